@@ -54,6 +54,8 @@ Audio& audio() {
 
 double now_ms() { return media::context().clock_us / 1000.0; }
 
+void update();
+
 std::string sound_path(const SoundInfo& info) {
     const std::string& dir = media::context().asset_dir;
     if (dir.empty()) return info.file;
@@ -210,8 +212,12 @@ void audio_stop() {
     a = Audio{};
 }
 
-// Once a frame: fades move on and finished playbacks end.
-void audio_update() {
+}  // namespace media
+
+namespace {
+
+// Fades move on and finished playbacks end.
+void update() {
     Audio& a = audio();
     double now = now_ms();
     for (auto it = a.playing.begin(); it != a.playing.end();) {
@@ -225,7 +231,7 @@ void audio_update() {
     }
 }
 
-}  // namespace media
+}  // namespace
 
 int audio_emitter_create() {
     int id = audio().next_emitter++;
@@ -302,5 +308,10 @@ void audio_stop_all() {
 int audio_playing_count() { return static_cast<int>(audio().playing.size()); }
 
 bool audio_has_device() { return audio().device; }
+
+void audio_step(double milliseconds) {
+    if (milliseconds > 0) media::context().clock_us += milliseconds * 1000;
+    update();
+}
 
 }  // namespace engine

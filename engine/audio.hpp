@@ -46,4 +46,8 @@ int audio_playing_count();
 // Whether sound reaches a device (false when silent).
 bool audio_has_device();
 
+// Moves the clock of fades and silent playbacks on; the frame calls it with each frame's time,
+// tests call it by hand.
+void audio_step(double milliseconds);
+
 }  // namespace engine

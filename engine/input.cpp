@@ -281,6 +281,13 @@ void input_begin_frame() {
 
 }  // namespace media
 
+void input_step() {
+    SDL_Event e;
+    if (SDL_WasInit(SDL_INIT_EVENTS))
+        while (SDL_PollEvent(&e)) media::handle_platform_event(e);
+    media::input_begin_frame();
+}
+
 bool key_held(int code) { return valid_key(code) && held_now(code); }
 bool key_pressed(int code) { return valid_key(code) && in().pressed[code]; }
 bool key_released(int code) { return valid_key(code) && in().released[code]; }

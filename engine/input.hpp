@@ -64,6 +64,10 @@ bool window_has_focus();
 // True while the system has put the game in the background (the window minimised or hidden).
 bool os_paused();
 
+// The frame's input step: the platform's events and the fed input below become this frame's state.
+// The frame runs it first thing; tests run it to step input by one frame.
+void input_step();
+
 // Input as if it came from the devices; applied at the next input step in the order given. For the
 // harness and tests. Touch positions are interface pixels.
 namespace input_feed {

@@ -89,9 +89,11 @@ void take_requested_screenshots();
 // Input: platform events become queued input; the frame's input step applies the queue.
 bool input_handle_sdl(const SDL_Event& event);
 void input_begin_frame();
+// Every platform event goes here: input, render resets, the window's close button.
+void handle_platform_event(const SDL_Event& event);
+bool quit_requested_by_platform();
 void audio_start(bool with_device);
 void audio_stop();
-void audio_update();
 void shutdown_text();
 void shutdown_textures();
 

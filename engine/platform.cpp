@@ -33,6 +33,22 @@ void refresh_size() {
     }
 }
 
+namespace {
+bool platform_quit = false;
+}  // namespace
+
+void handle_platform_event(const SDL_Event& e) {
+    if (input_handle_sdl(e)) return;
+    switch (e.type) {
+        case SDL_QUIT: platform_quit = true; break;
+        case SDL_RENDER_TARGETS_RESET: on_targets_lost(); break;
+        case SDL_RENDER_DEVICE_RESET: on_device_lost(); break;
+        default: break;
+    }
+}
+
+bool quit_requested_by_platform() { return platform_quit; }
+
 void on_device_lost() {
     on_targets_lost();
     drop_sprite_textures();
@@ -49,6 +65,7 @@ std::string platform_init(const PlatformOptions& options) {
     Context& c = context();
     c = Context{};
     c.headless = options.headless;
+    platform_quit = false;
     c.asset_dir = options.asset_dir;
     if (options.headless) {
         // A headless run must never open a window or a sound device, whatever the environment says.
