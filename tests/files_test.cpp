@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Result;
 using Step = engine::file_faults::Step;
+using namespace std::string_literals;
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -59,8 +60,8 @@ TEST_F(FilesTest, AtomicWriteReplacesAndKeepsThePreviousVersion) {
     EXPECT_EQ(names(), (std::set<std::string>{"save.ini"}));
 
     ASSERT_TRUE(engine::atomic_write(path("save.ini"), "two").ok);
-    ASSERT_TRUE(engine::atomic_write(path("save.ini"), std::string("th\0ree", 6)).ok);
-    EXPECT_EQ(contents("save.ini"), std::string("th\0ree", 6));
+    ASSERT_TRUE(engine::atomic_write(path("save.ini"), "th\0ree"s).ok);
+    EXPECT_EQ(contents("save.ini"), "th\0ree"s);
     EXPECT_EQ(contents("save.ini.bak"), "two");
     EXPECT_EQ(names(), (std::set<std::string>{"save.ini", "save.ini.bak"}));
 }

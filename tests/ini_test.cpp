@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::IniFile;
+using namespace std::string_literals;
 
 IniFile parsed(std::string_view text) {
     IniFile ini;
@@ -75,7 +76,7 @@ TEST(Ini, NoTextCanBreakTheFileOrForgeAKey) {
                                  "\ttab\t",
                                  "back\\slash \\n \\x41",
                                  "ends with backslash\\",
-                                 std::string("nul\0byte\x01", 10),
+                                 "nul\0byte\x01"s,
                                  "\xFF\xFE not utf-8",
                                  "h\xC3\xA9llo",
                                  "; not a comment",
@@ -179,7 +180,7 @@ TEST_F(IniFileOnDisk, MissingFileIsEmptyAndSaveCreatesIt) {
 }
 
 TEST_F(IniFileOnDisk, GarbageIsRefusedAndTheBackupTaken) {
-    const std::string garbage[] = {std::string("[s]\nk=1\n\0\0\0", 11), "[s]\nk=\xFF\n", "[s]\nk=1\nhello world\n",
+    const std::string garbage[] = {"[s]\nk=1\n\0\0\0"s, "[s]\nk=\xFF\n", "[s]\nk=1\nhello world\n",
                                    "[unclosed\nk=1\n"};
     for (const std::string& g : garbage) {
         ASSERT_TRUE(engine::atomic_write(path("p.ini"), g).ok);

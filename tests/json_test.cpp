@@ -14,6 +14,7 @@ namespace {
 using engine::Grid;
 using engine::Row;
 using engine::Value;
+using namespace std::string_literals;
 
 bool same_real(double a, double b) {
     if (std::isnan(a)) return std::isnan(b);
@@ -73,7 +74,7 @@ TEST(Json, EveryTextRoundTripsByteForByte) {
     const std::string texts[] = {"",
                                  "Bob",
                                  "say \"hi\"\\ back\nslash\r\ttab",
-                                 std::string("nul\0byte\x01\x1f\x7f", 13),
+                                 "nul\0byte\x01\x1f\x7f"s,
                                  "h\xC3\xA9llo \xF0\x9F\x8C\xB2",
                                  "\xFF\xFE raw bytes",
                                  "\xC0\xAF overlong",
@@ -89,7 +90,7 @@ TEST(Json, EveryTextRoundTripsByteForByte) {
 TEST(Json, TheStoredFormIsPlainJson) {
     // Save files hold this form; a change here breaks every file written before it.
     const Row row{Value(3), Value(-0.0), Value(2.5), Value("a\"b"), Value(Row{Value(0.1 + 0.2), Value(Row{})}),
-                  Value(std::numeric_limits<double>::infinity()), Value(std::string("\xFF\x01", 2))};
+                  Value(std::numeric_limits<double>::infinity()), Value("\xFF\x01"s)};
     EXPECT_EQ(engine::row_to_json(row),
               R"([3,-0.0,2.5,"a\"b",[0.30000000000000004,[]],{"real":"inf"},{"bytes":"ff01"}])");
     Grid<double> grid(2, 1);
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"duplicate_key", "{\"real\":\"nan\",\"real\":\"nan\"}", "twice"},
                       HostileCase{"raw_invalid_utf8", "[\"\xFF\"]", "line 1"},
                       HostileCase{"overflowing_number", "[1e999]", "overflow"},
-                      HostileCase{"binary_garbage", std::string("\x00\x01\x02[", 4), "line 1"}),
+                      HostileCase{"binary_garbage", "\x00\x01\x02["s, "line 1"}),
     [](const ::testing::TestParamInfo<HostileCase>& c) { return std::string(c.param.name); });
 
 class HostileGrid : public ::testing::TestWithParam<HostileCase> {};
