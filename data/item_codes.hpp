@@ -7,8 +7,8 @@
 // numbers, so none of them may change.
 namespace data {
 
-// item_type (field 4 of an item record). 5, 11, 18 and 23 are left over from earlier content: no
-// item carries them, but the numbers stay taken.
+// item_type (field 4 of an item record). No item carries 5, 11, 18 or 23, but the numbers stay
+// taken.
 constexpr int item_type_weapon = 0;
 constexpr int item_type_ranged = 1;
 constexpr int item_type_tool = 2;

@@ -131,15 +131,15 @@ struct FieldCase {
     Value expected;
 };
 
-class CatalogueValues : public testing::TestWithParam<FieldCase> {};
+class RecordedValues : public testing::TestWithParam<FieldCase> {};
 
-TEST_P(CatalogueValues, FieldHoldsTheCatalogueValue) {
+TEST_P(RecordedValues, FieldHoldsTheRecordedValue) {
     const FieldCase& c = GetParam();
     EXPECT_EQ(item_data_get(c.item, c.field), c.expected) << "item " << c.item << " field " << c.field;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Items, CatalogueValues,
+    Items, RecordedValues,
     testing::Values(
         FieldCase{1, itd::item_name, "Bow"}, FieldCase{1, itd::item_type, data::item_type_ranged},
         FieldCase{17, itd::item_name, "Leather chest"}, FieldCase{17, itd::equip_slot, data::slot_chest},
