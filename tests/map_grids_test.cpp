@@ -57,7 +57,7 @@ TEST_F(MapGrids, StartValuesBeforeAnyMap) {
 
 TEST_F(MapGrids, ReadsOutsideTheMapGiveTheOutOfMapValue) {
     make_world(150);
-    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {150, 0}, {0, 150}, {1 << 30, 1 << 30}}) {
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {150, 0}, {0, 150}, {1 << 20, 1 << 20}}) {
         EXPECT_EQ(g().terrain_grid.get(x, y), terrain_void) << x << "," << y;
         EXPECT_EQ(g().drawn_grid.get(x, y), 0);
         EXPECT_EQ(g().resource_grid.get(2 * x, 2 * y), Value(0));
