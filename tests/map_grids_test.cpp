@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -160,6 +161,11 @@ TEST_F(MapGrids, SurroundedCountsCellsOutsideTheMapAsMinusOne) {
     // A fresh map is all void, so even its corners are surrounded by -1.
     scr_create_grids();
     EXPECT_EQ(scr_grid_surrounded(0, 0, g().terrain_grid, terrain_void), 1);
+    // Neighbours of extreme indices are simply outside.
+    EXPECT_EQ(scr_grid_surrounded(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                                  g().terrain_grid, terrain_void),
+              1);
+    EXPECT_EQ(scr_grid_tile_within_range(std::numeric_limits<int>::max(), 0, g().terrain_grid, terrain_grass), 0);
 }
 
 TEST_F(MapGrids, SurroundedMeasuresTheMapWhateverGridIsPassed) {

@@ -9,9 +9,12 @@ namespace {
 
 // A cell of the map's bounds, read from any grid: outside W x H it is -1 even where the grid itself
 // would reach, since every query measures the map, not the grid.
-double map_cell(const engine::Grid<double>& grid, int x, int y) {
-    if (scr_tile_check_boundaries(x, y) == 0) return terrain_void;
-    return grid.inside(x, y) ? grid.get(x, y) : terrain_void;
+// Wide arithmetic so that a neighbour of an extreme index cannot overflow.
+double map_cell(const engine::Grid<double>& grid, long long x, long long y) {
+    const Globals& g = globals();
+    if (x < 0 || y < 0 || x >= g.world_width || y >= g.world_height) return terrain_void;
+    const int cx = static_cast<int>(x), cy = static_cast<int>(y);
+    return grid.inside(cx, cy) ? grid.get(cx, cy) : terrain_void;
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ int scr_grid_surrounded(int x, int y, const engine::Grid<double>& grid, double v
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             if (dx == 0 && dy == 0) continue;
-            if (map_cell(grid, x + dx, y + dy) != value) return 0;
+            if (map_cell(grid, 0LL + x + dx, 0LL + y + dy) != value) return 0;
         }
     return 1;
 }
@@ -57,7 +60,7 @@ int scr_grid_surrounded(int x, int y, const engine::Grid<double>& grid, double v
 int scr_grid_tile_within_range(int x, int y, const engine::Grid<double>& grid, double value) {
     constexpr int steps[5][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& step : steps)
-        if (map_cell(grid, x + step[0], y + step[1]) == value) return 1;
+        if (map_cell(grid, 0LL + x + step[0], 0LL + y + step[1]) == value) return 1;
     return 0;
 }
 
