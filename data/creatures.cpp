@@ -965,19 +965,19 @@ engine::Row creature_record_row(const CreatureRecord& record) {
     return row;
 }
 
-}  // namespace data
-
 engine::Value scr_npc_template(double kind) {
-    engine::Value record = scr_retrieve_data(kind, -1, data::family_creature);
+    engine::Value record = scr_retrieve_data(kind, -1, family_creature);
     if (!record.is_row()) return -1;
     engine::Row cell = engine::make_row(od::creature_field_count, 0.0);
     cell[od::record_index] = record[nd::npc_kind];
-    cell[od::cell_kind] = data::kind_creature;
+    cell[od::cell_kind] = kind_creature;
     cell[od::live_instance] = engine::noone;
     cell[od::current_sprite] = record[nd::npc_sprite_walk];
     cell[od::current_frame] = record[nd::npc_start_frame];
     cell[od::current_health] = record[nd::npc_max_health];
-    cell[od::activity] = data::activity_idle;
+    cell[od::activity] = activity_idle;
     cell[od::current_target] = engine::noone;
     return cell;
 }
+
+}  // namespace data

@@ -165,7 +165,6 @@ CreatureSheets draw_sheets(const CreatureRecord& record);
 // The positional record (fields 0 to 78) with fresh draws.
 engine::Row creature_record_row(const CreatureRecord& record);
 
-}  // namespace data
 
 // Fields of the positional creature record.
 namespace nd {
@@ -229,3 +228,5 @@ constexpr int field_count = 79;
 // A fresh cell record for a creature of that kind that has never lived (18 fields; home 0, 0, which
 // the map reads as the cell corner); -1 for a kind without a record.
 engine::Value scr_npc_template(double kind);
+
+}  // namespace data

@@ -160,7 +160,7 @@ int draw_start_frame(const DetailRecord& record) {
 
 engine::Row detail_record_row(const DetailRecord& record) {
     // Fields no code reads keep the values every record holds: 0 unless set here.
-    engine::Row row = engine::make_row(dd::field_count, 0.0);
+    engine::Row row = engine::make_row(dtl::field_count, 0.0);
     row[md::record_id] = record.record_id;
     row[md::display_name] = record.display_name;
     row[md::spawn_object] = record.spawn_object;
@@ -178,9 +178,9 @@ engine::Row detail_record_row(const DetailRecord& record) {
     row[md::base_hp] = "";
     row[23] = record.reserved_text_23;
     row[24] = record.reserved_text_24;
-    row[dd::pickup_item] = record.pickup_item;
-    row[dd::pickup_count] = record.pickup_count;
-    row[dd::detail_solid] = record.detail_solid;
+    row[dtl::pickup_item] = record.pickup_item;
+    row[dtl::pickup_count] = record.pickup_count;
+    row[dtl::detail_solid] = record.detail_solid;
     return row;
 }
 

@@ -35,14 +35,15 @@ int draw_start_frame(const DetailRecord& record);
 // The positional record (fields 0 to 32) with a fresh variant draw.
 engine::Row detail_record_row(const DetailRecord& record);
 
-}  // namespace data
 
 // Fields of the positional detail record beyond the shared layout (md::).
-namespace dd {
+namespace dtl {
 constexpr int tile_width = 13;   // flat details
 constexpr int tile_height = 14;  // flat details
 constexpr int pickup_item = 25;
 constexpr int pickup_count = 26;
 constexpr int detail_solid = 32;
 constexpr int field_count = 33;
-}  // namespace dd
+}  // namespace dtl
+
+}  // namespace data

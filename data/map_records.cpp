@@ -98,13 +98,11 @@ engine::Value build_record(int number, int data_family) {
 
 }  // namespace
 
-}  // namespace data
-
 engine::Value scr_retrieve_data(double number, double field, double family) {
     int n = 0, f = 0, fam = 0;
-    if (!data::as_whole(number, n) || !data::as_whole(field, f) || !data::as_whole(family, fam)) return -1;
+    if (!as_whole(number, n) || !as_whole(field, f) || !as_whole(family, fam)) return -1;
     if (n < 1) return -1;
-    engine::Value record = data::build_record(n, fam);
+    engine::Value record = build_record(n, fam);
     if (!record.is_row()) return -1;
     if (f == -1) return record;
     if (f < 0 || static_cast<std::size_t>(f) >= record.size()) return -1;
@@ -112,11 +110,11 @@ engine::Value scr_retrieve_data(double number, double field, double family) {
 }
 
 engine::Value scr_resource_template(double number) {
-    const engine::Value record = scr_retrieve_data(number, -1, data::family_resource);
+    const engine::Value record = scr_retrieve_data(number, -1, family_resource);
     if (!record.is_row()) return -1;
     engine::Row cell = engine::make_row(od::resource_field_count, 0.0);
     cell[od::record_index] = number;
-    cell[od::cell_kind] = data::kind_resource;
+    cell[od::cell_kind] = kind_resource;
     cell[od::live_instance] = engine::noone;
     cell[od::current_sprite] = record[md::base_sprite];
     cell[od::current_frame] = record[md::start_frame];
@@ -126,11 +124,11 @@ engine::Value scr_resource_template(double number) {
 }
 
 engine::Value scr_detail_template(double number) {
-    const engine::Value record = scr_retrieve_data(number, -1, data::family_detail);
+    const engine::Value record = scr_retrieve_data(number, -1, family_detail);
     if (!record.is_row()) return -1;
     engine::Row cell = engine::make_row(od::detail_field_count, 0.0);
     cell[od::record_index] = number;
-    cell[od::cell_kind] = data::kind_detail;
+    cell[od::cell_kind] = kind_detail;
     cell[od::live_instance] = engine::noone;
     cell[od::current_sprite] = record[md::base_sprite];
     cell[od::current_frame] = record[md::start_frame];
@@ -142,12 +140,12 @@ engine::Value scr_detail_template(double number) {
 }
 
 engine::Value scr_object_template(double number) {
-    const engine::Value record = scr_retrieve_data(number, -1, data::family_object);
+    const engine::Value record = scr_retrieve_data(number, -1, family_object);
     if (!record.is_row()) return -1;
     engine::Row cell = engine::make_row(od::object_field_count, 0.0);
     // The number asked for, not the record's own: a cell made for 11 holds 11 until it is built.
     cell[od::record_index] = number;
-    cell[od::cell_kind] = data::kind_object;
+    cell[od::cell_kind] = kind_object;
     cell[od::live_instance] = engine::noone;
     cell[od::current_sprite] = record[md::base_sprite];
     cell[od::current_frame] = record[md::start_frame];
@@ -170,3 +168,5 @@ engine::Value make_empty_cell_record() {
 bool cell_holds_thing(const engine::Value& cell) {
     return cell.is_row() && cell[od::record_index].real() >= 1;
 }
+
+}  // namespace data

@@ -77,7 +77,6 @@ int free_class_of_cell_kind(int cell_kind);
 int type_of_cell_kind(int cell_kind);
 int parent_kind_of_cell_kind(int cell_kind);
 
-}  // namespace data
 
 // Fields 0 to 22 that the resource, detail and placed-object records share (creature records share
 // fields 0 to 3). Fields from 23 on are each family's own.
@@ -99,6 +98,8 @@ constexpr int menu_options_state1 = 19;
 constexpr int base_hp = 22;
 constexpr int shared_field_count = 23;
 }  // namespace md
+
+}  // namespace data
 
 // Fields of the cell record `object_data`. Fields 0 to 2 mean the same in every kind, 13 and 14 in
 // every kind but loose items; the rest depend on the kind.
@@ -156,6 +157,8 @@ constexpr int items_field_count = 4;
 constexpr int empty_field_count = 4;
 }  // namespace od
 
+namespace data {
+
 // The lookup of every map record: the record of that number in that data_family, whole for field -1
 // or one field of it. Every call builds the record anew, drawing its random fields again. Answers -1
 // for a number, field or family that is not a whole number, a number of 0 or below, a family outside
@@ -173,3 +176,5 @@ engine::Value make_empty_cell_record();
 
 // Whether a grid cell value is a cell record that holds a thing (a record with record_index 1 or more).
 bool cell_holds_thing(const engine::Value& cell);
+
+}  // namespace data

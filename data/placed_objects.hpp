@@ -57,7 +57,6 @@ constexpr int raft = 22;
 constexpr int cliff_steps = 23;
 }  // namespace object_record
 
-}  // namespace data
 
 // Fields of the positional placed-object record beyond the shared layout (md::).
 namespace pd {
@@ -70,3 +69,5 @@ constexpr int part_items = 39;
 constexpr int part_salvage_odds_column = 6;
 constexpr int field_count = 48;
 }  // namespace pd
+
+}  // namespace data

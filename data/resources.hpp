@@ -8,13 +8,6 @@
 // or harvests. Looked up with family_resource through scr_retrieve_data.
 namespace data {
 
-// Item types a resource asks for in the equipment before gathering starts.
-namespace tool_type {
-constexpr int tool = 2;
-constexpr int pickaxe = 15;
-constexpr int hatchet = 16;
-}  // namespace tool_type
-
 // The two sounds a gathering plays as it starts; 0 plays nothing.
 namespace gather_sound {
 constexpr int wood = 20;   // trees and the cactus
@@ -41,7 +34,7 @@ struct ResourceRecord {
     std::array<int, 3> menu_state0;
     std::array<int, 3> menu_state1;
     int base_hp;
-    int required_tool_type;
+    int required_tool_type;  // an item_type code: hatchet, pickaxe or tool
     double gather_seconds;
     double gather_chance;
     const char* fail_text;
@@ -61,7 +54,6 @@ int draw_start_frame(const ResourceRecord& record);
 // The positional record (fields 0 to 42) with a fresh start-frame draw.
 engine::Row resource_record_row(const ResourceRecord& record);
 
-}  // namespace data
 
 // Fields of the positional resource record beyond the shared layout (md::).
 namespace rd {
@@ -78,3 +70,5 @@ constexpr int regrow_seconds = 38;
 constexpr int gather_sound = 39;
 constexpr int field_count = 43;
 }  // namespace rd
+
+}  // namespace data

@@ -6,14 +6,19 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/creatures.hpp"
 #include "data/details.hpp"
+#include "data/item_codes.hpp"
+#include "data/items.hpp"
 #include "data/kind_numbers.hpp"
 #include "data/map_records.hpp"
 #include "data/placed_objects.hpp"
+#include "data/record_items.hpp"
 #include "data/record_random.hpp"
+#include "data/recipes.hpp"
 #include "data/resources.hpp"
 #include "data/sprite_defs.hpp"
 #include "data/sprite_ids/creatures.hpp"
@@ -23,6 +28,18 @@ namespace {
 
 using engine::Row;
 using engine::Value;
+using data::item_data_get;
+using data::make_empty_cell_record;
+using data::scr_detail_template;
+using data::scr_npc_template;
+using data::scr_object_template;
+using data::scr_resource_template;
+using data::scr_retrieve_data;
+namespace md = data::md;
+namespace rd = data::rd;
+namespace dtl = data::dtl;
+namespace pd = data::pd;
+namespace nd = data::nd;
 
 constexpr int highest_item = 133;
 
@@ -42,7 +59,7 @@ struct FamilySpan {
 };
 constexpr FamilySpan family_spans[] = {
     {data::family_resource, 24, rd::field_count},
-    {data::family_detail, 10, dd::field_count},
+    {data::family_detail, 10, dtl::field_count},
     {data::family_creature, 22, nd::field_count},
     {data::family_object, 23, pd::field_count},
 };
@@ -264,16 +281,16 @@ TEST(RecordInvariants, ResourceHitPointsToolsAndLoot) {
         const bool crop = r.spawn_object == kinds::obj_resource_grow_framework;
         if (crop) {
             EXPECT_EQ(r.base_hp, 15) << r.record_id;
-            EXPECT_EQ(r.required_tool_type, data::tool_type::tool) << r.record_id;
+            EXPECT_EQ(r.required_tool_type, data::item_type_tool) << r.record_id;
             EXPECT_EQ(r.start_frame_max, 0) << r.record_id;
             EXPECT_EQ(r.gather_sound, 0) << r.record_id;
         } else {
             EXPECT_GE(r.base_hp, 3) << r.record_id;
             EXPECT_LE(r.base_hp, 8) << r.record_id;
         }
-        const int tool = r.spawn_object == kinds::obj_resource_mining_rock ? data::tool_type::pickaxe
-                         : crop                                          ? data::tool_type::tool
-                                                                         : data::tool_type::hatchet;
+        const int tool = r.spawn_object == kinds::obj_resource_mining_rock ? data::item_type_pickaxe
+                         : crop                                          ? data::item_type_tool
+                                                                         : data::item_type_hatchet;
         EXPECT_EQ(r.required_tool_type, tool) << r.record_id;
         EXPECT_EQ(r.gather_chance, 1) << r.record_id;
         for (const auto& drop : r.drops) {
@@ -303,8 +320,8 @@ TEST(RecordInvariants, TemplateExamplesOfTheRecords) {
     EXPECT_EQ(lookup(13, rd::gather_seconds, 1), Value(1.2));
     EXPECT_EQ(lookup(11, rd::fail_text, 1), Value("It's all mined out!"));
     EXPECT_EQ(lookup(3, md::base_hp, 2), Value(""));
-    EXPECT_EQ(lookup(8, dd::tile_width, 2), Value(34));
-    EXPECT_EQ(lookup(8, dd::tile_height, 2), Value(34));
+    EXPECT_EQ(lookup(8, dtl::tile_width, 2), Value(34));
+    EXPECT_EQ(lookup(8, dtl::tile_height, 2), Value(34));
     EXPECT_EQ(lookup(3, md::solid_flag, 2), Value(0));
     EXPECT_EQ(lookup(1, md::solid_flag, 2), Value(-1));
     EXPECT_EQ(lookup(10, 23, 2), Value(""));
@@ -318,9 +335,9 @@ TEST(RecordInvariants, DetailPickupsAndSolidity) {
     for (const Pickup p : {Pickup{1, 40, 1, 1}, Pickup{2, 23, 1, 0}, Pickup{3, 39, 1, 1}, Pickup{4, 41, 1, 1},
                            Pickup{5, 0, 0, 1}, Pickup{6, 0, 0, 0}, Pickup{9, 0, 0, 0}, Pickup{10, 0, 0, 0}}) {
         const Value record = lookup(p.number, -1, data::family_detail);
-        EXPECT_EQ(record[dd::pickup_item], Value(p.item)) << p.number;
-        EXPECT_EQ(record[dd::pickup_count], Value(p.count)) << p.number;
-        EXPECT_EQ(record[dd::detail_solid], Value(p.solid)) << p.number;
+        EXPECT_EQ(record[dtl::pickup_item], Value(p.item)) << p.number;
+        EXPECT_EQ(record[dtl::pickup_count], Value(p.count)) << p.number;
+        EXPECT_EQ(record[dtl::detail_solid], Value(p.solid)) << p.number;
     }
 }
 
@@ -471,10 +488,10 @@ TEST(Templates, NumbersWithoutARecordMakeNoCell) {
 }
 
 TEST(Templates, CellsHoldingThings) {
-    EXPECT_TRUE(cell_holds_thing(scr_object_template(3)));
-    EXPECT_FALSE(cell_holds_thing(make_empty_cell_record()));
+    EXPECT_TRUE(data::cell_holds_thing(scr_object_template(3)));
+    EXPECT_FALSE(data::cell_holds_thing(make_empty_cell_record()));
     EXPECT_EQ(make_empty_cell_record(), Value(Row{0, 0, 0, 0}));
-    EXPECT_FALSE(cell_holds_thing(Value(0)));
+    EXPECT_FALSE(data::cell_holds_thing(Value(0)));
 }
 
 // ---- sprites the records name ----
@@ -566,6 +583,110 @@ TEST(Facing, SheetBlocks) {
     EXPECT_EQ(data::sheet_block_of_facing(data::facing_down), 2);
     EXPECT_EQ(data::sheet_block_of_facing(data::facing_right), 3);
     EXPECT_EQ(data::sheet_block_of_facing(1), -1);
+}
+
+// ---- items the records name ----
+
+struct NamedItem {
+    int id;
+    const char* name;
+};
+constexpr NamedItem named_items[] = {
+    {data::item_no::tomato_seed, "Tomato seed"},
+    {data::item_no::wooden_shield, "Wooden Shield"},
+    {data::item_no::flint, "Flint"},
+    {data::item_no::raw_meat, "Raw meat"},
+    {data::item_no::white_cloth_pants, "White cloth pants"},
+    {data::item_no::torch, "Torch"},
+    {data::item_no::wooden_stick, "Wooden stick"},
+    {data::item_no::string, "String"},
+    {data::item_no::leather_chest, "Leather chest"},
+    {data::item_no::small_bomb, "Small bomb"},
+    {data::item_no::rock, "Rock"},
+    {data::item_no::leaves, "Leaves"},
+    {data::item_no::bones, "Bones"},
+    {data::item_no::tree_branch, "Tree branch"},
+    {data::item_no::campfire, "Campfire"},
+    {data::item_no::cooking_pot, "Cooking pot"},
+    {data::item_no::wooden_plank, "Wooden plank"},
+    {data::item_no::feather, "Feather"},
+    {data::item_no::raw_fish, "Raw fish"},
+    {data::item_no::anvil, "Anvil"},
+    {data::item_no::iron_helmet, "Iron helmet"},
+    {data::item_no::iron_dagger, "Iron dagger"},
+    {data::item_no::iron_longsword, "Iron longsword"},
+    {data::item_no::pumpkin, "Pumpkin"},
+    {data::item_no::carrot, "Carrot"},
+    {data::item_no::mushroom, "Mushroom"},
+    {data::item_no::coal, "Coal"},
+    {data::item_no::gold_ore, "Gold ore"},
+    {data::item_no::furnace, "Furnace"},
+    {data::item_no::gold_bar, "Gold bar"},
+    {data::item_no::iron_ore, "Iron ore"},
+    {data::item_no::iron_bar, "Iron bar"},
+    {data::item_no::mace, "Mace"},
+    {data::item_no::iron_shoes, "Iron shoes"},
+    {data::item_no::potato, "Potato"},
+    {data::item_no::chili_pepper, "Chili pepper"},
+    {data::item_no::sweetcorn, "Sweetcorn"},
+    {data::item_no::tomato, "Tomato"},
+    {data::item_no::potato_seed, "Potato seed"},
+    {data::item_no::chilli_seed, "Chilli seed"},
+    {data::item_no::sweetcorn_seed, "Sweetcorn seed"},
+    {data::item_no::carrot_seed, "Carrot seed"},
+    {data::item_no::wool, "Wool"},
+    {data::item_no::egg, "Egg"},
+    {data::item_no::wool_cloth, "Wool cloth"},
+    {data::item_no::bat_wing, "Bat wing"},
+    {data::item_no::rope, "Rope"},
+    {data::item_no::bucket, "Bucket"},
+    {data::item_no::raw_chicken, "Raw chicken"},
+    {data::item_no::apple, "Apple"},
+    {data::item_no::iron_knuckles, "Iron knuckles"},
+    {data::item_no::orange, "Orange"},
+    {data::item_no::banana, "Banana"},
+    {data::item_no::leather_hide, "Leather hide"},
+    {data::item_no::leather_scrap, "Leather scrap"},
+    {data::item_no::raw_pork, "Raw Pork"},
+    {data::item_no::wheat, "Wheat"},
+    {data::item_no::wheat_seed, "Wheat seed"},
+    {data::item_no::agate, "Agate"},
+    {data::item_no::amethyst, "Amethyst"},
+    {data::item_no::jade, "Jade"},
+    {data::item_no::ruby_necklace, "Ruby necklace"},
+    {data::item_no::ember_branch, "Ember branch"},
+    {data::item_no::ruby, "Ruby"},
+    {data::item_no::adamantite_ore, "Adamantite ore"},
+    {data::item_no::sand, "Sand"}
+};
+
+TEST(RecordItems, ConstantsNameTheItemsOfTheItemTable) {
+    for (const NamedItem& item : named_items)
+        EXPECT_EQ(item_data_get(item.id, data::itd::item_name), Value(item.name)) << item.id;
+}
+
+// Every item a loot column, pick-up or part names exists; 0 is an empty column.
+TEST(RecordItems, EveryNamedItemExists) {
+    std::vector<std::pair<std::string, int>> named;
+    for (const auto& r : data::resource_records)
+        for (const auto& drop : r.drops) named.emplace_back("resource " + std::to_string(r.record_id), drop.item);
+    for (const auto& d : data::detail_records) named.emplace_back("detail " + std::to_string(d.record_id), d.pickup_item);
+    for (const auto& o : data::placed_object_records)
+        for (int item : o.part_items) named.emplace_back("object " + std::to_string(o.record_id), item);
+    for (const auto& c : data::creature_records)
+        for (const auto& drop : c.drops) named.emplace_back("creature " + std::to_string(c.npc_kind), drop.item);
+    for (const auto& [who, item] : named) {
+        if (item == 0) continue;
+        EXPECT_TRUE(item_data_get(item, data::itd::item_name).is_text()) << who << " names item " << item;
+    }
+}
+
+// A placed-object kind is 500 plus the station code that recipes use for it.
+TEST(KindNumbers, StationsNameTheirPlacedObjectKinds) {
+    EXPECT_EQ(kinds::obj_anvil, 500 + data::craft_station_anvil);
+    EXPECT_EQ(kinds::cooking_pot_object, 500 + data::craft_station_cooking_pot);
+    EXPECT_EQ(kinds::obj_campfire, 500 + data::craft_station_lit_campfire);
+    EXPECT_EQ(kinds::obj_furnace, 500 + data::craft_station_furnace);
 }
 
 }  // namespace

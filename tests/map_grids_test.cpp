@@ -70,7 +70,7 @@ TEST_F(MapGrids, ReadsOutsideTheMapGiveTheOutOfMapValue) {
 TEST_F(MapGrids, CreateReplacesExistingGrids) {
     make_world(150);
     g().terrain_grid.set(3, 3, terrain_grass);
-    g().resource_grid.set(5, 5, scr_object_template(3));
+    g().resource_grid.set(5, 5, data::scr_object_template(3));
     g().drawn_grid.set(3, 3, 1);
     g().tile_grid.set(3, 3, Value(Row{7, -1}));
     g().world_width = g().world_height = 40;
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, Boundaries,
 TEST_F(MapGrids, PlaceFreeByWhatTheCellHolds) {
     make_world(50);
     Value spent = Value(Row{-1, data::kind_items, -4, ""});
-    Value cleared = make_empty_cell_record();
+    Value cleared = data::make_empty_cell_record();
     struct Case {
         const char* what;
         Value cell;
@@ -133,9 +133,9 @@ TEST_F(MapGrids, PlaceFreeByWhatTheCellHolds) {
         {"nothing", Value(0), 1},
         {"a cleared cell", cleared, 1},
         {"a spent bundle", spent, 1},
-        {"a live placed object", scr_object_template(3), 0},
-        {"a live resource", scr_resource_template(5), 0},
-        {"a live creature", scr_npc_template(3), 0},
+        {"a live placed object", data::scr_object_template(3), 0},
+        {"a live resource", data::scr_resource_template(5), 0},
+        {"a live creature", data::scr_npc_template(3), 0},
     };
     for (const Case& c : cases) {
         g().resource_grid.set(10, 10, c.cell);
