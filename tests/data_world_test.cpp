@@ -451,6 +451,14 @@ TEST(Templates, PlacedObjectCellRecord) {
     const Row zeros(12, Value(0));
     EXPECT_EQ(fence, Value(Row{16, 3, -4, spr::object_fence, 0, 10, 0, 0, 1, 1, -1, 10, 0, 0, 0, 11, zeros, zeros,
                                zeros}));
+    // Every placed object gets the twelve empty storage slots, whatever its kind.
+    for (int n = 1; n <= 23; ++n) {
+        const Value cell = scr_object_template(n);
+        ASSERT_EQ(cell.size(), static_cast<std::size_t>(od::object_field_count)) << n;
+        for (int field : {od::storage_items, od::storage_counts, od::storage_durabilities})
+            EXPECT_EQ(cell[static_cast<std::size_t>(field)], Value(zeros)) << n;
+        EXPECT_EQ(cell[od::structure_hp], cell[od::record_hp_copy]) << n;
+    }
     EXPECT_EQ(scr_object_template(11)[od::record_index], Value(11));
     EXPECT_EQ(scr_object_template(11)[od::current_sprite], Value(spr::object_furnace));
 }
