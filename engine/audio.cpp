@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/files.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/sprites.hpp"
 
@@ -56,11 +57,7 @@ double now_ms() { return media::context().clock_us / 1000.0; }
 
 void update();
 
-std::string sound_path(const SoundInfo& info) {
-    const std::string& dir = media::context().asset_dir;
-    if (dir.empty()) return info.file;
-    return dir.back() == '/' ? dir + info.file : dir + "/" + info.file;
-}
+std::string sound_path(const SoundInfo& info) { return path_join(asset_dir(), info.file); }
 
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 

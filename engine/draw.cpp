@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/log.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/sprites.hpp"
 
@@ -13,12 +14,12 @@ namespace engine {
 namespace media {
 
 void log(const char* format, ...) {
+    char line[1024];
     std::va_list args;
     va_start(args, format);
-    std::fputs("quorlan: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
+    std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
+    debug_log(line);
 }
 
 SDL_BlendMode sdl_blend(BlendMode mode) {

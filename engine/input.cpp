@@ -388,6 +388,12 @@ void wheel(int steps) { queue(Event{Event::wheel, steps}); }
 void text(const std::string& typed) { queue(Event{Event::text, 0, 0, 0, typed}); }
 void focus(bool has_focus) { queue(Event{Event::focus, has_focus ? 1 : 0}); }
 void paused(bool is_paused) { queue(Event{Event::paused, is_paused ? 1 : 0}); }
+
+void close_window() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PushEvent(&e);
+}
 void reset() { in() = Input{}; }
 
 }  // namespace input_feed

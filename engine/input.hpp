@@ -80,6 +80,8 @@ void wheel(int steps);
 void text(const std::string& typed);
 void focus(bool has_focus);
 void paused(bool is_paused);
+// The window's close button.
+void close_window();
 // Forgets every key, touch, virtual key and queued event (a fresh run).
 void reset();
 }  // namespace input_feed

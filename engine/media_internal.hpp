@@ -26,7 +26,6 @@ struct Context {
     SDL_Surface* offscreen = nullptr;  // headless: the frame is composed here
     bool headless = false;
     int width = 0, height = 0;  // device pixels of the frame
-    std::string asset_dir;
     long frame = 0;  // frames composed, for cache ageing
 
     // The view the world was last drawn through (world pixels), for touches in the world.

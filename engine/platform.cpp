@@ -3,9 +3,9 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/audio.hpp"
+#include "engine/files.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/sprites.hpp"
 
@@ -66,7 +66,7 @@ std::string platform_init(const PlatformOptions& options) {
     c = Context{};
     c.headless = options.headless;
     platform_quit = false;
-    c.asset_dir = options.asset_dir;
+    if (!options.asset_dir.empty()) set_asset_dir(options.asset_dir);
     if (options.headless) {
         // A headless run must never open a window or a sound device, whatever the environment says.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -74,6 +74,15 @@ std::string platform_init(const PlatformOptions& options) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return SDL_GetError();
+    if (!options.headless && !std::getenv("SDL_VIDEODRIVER")) {
+        // Without a display SDL falls back to drivers that draw nowhere; a game nobody can see is no
+        // use, so say so instead.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+            SDL_Quit();
+            return "no display was found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+        }
+    }
     int width = std::max(1, options.width), height = std::max(1, options.height);
     if (options.headless) {
         c.offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -103,9 +112,16 @@ std::string platform_init(const PlatformOptions& options) {
     c.layer = Transform{};
     c.current = c.layer;
     audio_start(!options.headless && options.audio);
-    if (!options.asset_dir.empty() &&
-        std::filesystem::exists(std::filesystem::path(options.asset_dir) / "manifest.json")) {
-        std::string error = sprites().load_manifest(options.asset_dir);
+    if (!options.data_dir.empty()) {
+        set_data_dir(options.data_dir);
+    } else if (!options.headless) {
+        if (char* pref = SDL_GetPrefPath("Quorlan", "Quorlan")) {
+            set_data_dir(pref);
+            SDL_free(pref);
+        }
+    }
+    if (!asset_dir().empty()) {
+        std::string error = sprites().load_manifest(asset_dir());
         if (!error.empty()) log("asset manifest: %s", error.c_str());
     }
     return "";

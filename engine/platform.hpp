@@ -20,8 +20,12 @@ struct PlatformOptions {
     // The window's size, or the size of the off-screen frame when headless.
     int width = 1280, height = 720;
     std::string title = "Quorlan";
-    // Where the manifest and the sprite and sound files are read from.
+    // Where the manifest and the sprite and sound files are read from (engine::asset_dir()); empty
+    // keeps the one set before.
     std::string asset_dir;
+    // The writable folder of settings and saves (engine::data_dir()); empty means the user's own
+    // folder in a window and the one set before when headless.
+    std::string data_dir;
     // Headless runs are always silent; a window without an audio device is silent too.
     bool audio = true;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/files.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/render_target.hpp"
 #include "engine/sprites.hpp"
@@ -77,11 +78,7 @@ std::unordered_map<int, Picture>& pictures() {
     return store;
 }
 
-std::string sprite_path(const SpriteInfo& info) {
-    const std::string& dir = context().asset_dir;
-    if (dir.empty()) return info.file;
-    return dir.back() == '/' ? dir + info.file : dir + "/" + info.file;
-}
+std::string sprite_path(const SpriteInfo& info) { return path_join(asset_dir(), info.file); }
 
 }  // namespace
 
@@ -215,6 +212,13 @@ Pixels sprite_read_pixels(int sprite) {
     if (it != pictures().end() && it->second.source) return pixels_from_surface(it->second.source);
     if (info->file.empty()) return {};
     SDL_Surface* s = IMG_Load(sprite_path(*info).c_str());
+    Pixels p = pixels_from_surface(s);
+    if (s) SDL_FreeSurface(s);
+    return p;
+}
+
+Pixels image_read_pixels(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
     Pixels p = pixels_from_surface(s);
     if (s) SDL_FreeSurface(s);
     return p;

@@ -62,5 +62,7 @@ void textures_flush();
 
 // Reads a whole sprite strip back (for tests and tools); empty when the sprite has no picture.
 Pixels sprite_read_pixels(int sprite);
+// Reads an image file (PNG); empty when it cannot be read. Needs no platform.
+Pixels image_read_pixels(const std::string& path);
 
 }  // namespace engine

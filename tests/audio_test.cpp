@@ -13,7 +13,8 @@ namespace {
 
 // A mono 16-bit WAV of the given length at 8000 Hz, registered as a sound.
 int silent_wav(int id, int milliseconds) {
-    std::string path = media_test::temp_dir() + "/sound" + std::to_string(id) + ".wav";
+    std::string file = "sound" + std::to_string(id) + ".wav";
+    std::string path = media_test::temp_dir() + "/" + file;
     std::uint32_t rate = 8000, data = rate * 2 * static_cast<std::uint32_t>(milliseconds) / 1000;
     auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
@@ -31,7 +32,7 @@ int silent_wav(int id, int milliseconds) {
     o.write("data", 4);
     u32(o, data);
     o << std::string(data, '\0');
-    sprites().add_sound(SoundInfo{id, "snd_test" + std::to_string(id), path});
+    sprites().add_sound(SoundInfo{id, "snd_test" + std::to_string(id), file});
     return id;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/files.hpp"
 #include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/text.hpp"
@@ -21,6 +22,8 @@ public:
         options.height = frame_height;
         std::string error = engine::platform_init(options);
         ASSERT_EQ(error, "");
+        // Sounds and images the tests write are found beside each other here.
+        engine::set_asset_dir(temp_dir());
     }
     void TearDown() override {
         engine::platform_shutdown();
