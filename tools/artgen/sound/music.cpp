@@ -28,11 +28,11 @@ Signal menu(int rate, double length_s) {
 
     const int pad = song.add_track(Pad{3, 8, 0, 700, 500, 0.7, 0, 5, 120, 0.07, {1.2, 1.5, 0.8, 1.6}},
                                    TS{-13, 0.35, 0, 0, 0.05});
-    const int guitar = song.add_track(Pluck{0.45, 2.6, 0.5, 0.2, 2600}, TS{-8, 0.25, 0.12, 0.008, 0.15});
+    const int guitar = song.add_track(Pluck{0.45, 2.6, 0.5, 0.2, 2600}, TS{0, 0.25, 0.12, 0.008, 0.15});
     const int keys = song.add_track(FmBell{1.0, 1.6, 0.35, 1.6, 0.004, 0.4}, TS{-7, 0.3, 0.2, 0.01, 0.1});
     const int flute = song.add_track(Flute{0.07, 12, {0.08, 0.3, 0.85, 0.25}}, TS{-14, 0.35, 0.15, 0.01, 0.1});
-    const int bass = song.add_track(Bass{0.15, 300, 300, 0.2, {0.01, 0.6, 0.7, 0.2}}, TS{-9, 0.1, 0, 0.004, 0.1});
-    const int shaker = song.add_track(Shaker{5500, 0.08}, TS{-24, 0.2, 0, 0.006, 0.3});
+    const int bass = song.add_track(Bass{0.15, 300, 300, 0.2, {0.01, 0.6, 0.7, 0.2}}, TS{-13, 0.1, 0, 0.004, 0.1});
+    const int shaker = song.add_track(Shaker{5500, 0.08}, TS{-8, 0.2, 0, 0.006, 0.3});
 
     const std::string verse = "1 6m 4 5 1 6m 2m7 5";
     const std::string bridge = "4 5 3m 6m 4 1/3 2m7 5";
@@ -73,12 +73,12 @@ Signal day(int rate, double length_s) {
 
     const int strings = song.add_track(Pad{3, 7, 0, 900, 600, 0.6, 6, 4.5, 150, 0.05, {1.0, 1.5, 0.85, 1.4}},
                                        TS{-15, 0.4, 0, 0, 0.05});
-    const int harp = song.add_track(Pluck{0.6, 3.2, 0.45, 0.3, 4000}, TS{-9, 0.3, 0.1, 0.006, 0.15});
+    const int harp = song.add_track(Pluck{0.6, 3.2, 0.45, 0.3, 4000}, TS{-1, 0.3, 0.1, 0.006, 0.15});
     const int flute = song.add_track(Flute{0.09, 15, {0.07, 0.3, 0.85, 0.2}}, TS{-8, 0.35, 0.12, 0.012, 0.1});
-    const int glock = song.add_track(FmBell{3.5, 1.2, 0.15, 0.9, 0.001, 0.5}, TS{-16, 0.35, 0.2, 0.006, 0.1});
-    const int bass = song.add_track(Pluck{0.25, 1.8, 0.5, 0.15, 900}, TS{-7, 0.12, 0, 0.004, 0.1});
-    const int shaker = song.add_track(Shaker{6500, 0.07}, TS{-23, 0.2, 0, 0.006, 0.3});
-    const int drum = song.add_track(Tom{0.3, 0.35, 0.25}, TS{-17, 0.25, 0, 0.004, 0.2});
+    const int glock = song.add_track(FmBell{3.5, 1.2, 0.15, 0.9, 0.001, 0.5}, TS{-11, 0.35, 0.2, 0.006, 0.1});
+    const int bass = song.add_track(Pluck{0.25, 1.8, 0.5, 0.15, 900}, TS{-3, 0.12, 0, 0.004, 0.1});
+    const int shaker = song.add_track(Shaker{6500, 0.07}, TS{-7, 0.2, 0, 0.006, 0.3});
+    const int drum = song.add_track(Tom{0.3, 0.35, 0.25}, TS{-15, 0.25, 0, 0.004, 0.2});
 
     const std::string arp = "023432";
     const std::string arp_busy = "024542";
@@ -182,12 +182,12 @@ Signal night(int rate, double length_s) {
     song.target_rms_db = -23;
 
     const int drone = song.add_track(Pad{4, 11, 0.5, 320, 250, 0.9, 0, 5, 120, 0.04, {3.0, 3.0, 0.9, 3.5}},
-                                     TS{-10, 0.35, 0, 0, 0.05});
-    const int bells = song.add_track(FmBell{1.41, 2.2, 0.8, 2.6, 0.002, 1.0}, TS{-9, 0.55, 0.35, 0.02, 0.15});
-    const int pulse = song.add_track(Tom{0.25, 0.45, 0.1}, TS{-8, 0.15, 0, 0.003, 0.1});
-    const int low_string = song.add_track(Pluck{0.18, 1.2, 0.5, 0.12, 600}, TS{-9, 0.25, 0.1, 0.006, 0.2});
-    const int ticks = song.add_track(Hat{0.025, 6000}, TS{-30, 0.3, 0.2, 0.003, 0.3});
-    const int flute = song.add_track(Flute{0.14, 8, {0.4, 0.5, 0.8, 0.8}}, TS{-15, 0.5, 0.25, 0.02, 0.1});
+                                     TS{-15, 0.35, 0, 0, 0.05});
+    const int bells = song.add_track(FmBell{1.41, 2.2, 0.8, 2.6, 0.002, 1.0}, TS{-7, 0.55, 0.35, 0.02, 0.15});
+    const int pulse = song.add_track(Tom{0.25, 0.45, 0.1}, TS{-10, 0.15, 0, 0.003, 0.1});
+    const int low_string = song.add_track(Pluck{0.18, 1.2, 0.5, 0.12, 600}, TS{-1, 0.25, 0.1, 0.006, 0.2});
+    const int ticks = song.add_track(Hat{0.025, 6000}, TS{-8, 0.3, 0.2, 0.003, 0.3});
+    const int flute = song.add_track(Flute{0.14, 8, {0.4, 0.5, 0.8, 0.8}}, TS{-7, 0.5, 0.25, 0.02, 0.1});
 
     const std::string calm = "1m 6 4m 5";
     const std::string uneasy = "1m b2 1m 5";
@@ -219,17 +219,17 @@ Signal credits(int rate, double length_s) {
     song.echo_feedback = 0.3;
     song.target_rms_db = -17;
 
-    const int kick = song.add_track(Kick{130, 48, 0.045, 0.28, 0.4}, TS{-5, 0.05, 0, 0.002, 0.1});
-    const int snare = song.add_track(Snare{190, 3200, 0.14}, TS{-9, 0.25, 0, 0.003, 0.1});
-    const int hat = song.add_track(Hat{0.03, 7500}, TS{-18, 0.1, 0, 0.003, 0.25});
+    const int kick = song.add_track(Kick{130, 48, 0.045, 0.28, 0.4}, TS{-8, 0.05, 0, 0.002, 0.1});
+    const int snare = song.add_track(Snare{190, 3200, 0.14}, TS{-3, 0.25, 0, 0.003, 0.1});
+    const int hat = song.add_track(Hat{0.03, 7500}, TS{-8, 0.1, 0, 0.003, 0.25});
     const int toms = song.add_track(Tom{0.35, 0.35, 0.3}, TS{-8, 0.3, 0, 0.004, 0.15});
-    const int bass = song.add_track(Bass{0.6, 350, 900, 0.09, {0.004, 0.25, 0.5, 0.05}}, TS{-9, 0.05, 0, 0.003, 0.1});
-    const int arps = song.add_track(Pluck{0.55, 1.2, 0.5, 0.08, 3500}, TS{-15, 0.2, 0.15, 0.003, 0.15});
+    const int bass = song.add_track(Bass{0.6, 350, 900, 0.09, {0.004, 0.25, 0.5, 0.05}}, TS{-5, 0.05, 0, 0.003, 0.1});
+    const int arps = song.add_track(Pluck{0.55, 1.2, 0.5, 0.08, 3500}, TS{-3, 0.2, 0.15, 0.003, 0.15});
     const int pad = song.add_track(Pad{3, 10, 0, 1100, 1200, 0.7, 0, 5, 200, 0.1, {0.4, 1.0, 0.8, 0.8}},
                                    TS{-15, 0.3, 0, 0, 0.05});
     const int lead = song.add_track(Pad{2, 6, 0, 1400, 2200, 1.0, 14, 5.5, 0, 0.1, {0.03, 0.4, 0.7, 0.15}},
-                                    TS{-11, 0.3, 0.18, 0.006, 0.1});
-    const int bell = song.add_track(FmBell{3.5, 1.5, 0.2, 1.2, 0.001, 0.4}, TS{-15, 0.35, 0.25, 0.005, 0.1});
+                                    TS{-8, 0.3, 0.18, 0.006, 0.1});
+    const int bell = song.add_track(FmBell{3.5, 1.5, 0.2, 1.2, 0.001, 0.4}, TS{-11, 0.35, 0.25, 0.005, 0.1});
 
     const std::string prog_a = "1m 6 3 7 1m 6 7 5";
     const std::string prog_b = "6 7 1m 1m 4m 5 1m 5";
@@ -296,19 +296,19 @@ Signal combat(int rate, double length_s) {
     song.echo_feedback = 0.25;
     song.target_rms_db = -16.5;
 
-    const int kick = song.add_track(Kick{150, 45, 0.04, 0.3, 0.5}, TS{-4, 0.05, 0, 0.002, 0.1});
-    const int snare = song.add_track(Snare{175, 3000, 0.16}, TS{-8, 0.25, 0, 0.003, 0.1});
-    const int hat = song.add_track(Hat{0.025, 8000}, TS{-19, 0.1, 0, 0.002, 0.3});
-    const int taiko = song.add_track(Tom{0.4, 0.5, 0.35}, TS{-6, 0.35, 0, 0.004, 0.15});
-    const int bass = song.add_track(Bass{0.7, 300, 1100, 0.07, {0.003, 0.2, 0.4, 0.04}}, TS{-8, 0.05, 0, 0.002, 0.1});
-    const int ostinato = song.add_track(Pluck{0.5, 0.8, 0.5, 0.06, 3000}, TS{-13, 0.2, 0.2, 0.002, 0.1});
+    const int kick = song.add_track(Kick{150, 45, 0.04, 0.3, 0.5}, TS{-7, 0.05, 0, 0.002, 0.1});
+    const int snare = song.add_track(Snare{175, 3000, 0.16}, TS{-2, 0.25, 0, 0.003, 0.1});
+    const int hat = song.add_track(Hat{0.025, 8000}, TS{-9, 0.1, 0, 0.002, 0.3});
+    const int taiko = song.add_track(Tom{0.4, 0.5, 0.35}, TS{-11, 0.35, 0, 0.004, 0.15});
+    const int bass = song.add_track(Bass{0.7, 300, 1100, 0.07, {0.003, 0.2, 0.4, 0.04}}, TS{-4, 0.05, 0, 0.002, 0.1});
+    const int ostinato = song.add_track(Pluck{0.5, 0.8, 0.5, 0.06, 3000}, TS{-5, 0.2, 0.2, 0.002, 0.1});
     const int stabs = song.add_track(Pad{3, 12, 0, 900, 2600, 0.8, 0, 5, 0, 0.1, {0.01, 0.25, 0.3, 0.12}},
-                                     TS{-14, 0.3, 0, 0.003, 0.1});
+                                     TS{-8, 0.3, 0, 0.003, 0.1});
     const int pad = song.add_track(Pad{3, 9, 0.3, 700, 500, 0.7, 0, 5, 200, 0.08, {0.8, 1.2, 0.8, 1.0}},
-                                   TS{-16, 0.3, 0, 0, 0.05});
+                                   TS{-17, 0.3, 0, 0, 0.05});
     const int lead = song.add_track(Pad{2, 7, 0, 1300, 2600, 1.1, 16, 5.8, 0, 0.1, {0.02, 0.3, 0.75, 0.12}},
-                                    TS{-10, 0.3, 0.15, 0.005, 0.1});
-    const int bell = song.add_track(FmBell{3.5, 1.8, 0.25, 1.0, 0.001, 0.3}, TS{-14, 0.35, 0.2, 0.004, 0.1});
+                                    TS{-9, 0.3, 0.15, 0.005, 0.1});
+    const int bell = song.add_track(FmBell{3.5, 1.8, 0.25, 1.0, 0.001, 0.3}, TS{-10, 0.35, 0.2, 0.004, 0.1});
 
     const std::string prog_a = "1m 1m 6 7 1m 1m 4m 5";
     const std::string prog_b = "4m 4m 6 7 4m 4m 5 5";
@@ -422,13 +422,13 @@ Signal underground(int rate, double length_s) {
     song.target_rms_db = -22;
 
     const int drone = song.add_track(Pad{4, 14, 0.6, 260, 200, 1.0, 0, 5, 140, 0.03, {4.0, 4.0, 0.9, 5.0}},
-                                     TS{-8, 0.4, 0, 0, 0.05});
+                                     TS{-12, 0.4, 0, 0, 0.05});
     const int air = song.add_track(Pad{3, 20, 0, 600, 300, 2.0, 0, 5, 350, 0.02, {5.0, 4.0, 0.8, 6.0}},
-                                   TS{-22, 0.6, 0, 0, 0.05});
-    const int drips = song.add_track(Drip{1.9, 0.045}, TS{-12, 0.7, 0.5, 0, 0.3});
-    const int bell = song.add_track(FmBell{1.41, 2.5, 1.2, 3.5, 0.003, 1.5}, TS{-13, 0.6, 0.3, 0.03, 0.2});
-    const int rumble = song.add_track(Tom{0.5, 0.9, 0.4}, TS{-12, 0.5, 0, 0.01, 0.2});
-    const int flute = song.add_track(Flute{0.2, 6, {0.6, 0.5, 0.8, 1.2}}, TS{-19, 0.6, 0.3, 0.03, 0.1});
+                                   TS{-20, 0.6, 0, 0, 0.05});
+    const int drips = song.add_track(Drip{1.9, 0.045}, TS{-4, 0.7, 0.5, 0, 0.3});
+    const int bell = song.add_track(FmBell{1.41, 2.5, 1.2, 3.5, 0.003, 1.5}, TS{-7, 0.6, 0.3, 0.03, 0.2});
+    const int rumble = song.add_track(Tom{0.5, 0.9, 0.4}, TS{-6, 0.5, 0, 0.01, 0.2});
+    const int flute = song.add_track(Flute{0.2, 6, {0.6, 0.5, 0.8, 1.2}}, TS{-15, 0.6, 0.3, 0.03, 0.1});
 
     const auto c = song.chords(key, 0, "1m 1m 6 1m b2 1m 4m 1m 6 5", 5);
     song.pad(drone, c, 48, 0.5, 2);
@@ -468,9 +468,9 @@ Signal death(int rate, double length_s) {
     const int strings = song.add_track(Pad{3, 8, 0.2, 900, 700, 0.7, 10, 4.8, 150, 0.1, {1.5, 1.5, 0.85, 2.0}},
                                        TS{-11, 0.45, 0, 0, 0.05});
     const int cello = song.add_track(Pad{2, 5, 0, 600, 400, 0.8, 12, 4.5, 0, 0.1, {0.5, 1.0, 0.85, 1.2}},
-                                     TS{-10, 0.35, 0, 0.01, 0.05});
+                                     TS{-13, 0.35, 0, 0.01, 0.05});
     const int flute = song.add_track(Flute{0.1, 16, {0.25, 0.5, 0.85, 0.6}}, TS{-7, 0.45, 0.15, 0.015, 0.08});
-    const int harp = song.add_track(Pluck{0.35, 3.5, 0.5, 0.3, 2000}, TS{-17, 0.4, 0.15, 0.01, 0.15});
+    const int harp = song.add_track(Pluck{0.35, 3.5, 0.5, 0.3, 2000}, TS{-5, 0.4, 0.15, 0.01, 0.15});
 
     const auto c = song.chords(key, 0, "1m 7 6 5 4m 1m/3 2d 5", 1);
     song.pad(strings, c, 62, 0.5);
