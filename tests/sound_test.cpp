@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "data/sound_ids.hpp"
 #include "data/tracks.hpp"
 #include "engine/value.hpp"
@@ -159,9 +161,8 @@ Wav parse_wav(const std::vector<std::uint8_t>& b) {
 class TempDir {
 public:
     explicit TempDir(const std::string& name)
-        : path_(fs::temp_directory_path() /
-                ("quorlan_sound_" + name + "_" +
-                 std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name())))) {
+        // Other checkouts may run these tests at the same time: the process id keeps folders apart.
+        : path_(fs::temp_directory_path() / ("quorlan_sound_" + name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

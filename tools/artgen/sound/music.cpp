@@ -28,7 +28,7 @@ Signal menu(int rate, double length_s) {
 
     const int pad = song.add_track(Pad{3, 8, 0, 700, 500, 0.7, 0, 5, 120, 0.07, {1.2, 1.5, 0.8, 1.6}},
                                    TS{-13, 0.35, 0, 0, 0.05});
-    const int guitar = song.add_track(Pluck{0.45, 2.6, 0.5, 0.2, 2600}, TS{0, 0.25, 0.12, 0.008, 0.15});
+    const int guitar = song.add_track(Pluck{0.3, 2.6, 0.5, 0.2, 2200}, TS{1, 0.25, 0.12, 0.008, 0.15});
     const int keys = song.add_track(FmBell{1.0, 1.6, 0.35, 1.6, 0.004, 0.4}, TS{-7, 0.3, 0.2, 0.01, 0.1});
     const int flute = song.add_track(Flute{0.07, 12, {0.08, 0.3, 0.85, 0.25}}, TS{-14, 0.35, 0.15, 0.01, 0.1});
     const int bass = song.add_track(Bass{0.15, 300, 300, 0.2, {0.01, 0.6, 0.7, 0.2}}, TS{-13, 0.1, 0, 0.004, 0.1});

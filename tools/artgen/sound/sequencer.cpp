@@ -14,7 +14,7 @@ int Key::midi(int degree) const {
     return tonic_midi + 12 * octave + steps[static_cast<std::size_t>(within)];
 }
 
-std::vector<Chord> parse_chords(const Key& key, const std::string& text) {
+std::vector<Chord> parse_chords(const std::string& text) {
     std::vector<Chord> out;
     std::istringstream in(text);
     std::string token;
@@ -43,7 +43,6 @@ std::vector<Chord> parse_chords(const Key& key, const std::string& text) {
         else if (quality == "a9") c.intervals = {0, 4, 7, 14};
         else if (quality == "m9") c.intervals = {0, 3, 7, 10, 14};
         else throw std::invalid_argument("bad chord quality " + token);
-        (void)key;
         out.push_back(c);
     }
     return out;
@@ -74,7 +73,7 @@ std::vector<TimedChord> Song::chords(const Key& key, int first_bar, const std::s
     std::vector<TimedChord> out;
     double beat = bar_beat(first_bar);
     const double beats = bars_each * beats_per_bar_;
-    for (const Chord& c : parse_chords(key, text)) {
+    for (const Chord& c : parse_chords(text)) {
         out.push_back({beat, beats, c, key.midi(c.root_degree) + c.root_shift});
         beat += beats;
     }

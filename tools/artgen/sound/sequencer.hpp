@@ -38,7 +38,7 @@ struct Chord {
 // Chords in a compact text: degree (1-7, optionally prefixed b or #) and quality,
 // "" major, "m" minor, "7", "m7", "M7", "d" diminished, "s2", "s4", "a9" (major add 9), "m9", and
 // "/3" or "/5" for the third or fifth in the bass.
-std::vector<Chord> parse_chords(const Key& key, const std::string& text);
+std::vector<Chord> parse_chords(const std::string& text);
 
 struct TimedChord {
     double beat;
