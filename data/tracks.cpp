@@ -39,6 +39,6 @@ engine::Value scr_sound_data_get(double n) {
     // Range first: converting a NaN or a huge number to an integer is undefined.
     if (!(n >= 0 && n < static_cast<double>(tracks.size())) || std::floor(n) != n) return engine::Value(-1);
     const data::TrackRecord& t = tracks[static_cast<std::size_t>(n)];
-    return engine::Value(engine::Row{t.track_sound, t.track_length_s, t.track_loop, t.track_fade_in,
-                                     t.track_fade_out, t.track_gain, t.track_reserved, t.track_index});
+    return engine::Value(engine::Row{t.track_sound, t.track_length_s, t.track_loop, t.track_fade_in, t.track_fade_out,
+                                     t.track_gain, t.track_reserved, t.track_index});
 }

@@ -32,14 +32,10 @@ struct TrackCase {
 };
 
 const TrackCase track_cases[] = {
-    {0, {snd::mus_menu, 84, 0, 1, 1, 0, 1, 0}},
-    {1, {-4, 0, 0, 1, 1, 1, 1, 1}},
-    {2, {snd::mus_day, 237, 1, 1, 1, 0, 1, 2}},
-    {3, {snd::mus_night, 185, 1, 1, 1, 0, 1, 3}},
-    {4, {snd::mus_credits, 126, 0, 0, 1, 1, 0, 4}},
-    {5, {snd::mus_combat, 190, 0, 1, 1, 1, 0, 5}},
-    {6, {snd::mus_underground, 240, 0, 1, 1, 0, 1, 6}},
-    {7, {snd::mus_death, 35, 0, 1, 1, 0, 1, 7}},
+    {0, {snd::mus_menu, 84, 0, 1, 1, 0, 1, 0}},         {1, {-4, 0, 0, 1, 1, 1, 1, 1}},
+    {2, {snd::mus_day, 237, 1, 1, 1, 0, 1, 2}},         {3, {snd::mus_night, 185, 1, 1, 1, 0, 1, 3}},
+    {4, {snd::mus_credits, 126, 0, 0, 1, 1, 0, 4}},     {5, {snd::mus_combat, 190, 0, 1, 1, 1, 0, 5}},
+    {6, {snd::mus_underground, 240, 0, 1, 1, 0, 1, 6}}, {7, {snd::mus_death, 35, 0, 1, 1, 0, 1, 7}},
 };
 
 void PrintTo(const TrackCase& c, std::ostream* os) { *os << "record " << c.record; }
@@ -59,8 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Records, TrackRecord, ::testing::ValuesIn(track_cases),
                          [](const auto& p) { return "record_" + std::to_string(p.param.record); });
 
 TEST(TrackRecords, AnyOtherNumberGivesMinusOne) {
-    const double others[] = {8, -1, 2.5, 0.5, -0.0001, 7.0000001, 1e300, -1e300,
-                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    const double others[] = {8,
+                             -1,
+                             2.5,
+                             0.5,
+                             -0.0001,
+                             7.0000001,
+                             1e300,
+                             -1e300,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
     for (double n : others) {
         const engine::Value v = scr_sound_data_get(n);
         EXPECT_TRUE(v.is_real()) << n;
@@ -279,7 +283,7 @@ TEST(Pluck, PlaysInTune) {
         SCOPED_TRACE(hz);
         artgen::sound::LoopBuffer out(rate);
         artgen::sound::Rng rng(7);
-        artgen::sound::Pluck{0.5, 3, 0.5, 0.1, 0}(out, rate, {0, 0.9, hz, 1}, rng);
+        artgen::sound::Pluck{.release_s = 0.1}(out, rate, {0, 0.9, hz, 1}, rng);
         const auto& s = out.data();
         // Autocorrelation around the expected period, over a settled stretch of the note.
         const std::size_t from = rate / 10, span = rate / 4;

@@ -198,7 +198,8 @@ void master_loop(Signal& signal, int rate, double target_rms_db, double ceiling_
     double sum = 0;
     for (std::size_t k = 0; k < w; ++k) sum += ahead_min[wrap(-static_cast<std::int64_t>(k), n)];
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) sum += ahead_min[i] - ahead_min[wrap(static_cast<std::int64_t>(i) - static_cast<std::int64_t>(w), n)];
+        if (i > 0)
+            sum += ahead_min[i] - ahead_min[wrap(static_cast<std::int64_t>(i) - static_cast<std::int64_t>(w), n)];
         smooth[i] = std::min(1.0, sum / static_cast<double>(w));
     }
     const double release = 1 - std::exp(-1.0 / (0.2 * rate));

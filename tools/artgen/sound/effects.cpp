@@ -137,8 +137,10 @@ Signal textbox_shock(int rate) {
     Fx fx(rate, 0.6, 0x5C0C);
     tone(fx, 0, 0.09, {300, 1300, 0.03, 0.002, 0.2, 3}, 0.5);
     LoopBuffer ring(fx.s.size());
-    FmBell{1.41, 3.0, 0.08, 0.18, 0.001, 0.2}(ring, rate, {fx.at(0.07), 0.4, 1320, 1}, fx.rng);
-    FmBell{1.0, 1.5, 0.1, 0.2, 0.001, 0.2}(ring, rate, {fx.at(0.07), 0.4, 1397, 0.6}, fx.rng);
+    FmBell{.ratio = 1.41, .index_decay_s = 0.08, .decay_s = 0.18, .attack_s = 0.001, .release_s = 0.2}(
+        ring, rate, {fx.at(0.07), 0.4, 1320, 1}, fx.rng);
+    FmBell{.ratio = 1.0, .index = 1.5, .index_decay_s = 0.1, .decay_s = 0.2, .attack_s = 0.001, .release_s = 0.2}(
+        ring, rate, {fx.at(0.07), 0.4, 1397, 0.6}, fx.rng);
     for (std::size_t i = 0; i < fx.s.size(); ++i) fx.s[i] += 0.6f * ring.data()[i];
     noise(fx, 0.07, 0.25, {Band::high, 3000, 3000, 0.7, 0.001, 0.05}, 0.3);
     return finish(fx, -3, 0.05);
@@ -156,7 +158,8 @@ Signal pickup(int rate) {
     Fx fx(rate, 0.3, 0x91C);
     tone(fx, 0, 0.07, {420, 950, 0.02, 0.002, 0.035, 1}, 0.8);
     LoopBuffer chime(fx.s.size());
-    FmBell{2.0, 1.0, 0.06, 0.12, 0.001, 0.1}(chime, rate, {fx.at(0.045), 0.2, 1568, 1}, fx.rng);
+    FmBell{.ratio = 2.0, .index = 1.0, .index_decay_s = 0.06, .decay_s = 0.12, .attack_s = 0.001, .release_s = 0.1}(
+        chime, rate, {fx.at(0.045), 0.2, 1568, 1}, fx.rng);
     for (std::size_t i = 0; i < fx.s.size(); ++i) fx.s[i] += 0.6f * chime.data()[i];
     return finish(fx, -3, 0.04);
 }
@@ -319,8 +322,10 @@ Signal eat(int rate, bool crunchy, std::uint64_t seed) {
     for (int b = 0; b < 3; ++b) {
         const double t = bites[b] + (crunchy ? 0 : 0.02 * b);
         const double a = 1.0 - 0.25 * b;
-        if (crunchy) grains(fx, t, 0.07, 45, 1800, 6000, 0.6 * a);
-        else grains(fx, t, 0.09, 25, 700, 2200, 0.45 * a);
+        if (crunchy)
+            grains(fx, t, 0.07, 45, 1800, 6000, 0.6 * a);
+        else
+            grains(fx, t, 0.09, 25, 700, 2200, 0.45 * a);
         noise(fx, t, 0.12, {Band::low, crunchy ? 400.0 : 300.0, 250, 0.8, 0.01, 0.035}, (crunchy ? 0.5 : 0.9) * a);
     }
     return finish(fx, -4, 0.05);
@@ -359,8 +364,8 @@ Signal thunder(int rate) {
     Fx fx(rate, length_s, 0x7A0D);
     // The crack: a few bright tearing bursts.
     for (int c = 0; c < 4; ++c)
-        noise(fx, 0.03 + 0.05 * c + 0.02 * fx.rng.uniform(), 0.2,
-              {Band::high, 1200, 700, 0.7, 0.002, 0.04 + 0.02 * c}, 1 - 0.2 * c);
+        noise(fx, 0.03 + 0.05 * c + 0.02 * fx.rng.uniform(), 0.2, {Band::high, 1200, 700, 0.7, 0.002, 0.04 + 0.02 * c},
+              1 - 0.2 * c);
     // The rumble: deep brown noise rolling in swells that die away.
     Svf low;
     low.set(160, 0.8, rate);

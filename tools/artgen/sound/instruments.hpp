@@ -13,7 +13,7 @@ struct Note {
     std::int64_t start;  // sample
     double gate_s;       // how long the key is held
     double hz;
-    double velocity;     // 0..1
+    double velocity;  // 0..1
 };
 
 using Instrument = std::function<void(LoopBuffer&, int rate, const Note&, Rng&)>;
@@ -32,13 +32,13 @@ struct Pluck {
 struct Pad {
     int voices = 3;
     double detune_cents = 9;
-    double sub_level = 0;       // sine one octave down
-    double cutoff_hz = 1200;    // resting cutoff
-    double cutoff_env_hz = 800; // added at the top of the envelope
+    double sub_level = 0;        // sine one octave down
+    double cutoff_hz = 1200;     // resting cutoff
+    double cutoff_env_hz = 800;  // added at the top of the envelope
     double resonance = 0.7;
     double vibrato_cents = 0;
     double vibrato_hz = 5;
-    double lfo_cutoff_hz = 0;   // slow sweep depth of the cutoff
+    double lfo_cutoff_hz = 0;  // slow sweep depth of the cutoff
     double lfo_rate_hz = 0.1;
     Adsr env{0.6, 1.0, 0.8, 1.2};
     void operator()(LoopBuffer& out, int rate, const Note& note, Rng& rng) const;
@@ -46,10 +46,10 @@ struct Pad {
 
 // Two-operator FM: bells, glassy keys and electric-piano tines.
 struct FmBell {
-    double ratio = 3.5;     // modulator frequency / carrier
-    double index = 3;       // modulation depth at the strike
+    double ratio = 3.5;  // modulator frequency / carrier
+    double index = 3;    // modulation depth at the strike
     double index_decay_s = 0.6;
-    double decay_s = 2.5;   // amplitude time constant
+    double decay_s = 2.5;  // amplitude time constant
     double attack_s = 0.002;
     double release_s = 0.3;
     void operator()(LoopBuffer& out, int rate, const Note& note, Rng& rng) const;

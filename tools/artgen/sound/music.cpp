@@ -22,17 +22,33 @@ double track_length_s(int id) {
 Signal menu(int rate, double length_s) {
     Song song(rate, length_s, 4, 28, 0x6D656E75);
     const Key key{53, major_scale};
-    song.reverb = {0.84, 0.45, 1.1, 8};
+    song.reverb = {.room = 0.84, .damp = 0.45, .size = 1.1, .warmup_s = 8};
     song.echo_beats = 0.75;
     song.target_rms_db = -20;
 
-    const int pad = song.add_track(Pad{3, 8, 0, 700, 500, 0.7, 0, 5, 120, 0.07, {1.2, 1.5, 0.8, 1.6}},
-                                   TS{-13, 0.35, 0, 0, 0.05});
-    const int guitar = song.add_track(Pluck{0.3, 2.6, 0.5, 0.2, 2200}, TS{1, 0.25, 0.12, 0.008, 0.15});
-    const int keys = song.add_track(FmBell{1.0, 1.6, 0.35, 1.6, 0.004, 0.4}, TS{-7, 0.3, 0.2, 0.01, 0.1});
-    const int flute = song.add_track(Flute{0.07, 12, {0.08, 0.3, 0.85, 0.25}}, TS{-14, 0.35, 0.15, 0.01, 0.1});
-    const int bass = song.add_track(Bass{0.15, 300, 300, 0.2, {0.01, 0.6, 0.7, 0.2}}, TS{-13, 0.1, 0, 0.004, 0.1});
-    const int shaker = song.add_track(Shaker{5500, 0.08}, TS{-8, 0.2, 0, 0.006, 0.3});
+    const int pad = song.add_track(Pad{.detune_cents = 8,
+                                       .cutoff_hz = 700,
+                                       .cutoff_env_hz = 500,
+                                       .lfo_cutoff_hz = 120,
+                                       .lfo_rate_hz = 0.07,
+                                       .env = {1.2, 1.5, 0.8, 1.6}},
+                                   TS{.gain_db = -13, .reverb = 0.35, .humanise_s = 0, .velocity_spread = 0.05});
+    const int guitar =
+        song.add_track(Pluck{.brightness = 0.3, .ring_s = 2.6, .release_s = 0.2, .body_hz = 2200},
+                       TS{.gain_db = 1, .reverb = 0.25, .echo = 0.12, .humanise_s = 0.008, .velocity_spread = 0.15});
+    const int keys = song.add_track(
+        FmBell{.ratio = 1.0, .index = 1.6, .index_decay_s = 0.35, .decay_s = 1.6, .attack_s = 0.004, .release_s = 0.4},
+        TS{.gain_db = -7, .reverb = 0.3, .echo = 0.2, .humanise_s = 0.01});
+    const int flute = song.add_track(Flute{.breath = 0.07, .vibrato_cents = 12, .env = {0.08, 0.3, 0.85, 0.25}},
+                                     TS{.gain_db = -14, .reverb = 0.35, .echo = 0.15, .humanise_s = 0.01});
+    const int bass = song.add_track(Bass{.saw_level = 0.15,
+                                         .cutoff_hz = 300,
+                                         .cutoff_env_hz = 300,
+                                         .filter_decay_s = 0.2,
+                                         .env = {0.01, 0.6, 0.7, 0.2}},
+                                    TS{.gain_db = -13, .reverb = 0.1});
+    const int shaker = song.add_track(Shaker{.centre_hz = 5500, .length_s = 0.08},
+                                      TS{.gain_db = -8, .humanise_s = 0.006, .velocity_spread = 0.3});
 
     const std::string verse = "1 6m 4 5 1 6m 2m7 5";
     const std::string bridge = "4 5 3m 6m 4 1/3 2m7 5";
@@ -66,34 +82,45 @@ Signal menu(int rate, double length_s) {
 Signal day(int rate, double length_s) {
     Song song(rate, length_s, 3, 144, 0x646179);
     const Key key{55, major_scale};
-    song.reverb = {0.82, 0.4, 1.0, 8};
+    song.reverb = {.room = 0.82, .damp = 0.4, .size = 1.0, .warmup_s = 8};
     song.echo_beats = 1.5;
     song.echo_feedback = 0.3;
     song.target_rms_db = -20;
 
-    const int strings = song.add_track(Pad{3, 7, 0, 900, 600, 0.6, 6, 4.5, 150, 0.05, {1.0, 1.5, 0.85, 1.4}},
-                                       TS{-15, 0.4, 0, 0, 0.05});
-    const int harp = song.add_track(Pluck{0.6, 3.2, 0.45, 0.3, 4000}, TS{-1, 0.3, 0.1, 0.006, 0.15});
-    const int flute = song.add_track(Flute{0.09, 15, {0.07, 0.3, 0.85, 0.2}}, TS{-8, 0.35, 0.12, 0.012, 0.1});
-    const int glock = song.add_track(FmBell{3.5, 1.2, 0.15, 0.9, 0.001, 0.5}, TS{-11, 0.35, 0.2, 0.006, 0.1});
-    const int bass = song.add_track(Pluck{0.25, 1.8, 0.5, 0.15, 900}, TS{-3, 0.12, 0, 0.004, 0.1});
-    const int shaker = song.add_track(Shaker{6500, 0.07}, TS{-7, 0.2, 0, 0.006, 0.3});
-    const int drum = song.add_track(Tom{0.3, 0.35, 0.25}, TS{-15, 0.25, 0, 0.004, 0.2});
+    const int strings = song.add_track(Pad{.detune_cents = 7,
+                                           .cutoff_hz = 900,
+                                           .cutoff_env_hz = 600,
+                                           .resonance = 0.6,
+                                           .vibrato_cents = 6,
+                                           .vibrato_hz = 4.5,
+                                           .lfo_cutoff_hz = 150,
+                                           .lfo_rate_hz = 0.05,
+                                           .env = {1.0, 1.5, 0.85, 1.4}},
+                                       TS{.gain_db = -15, .reverb = 0.4, .humanise_s = 0, .velocity_spread = 0.05});
+    const int harp =
+        song.add_track(Pluck{.brightness = 0.6, .ring_s = 3.2, .damping = 0.45, .release_s = 0.3, .body_hz = 4000},
+                       TS{.gain_db = -1, .reverb = 0.3, .echo = 0.1, .humanise_s = 0.006, .velocity_spread = 0.15});
+    const int flute = song.add_track(Flute{.breath = 0.09, .vibrato_cents = 15, .env = {0.07, 0.3, 0.85, 0.2}},
+                                     TS{.gain_db = -8, .reverb = 0.35, .echo = 0.12, .humanise_s = 0.012});
+    const int glock =
+        song.add_track(FmBell{.index = 1.2, .index_decay_s = 0.15, .decay_s = 0.9, .attack_s = 0.001, .release_s = 0.5},
+                       TS{.gain_db = -11, .reverb = 0.35, .echo = 0.2, .humanise_s = 0.006});
+    const int bass =
+        song.add_track(Pluck{.brightness = 0.25, .ring_s = 1.8, .body_hz = 900}, TS{.gain_db = -3, .reverb = 0.12});
+    const int shaker =
+        song.add_track(Shaker{.centre_hz = 6500}, TS{.gain_db = -7, .humanise_s = 0.006, .velocity_spread = 0.3});
+    const int drum = song.add_track(Tom{.drop = 0.3, .decay_s = 0.35, .noise = 0.25},
+                                    TS{.gain_db = -15, .reverb = 0.25, .velocity_spread = 0.2});
 
     const std::string arp = "023432";
     const std::string arp_busy = "024542";
     const std::string bass_line = "R-------5---";
     const std::string walk = "R---5---O---";
-    const std::string tune_a1 =
-        "4:2 2 | 1 2 4 | 5:2 4 | 2:3 | 3 5 7 | 7:1.5 6:0.5 4 | 5 3 1 | -1 1:2";
-    const std::string tune_a2 =
-        "4:2 2 | 1 2 4 | 5 7 9 | 9:2 8 | 7:2 5 | 4 6 8 | 7:3 | r:3";
-    const std::string tune_b1 =
-        "7 5 3 | 4:2 2 | 3 5 7 | 8:2 6 | 9:1.5 8:0.5 7 | 6:2 4 | 5 3 1 | 1:2 r";
-    const std::string tune_b2 =
-        "7 5 3 | 4:2 2 | 3 5 7 | 8:2 6 | 9:1.5 8:0.5 7 | 6:2 4 | 5 3 1 | 4:3";
-    const std::string tune_c =
-        "2 4 5 | 7:2 5 | 4:2 2 | 1:3 | 2 4 5 | 7 8 9 | 8 7 5 | 6:3";
+    const std::string tune_a1 = "4:2 2 | 1 2 4 | 5:2 4 | 2:3 | 3 5 7 | 7:1.5 6:0.5 4 | 5 3 1 | -1 1:2";
+    const std::string tune_a2 = "4:2 2 | 1 2 4 | 5 7 9 | 9:2 8 | 7:2 5 | 4 6 8 | 7:3 | r:3";
+    const std::string tune_b1 = "7 5 3 | 4:2 2 | 3 5 7 | 8:2 6 | 9:1.5 8:0.5 7 | 6:2 4 | 5 3 1 | 1:2 r";
+    const std::string tune_b2 = "7 5 3 | 4:2 2 | 3 5 7 | 8:2 6 | 9:1.5 8:0.5 7 | 6:2 4 | 5 3 1 | 4:3";
+    const std::string tune_c = "2 4 5 | 7:2 5 | 4:2 2 | 1:3 | 2 4 5 | 7 8 9 | 8 7 5 | 6:3";
 
     const std::string prog_a1 = "1 5/3 6m 3m 4 1/3 2m 5";
     const std::string prog_a2 = "1 5/3 6m 3m 4 5 1 1";
@@ -175,19 +202,35 @@ Signal day(int rate, double length_s) {
 Signal night(int rate, double length_s) {
     Song song(rate, length_s, 4, 48, 0x6E69676874);
     const Key key{50, minor_scale};
-    song.reverb = {0.9, 0.5, 1.25, 12};
+    song.reverb = {.room = 0.9, .damp = 0.5, .size = 1.25, .warmup_s = 12};
     song.echo_beats = 1.5;
     song.echo_feedback = 0.45;
     song.echo_tone_hz = 1800;
     song.target_rms_db = -23;
 
-    const int drone = song.add_track(Pad{4, 11, 0.5, 320, 250, 0.9, 0, 5, 120, 0.04, {3.0, 3.0, 0.9, 3.5}},
-                                     TS{-15, 0.35, 0, 0, 0.05});
-    const int bells = song.add_track(FmBell{1.41, 2.2, 0.8, 2.6, 0.002, 1.0}, TS{-7, 0.55, 0.35, 0.02, 0.15});
-    const int pulse = song.add_track(Tom{0.25, 0.45, 0.1}, TS{-10, 0.15, 0, 0.003, 0.1});
-    const int low_string = song.add_track(Pluck{0.18, 1.2, 0.5, 0.12, 600}, TS{-1, 0.25, 0.1, 0.006, 0.2});
-    const int ticks = song.add_track(Hat{0.025, 6000}, TS{-8, 0.3, 0.2, 0.003, 0.3});
-    const int flute = song.add_track(Flute{0.14, 8, {0.4, 0.5, 0.8, 0.8}}, TS{-7, 0.5, 0.25, 0.02, 0.1});
+    const int drone = song.add_track(Pad{.voices = 4,
+                                         .detune_cents = 11,
+                                         .sub_level = 0.5,
+                                         .cutoff_hz = 320,
+                                         .cutoff_env_hz = 250,
+                                         .resonance = 0.9,
+                                         .lfo_cutoff_hz = 120,
+                                         .lfo_rate_hz = 0.04,
+                                         .env = {3.0, 3.0, 0.9, 3.5}},
+                                     TS{.gain_db = -15, .reverb = 0.35, .humanise_s = 0, .velocity_spread = 0.05});
+    const int bells =
+        song.add_track(FmBell{.ratio = 1.41, .index = 2.2, .index_decay_s = 0.8, .decay_s = 2.6, .release_s = 1.0},
+                       TS{.gain_db = -7, .reverb = 0.55, .echo = 0.35, .humanise_s = 0.02, .velocity_spread = 0.15});
+    const int pulse = song.add_track(Tom{.drop = 0.25, .decay_s = 0.45, .noise = 0.1},
+                                     TS{.gain_db = -10, .reverb = 0.15, .humanise_s = 0.003});
+    const int low_string =
+        song.add_track(Pluck{.brightness = 0.18, .ring_s = 1.2, .release_s = 0.12, .body_hz = 600},
+                       TS{.gain_db = -1, .reverb = 0.25, .echo = 0.1, .humanise_s = 0.006, .velocity_spread = 0.2});
+    const int ticks =
+        song.add_track(Hat{.decay_s = 0.025, .cutoff_hz = 6000},
+                       TS{.gain_db = -8, .reverb = 0.3, .echo = 0.2, .humanise_s = 0.003, .velocity_spread = 0.3});
+    const int flute = song.add_track(Flute{.breath = 0.14, .vibrato_cents = 8, .env = {0.4, 0.5, 0.8, 0.8}},
+                                     TS{.gain_db = -7, .reverb = 0.5, .echo = 0.25, .humanise_s = 0.02});
 
     const std::string calm = "1m 6 4m 5";
     const std::string uneasy = "1m b2 1m 5";
@@ -203,8 +246,10 @@ Signal night(int rate, double length_s) {
         if (section > 0 && section < 5) song.drums(pulse, bar, 8, "X..o............", 38);
         if (section >= 1) song.arpeggio(low_string, c, tense ? "0.0.0.1." : "0...0.2.", 38, 0.5, 0.5);
         if (tense) song.drums(ticks, bar, 8, "..o...o...o...o.");
-        if (section != 0 && section != 5) song.melody(bells, key, song.bar_beat(bar), tense ? phrase_uneasy : phrase_calm, 1, 1, 0.7);
-        else song.melody(bells, key, song.bar_beat(bar), "r:8 7:8 r:8 4:8", 1, 1, 0.45);
+        if (section != 0 && section != 5)
+            song.melody(bells, key, song.bar_beat(bar), tense ? phrase_uneasy : phrase_calm, 1, 1, 0.7);
+        else
+            song.melody(bells, key, song.bar_beat(bar), "r:8 7:8 r:8 4:8", 1, 1, 0.45);
         if (section == 3) song.melody(flute, key, song.bar_beat(bar), phrase_calm, 1, 0, 0.6);
     }
     return song.render();
@@ -214,22 +259,45 @@ Signal night(int rate, double length_s) {
 Signal credits(int rate, double length_s) {
     Song song(rate, length_s, 4, 64, 0x63726564);
     const Key key{57, minor_scale};
-    song.reverb = {0.78, 0.45, 0.9, 6};
+    song.reverb = {.room = 0.78, .damp = 0.45, .size = 0.9, .warmup_s = 6};
     song.echo_beats = 0.75;
     song.echo_feedback = 0.3;
     song.target_rms_db = -17;
 
-    const int kick = song.add_track(Kick{130, 48, 0.045, 0.28, 0.4}, TS{-8, 0.05, 0, 0.002, 0.1});
-    const int snare = song.add_track(Snare{190, 3200, 0.14}, TS{-3, 0.25, 0, 0.003, 0.1});
-    const int hat = song.add_track(Hat{0.03, 7500}, TS{-8, 0.1, 0, 0.003, 0.25});
-    const int toms = song.add_track(Tom{0.35, 0.35, 0.3}, TS{-8, 0.3, 0, 0.004, 0.15});
-    const int bass = song.add_track(Bass{0.6, 350, 900, 0.09, {0.004, 0.25, 0.5, 0.05}}, TS{-5, 0.05, 0, 0.003, 0.1});
-    const int arps = song.add_track(Pluck{0.55, 1.2, 0.5, 0.08, 3500}, TS{-3, 0.2, 0.15, 0.003, 0.15});
-    const int pad = song.add_track(Pad{3, 10, 0, 1100, 1200, 0.7, 0, 5, 200, 0.1, {0.4, 1.0, 0.8, 0.8}},
-                                   TS{-15, 0.3, 0, 0, 0.05});
-    const int lead = song.add_track(Pad{2, 6, 0, 1400, 2200, 1.0, 14, 5.5, 0, 0.1, {0.03, 0.4, 0.7, 0.15}},
-                                    TS{-8, 0.3, 0.18, 0.006, 0.1});
-    const int bell = song.add_track(FmBell{3.5, 1.5, 0.2, 1.2, 0.001, 0.4}, TS{-11, 0.35, 0.25, 0.005, 0.1});
+    const int kick = song.add_track(Kick{.start_hz = 130, .sweep_s = 0.045, .decay_s = 0.28, .click = 0.4},
+                                    TS{.gain_db = -8, .reverb = 0.05, .humanise_s = 0.002});
+    const int snare = song.add_track(Snare{.tone_hz = 190, .noise_hz = 3200, .decay_s = 0.14},
+                                     TS{.gain_db = -3, .reverb = 0.25, .humanise_s = 0.003});
+    const int hat = song.add_track(Hat{.decay_s = 0.03, .cutoff_hz = 7500},
+                                   TS{.gain_db = -8, .reverb = 0.1, .humanise_s = 0.003, .velocity_spread = 0.25});
+    const int toms =
+        song.add_track(Tom{.decay_s = 0.35, .noise = 0.3}, TS{.gain_db = -8, .reverb = 0.3, .velocity_spread = 0.15});
+    const int bass = song.add_track(Bass{.saw_level = 0.6,
+                                         .cutoff_hz = 350,
+                                         .cutoff_env_hz = 900,
+                                         .filter_decay_s = 0.09,
+                                         .env = {0.004, 0.25, 0.5, 0.05}},
+                                    TS{.gain_db = -5, .reverb = 0.05, .humanise_s = 0.003});
+    const int arps = song.add_track(Pluck{.brightness = 0.55, .ring_s = 1.2, .release_s = 0.08, .body_hz = 3500},
+                                    TS{.gain_db = -3, .echo = 0.15, .humanise_s = 0.003, .velocity_spread = 0.15});
+    const int pad = song.add_track(Pad{.detune_cents = 10,
+                                       .cutoff_hz = 1100,
+                                       .cutoff_env_hz = 1200,
+                                       .lfo_cutoff_hz = 200,
+                                       .env = {0.4, 1.0, 0.8, 0.8}},
+                                   TS{.gain_db = -15, .reverb = 0.3, .humanise_s = 0, .velocity_spread = 0.05});
+    const int lead = song.add_track(Pad{.voices = 2,
+                                        .detune_cents = 6,
+                                        .cutoff_hz = 1400,
+                                        .cutoff_env_hz = 2200,
+                                        .resonance = 1.0,
+                                        .vibrato_cents = 14,
+                                        .vibrato_hz = 5.5,
+                                        .env = {0.03, 0.4, 0.7, 0.15}},
+                                    TS{.gain_db = -8, .reverb = 0.3, .echo = 0.18, .humanise_s = 0.006});
+    const int bell =
+        song.add_track(FmBell{.index = 1.5, .index_decay_s = 0.2, .decay_s = 1.2, .attack_s = 0.001, .release_s = 0.4},
+                       TS{.gain_db = -11, .reverb = 0.35, .echo = 0.25, .humanise_s = 0.005});
 
     const std::string prog_a = "1m 6 3 7 1m 6 7 5";
     const std::string prog_b = "6 7 1m 1m 4m 5 1m 5";
@@ -291,24 +359,51 @@ Signal credits(int rate, double length_s) {
 Signal combat(int rate, double length_s) {
     Song song(rate, length_s, 4, 112, 0x636F6D626174);
     const Key key{52, minor_scale};
-    song.reverb = {0.76, 0.5, 0.9, 6};
+    song.reverb = {.room = 0.76, .damp = 0.5, .size = 0.9, .warmup_s = 6};
     song.echo_beats = 0.5;
     song.echo_feedback = 0.25;
     song.target_rms_db = -16.5;
 
-    const int kick = song.add_track(Kick{150, 45, 0.04, 0.3, 0.5}, TS{-7, 0.05, 0, 0.002, 0.1});
-    const int snare = song.add_track(Snare{175, 3000, 0.16}, TS{-2, 0.25, 0, 0.003, 0.1});
-    const int hat = song.add_track(Hat{0.025, 8000}, TS{-9, 0.1, 0, 0.002, 0.3});
-    const int taiko = song.add_track(Tom{0.4, 0.5, 0.35}, TS{-11, 0.35, 0, 0.004, 0.15});
-    const int bass = song.add_track(Bass{0.7, 300, 1100, 0.07, {0.003, 0.2, 0.4, 0.04}}, TS{-4, 0.05, 0, 0.002, 0.1});
-    const int ostinato = song.add_track(Pluck{0.5, 0.8, 0.5, 0.06, 3000}, TS{-5, 0.2, 0.2, 0.002, 0.1});
-    const int stabs = song.add_track(Pad{3, 12, 0, 900, 2600, 0.8, 0, 5, 0, 0.1, {0.01, 0.25, 0.3, 0.12}},
-                                     TS{-8, 0.3, 0, 0.003, 0.1});
-    const int pad = song.add_track(Pad{3, 9, 0.3, 700, 500, 0.7, 0, 5, 200, 0.08, {0.8, 1.2, 0.8, 1.0}},
-                                   TS{-17, 0.3, 0, 0, 0.05});
-    const int lead = song.add_track(Pad{2, 7, 0, 1300, 2600, 1.1, 16, 5.8, 0, 0.1, {0.02, 0.3, 0.75, 0.12}},
-                                    TS{-9, 0.3, 0.15, 0.005, 0.1});
-    const int bell = song.add_track(FmBell{3.5, 1.8, 0.25, 1.0, 0.001, 0.3}, TS{-10, 0.35, 0.2, 0.004, 0.1});
+    const int kick = song.add_track(Kick{.start_hz = 150, .end_hz = 45, .sweep_s = 0.04, .decay_s = 0.3, .click = 0.5},
+                                    TS{.gain_db = -7, .reverb = 0.05, .humanise_s = 0.002});
+    const int snare =
+        song.add_track(Snare{.tone_hz = 175, .noise_hz = 3000}, TS{.gain_db = -2, .reverb = 0.25, .humanise_s = 0.003});
+    const int hat = song.add_track(Hat{.decay_s = 0.025, .cutoff_hz = 8000},
+                                   TS{.gain_db = -9, .reverb = 0.1, .humanise_s = 0.002, .velocity_spread = 0.3});
+    const int taiko = song.add_track(Tom{.drop = 0.4, .decay_s = 0.5, .noise = 0.35},
+                                     TS{.gain_db = -11, .reverb = 0.35, .velocity_spread = 0.15});
+    const int bass = song.add_track(Bass{.saw_level = 0.7,
+                                         .cutoff_hz = 300,
+                                         .cutoff_env_hz = 1100,
+                                         .filter_decay_s = 0.07,
+                                         .env = {0.003, 0.2, 0.4, 0.04}},
+                                    TS{.gain_db = -4, .reverb = 0.05, .humanise_s = 0.002});
+    const int ostinato = song.add_track(Pluck{.ring_s = 0.8, .release_s = 0.06, .body_hz = 3000},
+                                        TS{.gain_db = -5, .echo = 0.2, .humanise_s = 0.002});
+    const int stabs = song.add_track(Pad{.detune_cents = 12,
+                                         .cutoff_hz = 900,
+                                         .cutoff_env_hz = 2600,
+                                         .resonance = 0.8,
+                                         .env = {0.01, 0.25, 0.3, 0.12}},
+                                     TS{.gain_db = -8, .reverb = 0.3, .humanise_s = 0.003});
+    const int pad = song.add_track(Pad{.sub_level = 0.3,
+                                       .cutoff_hz = 700,
+                                       .cutoff_env_hz = 500,
+                                       .lfo_cutoff_hz = 200,
+                                       .lfo_rate_hz = 0.08,
+                                       .env = {0.8, 1.2, 0.8, 1.0}},
+                                   TS{.gain_db = -17, .reverb = 0.3, .humanise_s = 0, .velocity_spread = 0.05});
+    const int lead = song.add_track(Pad{.voices = 2,
+                                        .detune_cents = 7,
+                                        .cutoff_hz = 1300,
+                                        .cutoff_env_hz = 2600,
+                                        .resonance = 1.1,
+                                        .vibrato_cents = 16,
+                                        .vibrato_hz = 5.8,
+                                        .env = {0.02, 0.3, 0.75, 0.12}},
+                                    TS{.gain_db = -9, .reverb = 0.3, .echo = 0.15, .humanise_s = 0.005});
+    const int bell = song.add_track(FmBell{.index = 1.8, .index_decay_s = 0.25, .decay_s = 1.0, .attack_s = 0.001},
+                                    TS{.gain_db = -10, .reverb = 0.35, .echo = 0.2});
 
     const std::string prog_a = "1m 1m 6 7 1m 1m 4m 5";
     const std::string prog_b = "4m 4m 6 7 4m 4m 5 5";
@@ -415,20 +510,40 @@ Signal combat(int rate, double length_s) {
 Signal underground(int rate, double length_s) {
     Song song(rate, length_s, 4, 50, 0x63617665);
     const Key key{48, minor_scale};
-    song.reverb = {0.92, 0.55, 1.4, 14};
+    song.reverb = {.room = 0.92, .damp = 0.55, .size = 1.4, .warmup_s = 14};
     song.echo_beats = 1.5;
     song.echo_feedback = 0.5;
     song.echo_tone_hz = 2500;
     song.target_rms_db = -22;
 
-    const int drone = song.add_track(Pad{4, 14, 0.6, 260, 200, 1.0, 0, 5, 140, 0.03, {4.0, 4.0, 0.9, 5.0}},
-                                     TS{-12, 0.4, 0, 0, 0.05});
-    const int air = song.add_track(Pad{3, 20, 0, 600, 300, 2.0, 0, 5, 350, 0.02, {5.0, 4.0, 0.8, 6.0}},
-                                   TS{-20, 0.6, 0, 0, 0.05});
-    const int drips = song.add_track(Drip{1.9, 0.045}, TS{-4, 0.7, 0.5, 0, 0.3});
-    const int bell = song.add_track(FmBell{1.41, 2.5, 1.2, 3.5, 0.003, 1.5}, TS{-7, 0.6, 0.3, 0.03, 0.2});
-    const int rumble = song.add_track(Tom{0.5, 0.9, 0.4}, TS{-6, 0.5, 0, 0.01, 0.2});
-    const int flute = song.add_track(Flute{0.2, 6, {0.6, 0.5, 0.8, 1.2}}, TS{-15, 0.6, 0.3, 0.03, 0.1});
+    const int drone = song.add_track(Pad{.voices = 4,
+                                         .detune_cents = 14,
+                                         .sub_level = 0.6,
+                                         .cutoff_hz = 260,
+                                         .cutoff_env_hz = 200,
+                                         .resonance = 1.0,
+                                         .lfo_cutoff_hz = 140,
+                                         .lfo_rate_hz = 0.03,
+                                         .env = {4.0, 4.0, 0.9, 5.0}},
+                                     TS{.gain_db = -12, .reverb = 0.4, .humanise_s = 0, .velocity_spread = 0.05});
+    const int air = song.add_track(Pad{.detune_cents = 20,
+                                       .cutoff_hz = 600,
+                                       .cutoff_env_hz = 300,
+                                       .resonance = 2.0,
+                                       .lfo_cutoff_hz = 350,
+                                       .lfo_rate_hz = 0.02,
+                                       .env = {5.0, 4.0, 0.8, 6.0}},
+                                   TS{.gain_db = -20, .reverb = 0.6, .humanise_s = 0, .velocity_spread = 0.05});
+    const int drips =
+        song.add_track(Drip{.rise = 1.9, .length_s = 0.045},
+                       TS{.gain_db = -4, .reverb = 0.7, .echo = 0.5, .humanise_s = 0, .velocity_spread = 0.3});
+    const int bell = song.add_track(
+        FmBell{.ratio = 1.41, .index = 2.5, .index_decay_s = 1.2, .decay_s = 3.5, .attack_s = 0.003, .release_s = 1.5},
+        TS{.gain_db = -7, .reverb = 0.6, .echo = 0.3, .humanise_s = 0.03, .velocity_spread = 0.2});
+    const int rumble = song.add_track(Tom{.drop = 0.5, .decay_s = 0.9, .noise = 0.4},
+                                      TS{.gain_db = -6, .reverb = 0.5, .humanise_s = 0.01, .velocity_spread = 0.2});
+    const int flute = song.add_track(Flute{.breath = 0.2, .vibrato_cents = 6, .env = {0.6, 0.5, 0.8, 1.2}},
+                                     TS{.gain_db = -15, .reverb = 0.6, .echo = 0.3, .humanise_s = 0.03});
 
     const auto c = song.chords(key, 0, "1m 1m 6 1m b2 1m 4m 1m 6 5", 5);
     song.pad(drone, c, 48, 0.5, 2);
@@ -446,8 +561,10 @@ Signal underground(int rate, double length_s) {
         beat += 1.2 + 3.5 * rng.uniform();
     }
     for (int bar = 0; bar < song.bars(); bar += 2) {
-        const std::string motif = (bar / 2) % 4 == 0 ? "r:2 0:6" : (bar / 2) % 4 == 1 ? "r:4 4:4" :
-                                  (bar / 2) % 4 == 2 ? "r:1 3:3 2:4" : "r:6 -1:2";
+        const std::string motif = (bar / 2) % 4 == 0   ? "r:2 0:6"
+                                  : (bar / 2) % 4 == 1 ? "r:4 4:4"
+                                  : (bar / 2) % 4 == 2 ? "r:1 3:3 2:4"
+                                                       : "r:6 -1:2";
         song.melody(bell, key, song.bar_beat(bar), motif, 1, 0, 0.45);
     }
     for (int bar = 3; bar < song.bars(); bar += 8) song.drums(rumble, bar, 1, "X...............", 31);
@@ -460,24 +577,42 @@ Signal underground(int rate, double length_s) {
 Signal death(int rate, double length_s) {
     Song song(rate, length_s, 4, 8, 0x6465617468);
     const Key key{50, minor_scale};
-    song.reverb = {0.88, 0.5, 1.2, 10};
+    song.reverb = {.room = 0.88, .damp = 0.5, .size = 1.2, .warmup_s = 10};
     song.echo_beats = 1;
     song.echo_feedback = 0.3;
     song.target_rms_db = -21;
 
-    const int strings = song.add_track(Pad{3, 8, 0.2, 900, 700, 0.7, 10, 4.8, 150, 0.1, {1.5, 1.5, 0.85, 2.0}},
-                                       TS{-11, 0.45, 0, 0, 0.05});
-    const int cello = song.add_track(Pad{2, 5, 0, 600, 400, 0.8, 12, 4.5, 0, 0.1, {0.5, 1.0, 0.85, 1.2}},
-                                     TS{-13, 0.35, 0, 0.01, 0.05});
-    const int flute = song.add_track(Flute{0.1, 16, {0.25, 0.5, 0.85, 0.6}}, TS{-7, 0.45, 0.15, 0.015, 0.08});
-    const int harp = song.add_track(Pluck{0.35, 3.5, 0.5, 0.3, 2000}, TS{-5, 0.4, 0.15, 0.01, 0.15});
+    const int strings = song.add_track(Pad{.detune_cents = 8,
+                                           .sub_level = 0.2,
+                                           .cutoff_hz = 900,
+                                           .cutoff_env_hz = 700,
+                                           .vibrato_cents = 10,
+                                           .vibrato_hz = 4.8,
+                                           .lfo_cutoff_hz = 150,
+                                           .env = {1.5, 1.5, 0.85, 2.0}},
+                                       TS{.gain_db = -11, .reverb = 0.45, .humanise_s = 0, .velocity_spread = 0.05});
+    const int cello = song.add_track(Pad{.voices = 2,
+                                         .detune_cents = 5,
+                                         .cutoff_hz = 600,
+                                         .cutoff_env_hz = 400,
+                                         .resonance = 0.8,
+                                         .vibrato_cents = 12,
+                                         .vibrato_hz = 4.5,
+                                         .env = {0.5, 1.0, 0.85, 1.2}},
+                                     TS{.gain_db = -13, .reverb = 0.35, .humanise_s = 0.01, .velocity_spread = 0.05});
+    const int flute =
+        song.add_track(Flute{.breath = 0.1, .vibrato_cents = 16, .env = {0.25, 0.5, 0.85, 0.6}},
+                       TS{.gain_db = -7, .reverb = 0.45, .echo = 0.15, .humanise_s = 0.015, .velocity_spread = 0.08});
+    const int harp =
+        song.add_track(Pluck{.brightness = 0.35, .ring_s = 3.5, .release_s = 0.3, .body_hz = 2000},
+                       TS{.gain_db = -5, .reverb = 0.4, .echo = 0.15, .humanise_s = 0.01, .velocity_spread = 0.15});
 
     const auto c = song.chords(key, 0, "1m 7 6 5 4m 1m/3 2d 5", 1);
     song.pad(strings, c, 62, 0.5);
     song.bass(cello, c, "R-------------5-", -1);
     song.arpeggio(harp, c, "0.2.4.2.", 50, 0.4, 0.5);
-    song.melody(flute, key, 0, "4:2 5 4 | 2:2 1:2 | 3:1.5 2:0.5 0:2 | -1#:2 1:2 | 3:2 5 7 | 7:2 6 5 | 5:2 4 3 | 1:3 -1#",
-                1, 1, 0.75);
+    song.melody(flute, key, 0,
+                "4:2 5 4 | 2:2 1:2 | 3:1.5 2:0.5 0:2 | -1#:2 1:2 | 3:2 5 7 | 7:2 6 5 | 5:2 4 3 | 1:3 -1#", 1, 1, 0.75);
     return song.render();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,17 @@ int Key::midi(int degree) const {
     const int within = degree - octave * 7;
     return tonic_midi + 12 * octave + steps[static_cast<std::size_t>(within)];
 }
+
+namespace {
+struct Quality {
+    const char* name;
+    std::vector<int> intervals;
+};
+const Quality qualities[] = {
+    {"", {0, 4, 7}},  {"m", {0, 3, 7}},  {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"M7", {0, 4, 7, 11}},
+    {"d", {0, 3, 6}}, {"s2", {0, 2, 7}}, {"s4", {0, 5, 7}},    {"a9", {0, 4, 7, 14}}, {"m9", {0, 3, 7, 10, 14}},
+};
+}  // namespace
 
 std::vector<Chord> parse_chords(const std::string& text) {
     std::vector<Chord> out;
@@ -32,17 +44,10 @@ std::vector<Chord> parse_chords(const std::string& text) {
             c.bass_tone = bass == "3" ? 1 : bass == "5" ? 2 : 0;
             quality = quality.substr(0, slash);
         }
-        if (quality.empty()) c.intervals = {0, 4, 7};
-        else if (quality == "m") c.intervals = {0, 3, 7};
-        else if (quality == "7") c.intervals = {0, 4, 7, 10};
-        else if (quality == "m7") c.intervals = {0, 3, 7, 10};
-        else if (quality == "M7") c.intervals = {0, 4, 7, 11};
-        else if (quality == "d") c.intervals = {0, 3, 6};
-        else if (quality == "s2") c.intervals = {0, 2, 7};
-        else if (quality == "s4") c.intervals = {0, 5, 7};
-        else if (quality == "a9") c.intervals = {0, 4, 7, 14};
-        else if (quality == "m9") c.intervals = {0, 3, 7, 10, 14};
-        else throw std::invalid_argument("bad chord quality " + token);
+        const auto known = std::find_if(std::begin(qualities), std::end(qualities),
+                                        [&](const Quality& q) { return quality == q.name; });
+        if (known == std::end(qualities)) throw std::invalid_argument("bad chord quality " + token);
+        c.intervals = known->intervals;
         out.push_back(c);
     }
     return out;
@@ -122,8 +127,8 @@ const TimedChord* chord_at(const std::vector<TimedChord>& chords, double beat) {
 }
 
 // The steps a note starting at step s lasts: itself and the holds after it, not past its chord.
-int held_steps(const std::string& pattern, const std::vector<TimedChord>& chords, double first_beat,
-               double step_beats, std::size_t s, std::size_t total) {
+int held_steps(const std::string& pattern, const std::vector<TimedChord>& chords, double first_beat, double step_beats,
+               std::size_t s, std::size_t total) {
     const TimedChord* own = chord_at(chords, first_beat + static_cast<double>(s) * step_beats);
     int steps = 1;
     for (std::size_t k = s + 1; k < total; ++k) {
@@ -150,11 +155,14 @@ void Song::bass(int track, const std::vector<TimedChord>& chords, const std::str
         const int root = tc->root_midi + iv[static_cast<std::size_t>(tc->chord.bass_tone)] + 12 * octave_shift;
         int offset = 0;
         switch (c) {
-            case 'R': case 'r': offset = 0; break;
+            case 'R':
+            case 'r': offset = 0; break;
             case '5': offset = 7; break;
             case '3': offset = iv[1] - iv[static_cast<std::size_t>(tc->chord.bass_tone)]; break;
-            case 'O': case 'o': offset = 12; break;
-            case 'L': case 'l': offset = -5; break;
+            case 'O':
+            case 'o': offset = 12; break;
+            case 'L':
+            case 'l': offset = -5; break;
             default: continue;
         }
         const double velocity = (c == 'r' || c == 'o' || c == 'l') ? 0.6 : 0.9;

@@ -60,9 +60,9 @@ public:
 
     struct TrackSettings {
         double gain_db = 0;
-        double reverb = 0.2;      // send level
-        double echo = 0;          // send level
-        double humanise_s = 0.004; // random timing spread
+        double reverb = 0.2;        // send level
+        double echo = 0;            // send level
+        double humanise_s = 0.004;  // random timing spread
         double velocity_spread = 0.1;
     };
     int add_track(Instrument instrument, TrackSettings settings);

@@ -36,8 +36,8 @@ std::vector<SoundEntry> write_sounds(const std::string& asset_dir, SoundSet set)
         const Pcm pcm = synthesise_sound(s.id);
         if (pcm.samples.empty()) throw std::logic_error(std::string("no synthesis for ") + s.name);
         const std::string file = std::string("sounds/") + s.name + ".wav";
-        const std::string error = sound::write_file_atomically(
-            (std::filesystem::path(asset_dir) / file).string(), sound::encode_wav(pcm.sample_rate, pcm.samples));
+        const std::string error = sound::write_file_atomically((std::filesystem::path(asset_dir) / file).string(),
+                                                               sound::encode_wav(pcm.sample_rate, pcm.samples));
         if (!error.empty()) throw std::runtime_error(error);
         entries.push_back({s.id, s.name, file});
     }
