@@ -1,10 +1,153 @@
 #include "data/sprite_defs.hpp"
 #include "data/sprite_ids/items.hpp"
 
+#include <array>
+
 namespace data {
 
+namespace {
+
+// Icons are drawn with their top-left corner at a cell's corner (inventory, hotbar, equipment and
+// chest cells are 34 px squares, crafting rows put theirs 7 px in), so the origin is the top left.
+// 32 px is 16 art pixels and leaves the cell's rim free for the highlight and the durability bar.
+constexpr int icon_size_px = 32;
+
+constexpr SpriteDef icon(int id, const char* name) {
+    return {id, name, 1, icon_size_px, icon_size_px, 0, 0, false};
+}
+
+constexpr auto item_icons = std::to_array<SpriteDef>({
+    icon(spr::item_bow, "spr_item_bow"),
+    icon(spr::item_woodcutting_axe, "spr_item_woodcutting_axe"),
+    icon(spr::item_seed, "spr_item_seed"),
+    icon(spr::item_hunger_potion, "spr_item_hunger_potion"),
+    icon(spr::item_cloth_hat, "spr_item_cloth_hat"),
+    icon(spr::item_wooden_shield, "spr_item_wooden_shield"),
+    icon(spr::item_fishing_rod, "spr_item_fishing_rod"),
+    icon(spr::item_pickaxe, "spr_item_pickaxe"),
+    icon(spr::item_wooden_spear, "spr_item_wooden_spear"),
+    icon(spr::item_flint, "spr_item_flint"),
+    icon(spr::item_raw_meat, "spr_item_raw_meat"),
+    icon(spr::item_cloth_pants, "spr_item_cloth_pants"),
+    icon(spr::item_torch, "spr_item_torch"),
+    icon(spr::item_cooked_meat, "spr_item_cooked_meat"),
+    icon(spr::item_wooden_stick, "spr_item_wooden_stick"),
+    icon(spr::item_string, "spr_item_string"),
+    icon(spr::item_leather_chest, "spr_item_leather_chest"),
+    icon(spr::item_ladder, "spr_item_ladder"),
+    icon(spr::item_small_bomb, "spr_item_small_bomb"),
+    icon(spr::item_rock, "spr_item_rock"),
+    icon(spr::item_leaves, "spr_item_leaves"),
+    icon(spr::item_arrow, "spr_item_arrow"),
+    icon(spr::item_bones, "spr_item_bones"),
+    icon(spr::item_tree_branch, "spr_item_tree_branch"),
+    icon(spr::item_campfire, "spr_item_campfire"),
+    icon(spr::item_chair, "spr_item_chair"),
+    icon(spr::item_table, "spr_item_table"),
+    icon(spr::item_cooking_pot, "spr_item_cooking_pot"),
+    icon(spr::item_bed_frame, "spr_item_bed_frame"),
+    icon(spr::item_wooden_plank, "spr_item_wooden_plank"),
+    icon(spr::item_feather, "spr_item_feather"),
+    icon(spr::item_raw_fish, "spr_item_raw_fish"),
+    icon(spr::item_cooked_fish, "spr_item_cooked_fish"),
+    icon(spr::item_anvil, "spr_item_anvil"),
+    icon(spr::item_iron_chestplate, "spr_item_iron_chestplate"),
+    icon(spr::item_iron_helmet, "spr_item_iron_helmet"),
+    icon(spr::item_iron_dagger, "spr_item_iron_dagger"),
+    icon(spr::item_iron_longsword, "spr_item_iron_longsword"),
+    icon(spr::item_pumpkin, "spr_item_pumpkin"),
+    icon(spr::item_carrot, "spr_item_carrot"),
+    icon(spr::item_mushroom, "spr_item_mushroom"),
+    icon(spr::item_coal, "spr_item_coal"),
+    icon(spr::item_gold_ore, "spr_item_gold_ore"),
+    icon(spr::item_cloth_chest, "spr_item_cloth_chest"),
+    icon(spr::item_furnace, "spr_item_furnace"),
+    icon(spr::item_gold_bar, "spr_item_gold_bar"),
+    icon(spr::item_iron_ore, "spr_item_iron_ore"),
+    icon(spr::item_iron_bar, "spr_item_iron_bar"),
+    icon(spr::item_mace, "spr_item_mace"),
+    icon(spr::item_kettle_helmet, "spr_item_kettle_helmet"),
+    icon(spr::item_chain_chest, "spr_item_chain_chest"),
+    icon(spr::item_chain_helmet, "spr_item_chain_helmet"),
+    icon(spr::item_leather_shoes, "spr_item_leather_shoes"),
+    icon(spr::item_iron_shoes, "spr_item_iron_shoes"),
+    icon(spr::item_potato, "spr_item_potato"),
+    icon(spr::item_chili_pepper, "spr_item_chili_pepper"),
+    icon(spr::item_sweetcorn, "spr_item_sweetcorn"),
+    icon(spr::item_tomato, "spr_item_tomato"),
+    icon(spr::item_wool, "spr_item_wool"),
+    icon(spr::item_egg, "spr_item_egg"),
+    icon(spr::item_wool_cloth, "spr_item_wool_cloth"),
+    icon(spr::item_vial, "spr_item_vial"),
+    icon(spr::item_bat_wing, "spr_item_bat_wing"),
+    icon(spr::item_cloth_bandage, "spr_item_cloth_bandage"),
+    icon(spr::item_rope, "spr_item_rope"),
+    icon(spr::item_bucket, "spr_item_bucket"),
+    icon(spr::item_bread, "spr_item_bread"),
+    icon(spr::item_raw_chicken, "spr_item_raw_chicken"),
+    icon(spr::item_cooked_chicken, "spr_item_cooked_chicken"),
+    icon(spr::item_apple, "spr_item_apple"),
+    icon(spr::item_sharpened_stone, "spr_item_sharpened_stone"),
+    icon(spr::item_fence_panel, "spr_item_fence_panel"),
+    icon(spr::item_stone_block, "spr_item_stone_block"),
+    icon(spr::item_pointy_bone, "spr_item_pointy_bone"),
+    icon(spr::item_white_cloth_shoes, "spr_item_white_cloth_shoes"),
+    icon(spr::item_maroon_cloth_shoes, "spr_item_maroon_cloth_shoes"),
+    icon(spr::item_iron_knuckles, "spr_item_iron_knuckles"),
+    icon(spr::item_golden_knuckles, "spr_item_golden_knuckles"),
+    icon(spr::item_gold_helmet, "spr_item_gold_helmet"),
+    icon(spr::item_gold_chest, "spr_item_gold_chest"),
+    icon(spr::item_gold_legs, "spr_item_gold_legs"),
+    icon(spr::item_gold_plate_shoes, "spr_item_gold_plate_shoes"),
+    icon(spr::item_orange, "spr_item_orange"),
+    icon(spr::item_banana, "spr_item_banana"),
+    icon(spr::item_leather_hide, "spr_item_leather_hide"),
+    icon(spr::item_leather_scrap, "spr_item_leather_scrap"),
+    icon(spr::item_raw_pork, "spr_item_raw_pork"),
+    icon(spr::item_wheat, "spr_item_wheat"),
+    icon(spr::item_iron_legs, "spr_item_iron_legs"),
+    icon(spr::item_agate, "spr_item_agate"),
+    icon(spr::item_amethyst, "spr_item_amethyst"),
+    icon(spr::item_jade, "spr_item_jade"),
+    icon(spr::item_jade_necklace, "spr_item_jade_necklace"),
+    icon(spr::item_agate_necklace, "spr_item_agate_necklace"),
+    icon(spr::item_ruby_necklace, "spr_item_ruby_necklace"),
+    icon(spr::item_ember_branch, "spr_item_ember_branch"),
+    icon(spr::item_ruby, "spr_item_ruby"),
+    icon(spr::item_recurve_bow, "spr_item_recurve_bow"),
+    icon(spr::item_greatbow, "spr_item_greatbow"),
+    icon(spr::item_bone_arrow, "spr_item_bone_arrow"),
+    icon(spr::item_leather_cap, "spr_item_leather_cap"),
+    icon(spr::item_shovel, "spr_item_shovel"),
+    icon(spr::item_small_chest, "spr_item_small_chest"),
+    icon(spr::item_combat_dummy, "spr_item_combat_dummy"),
+    icon(spr::item_beacon, "spr_item_beacon"),
+    icon(spr::item_cooked_pork, "spr_item_cooked_pork"),
+    icon(spr::item_leather_quiver, "spr_item_leather_quiver"),
+    icon(spr::item_red_bandana, "spr_item_red_bandana"),
+    icon(spr::item_amethyst_necklace, "spr_item_amethyst_necklace"),
+    icon(spr::item_wooden_gate, "spr_item_wooden_gate"),
+    icon(spr::item_adamantite_ore, "spr_item_adamantite_ore"),
+    icon(spr::item_adamantite_bar, "spr_item_adamantite_bar"),
+    icon(spr::item_adamantite_chestplate, "spr_item_adamantite_chestplate"),
+    icon(spr::item_adamantite_shoes, "spr_item_adamantite_shoes"),
+    icon(spr::item_adamantite_knuckles, "spr_item_adamantite_knuckles"),
+    icon(spr::item_adamantite_helmet, "spr_item_adamantite_helmet"),
+    icon(spr::item_adamantite_legs, "spr_item_adamantite_legs"),
+    icon(spr::item_sand, "spr_item_sand"),
+    icon(spr::item_energy_potion, "spr_item_energy_potion"),
+    icon(spr::item_raft, "spr_item_raft"),
+    icon(spr::item_wooden_hoe, "spr_item_wooden_hoe"),
+    icon(spr::item_potato_stew, "spr_item_potato_stew"),
+    // The bows-and-arrows group: a bow over crossed arrows. The cloth-chests group: two shirts.
+    icon(spr::item_directory_bows_arrows, "spr_item_directory_bows_arrows"),
+    icon(spr::item_directory_cloth_chests, "spr_item_directory_cloth_chests"),
+});
+
+}  // namespace
+
 std::span<const SpriteDef> item_sprite_defs() {
-    return {};
+    return item_icons;
 }
 
 }  // namespace data

@@ -1,0 +1,197 @@
+#include "tools/artgen/generator.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "data/sprite_defs.hpp"
+#include "tools/artgen/contact_sheet.hpp"
+#include "tools/artgen/manifest.hpp"
+#include "tools/artgen/painters/painters.hpp"
+#include "tools/artgen/png.hpp"
+#include "tools/artgen/sound/sound_gen.hpp"
+#include "tools/artgen/text.hpp"
+
+namespace artgen {
+
+Registry make_registry() {
+    Registry r;
+    add_terrain_painters(r);
+    add_effect_painters(r);
+    add_misc_files(r);
+    return r;
+}
+
+namespace {
+
+struct Painted {
+    SpriteEntry entry;
+    Canvas first_frame;
+    bool fallback = false;
+    std::string error;
+};
+
+// Union of the painted pixels over every frame; a sprite with nothing painted gets its whole frame,
+// so a collision box is never empty.
+void measure_bbox(const data::SpriteDef& def, const Canvas& strip, int bbox[4]) {
+    int l = def.width, t = def.height, r = -1, b = -1;
+    for (int f = 0; f < def.frames; ++f)
+        for (int y = 0; y < def.height; ++y)
+            for (int x = 0; x < def.width; ++x)
+                if (strip.get(f * def.width + x, y).a > 0) {
+                    l = std::min(l, x);
+                    t = std::min(t, y);
+                    r = std::max(r, x);
+                    b = std::max(b, y);
+                }
+    if (r < 0) {
+        l = t = 0;
+        r = def.width - 1;
+        b = def.height - 1;
+    }
+    bbox[0] = l;
+    bbox[1] = t;
+    bbox[2] = r;
+    bbox[3] = b;
+}
+
+std::string write_mask(const std::string& path, const data::SpriteDef& def, const Canvas& strip) {
+    std::vector<char> bytes;
+    bytes.reserve(static_cast<std::size_t>(def.frames) * def.width * def.height);
+    for (int f = 0; f < def.frames; ++f)
+        for (int y = 0; y < def.height; ++y)
+            for (int x = 0; x < def.width; ++x) bytes.push_back(strip.get(f * def.width + x, y).a > 0 ? 1 : 0);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return out ? "" : "cannot write " + path;
+}
+
+Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, const std::string& asset_dir) {
+    Painted p;
+    p.entry.id = def.id;
+    p.entry.name = def.name;
+    p.entry.file = std::string("sprites/") + def.name + ".png";
+    p.entry.frames = def.frames;
+    p.entry.width = def.width;
+    p.entry.height = def.height;
+    p.entry.xorigin = def.xorigin;
+    p.entry.yorigin = def.yorigin;
+    p.entry.precise = def.precise;
+    if (def.frames <= 0 || def.width <= 0 || def.height <= 0) {
+        p.error = std::string("sprite ") + def.name + " has no frames or no size";
+        return p;
+    }
+    Canvas strip = make_strip(def.frames, def.width, def.height);
+    if (const Painter* painter = painters.find(def.name)) {
+        (*painter)(def, strip);
+    } else {
+        p.fallback = true;
+        paint_fallback(def, strip);
+    }
+    measure_bbox(def, strip, p.entry.bbox);
+    p.first_frame = get_frame(strip, 0, def.width);
+    p.error = write_png(asset_dir + "/" + p.entry.file, strip);
+    if (p.error.empty() && def.precise) p.error = write_mask(asset_dir + "/" + p.entry.file + ".mask", def, strip);
+    return p;
+}
+
+// Sprites are independent, so they paint on all cores; each result lands in its own slot, which keeps
+// the output order (and bytes) the same however the work is split.
+std::vector<Painted> paint_all(const std::vector<data::SpriteDef>& defs, const PainterTable& painters,
+                               const std::string& asset_dir) {
+    std::vector<Painted> out(defs.size());
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < defs.size(); i = next++) out[i] = paint_one(defs[i], painters, asset_dir);
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    return out;
+}
+
+}  // namespace
+
+Result generate(const Options& options) {
+    Result result;
+    std::error_code ec;
+    std::filesystem::create_directories(options.asset_dir + "/sprites", ec);
+    if (ec) {
+        result.error = "cannot create " + options.asset_dir + ": " + ec.message();
+        return result;
+    }
+    // Loads the PNG codec once, before any thread saves.
+    IMG_Init(IMG_INIT_PNG);
+
+    const Registry registry = make_registry();
+    std::vector<data::SpriteDef> defs;
+    {
+        const auto all = data::all_sprite_defs();
+        const std::size_t stride = static_cast<std::size_t>(std::max(options.sprite_stride, 1));
+        for (std::size_t i = 0; i < all.size(); i += stride) defs.push_back(all[i]);
+    }
+
+    std::vector<Painted> painted = paint_all(defs, registry.painters, options.asset_dir);
+    std::vector<SpriteEntry> entries;
+    std::vector<SheetItem> sheet;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        Painted& p = painted[i];
+        if (!p.error.empty()) {
+            std::fprintf(stderr, "artgen: %s\n", p.error.c_str());
+            ++result.failures;
+            continue;
+        }
+        if (p.fallback) {
+            ++result.fallbacks;
+            if (options.verbose) std::fprintf(stderr, "artgen: warning: no painter for %s, fallback used\n", defs[i].name);
+        }
+        entries.push_back(p.entry);
+        sheet.push_back({p.entry.name, std::move(p.first_frame), p.fallback});
+    }
+    result.sprites = static_cast<int>(entries.size());
+
+    FileSink sink(options.asset_dir);
+    if (options.files)
+        for (const FileWriter& writer : registry.file_writers) writer(sink);
+    result.failures += sink.failures();
+
+    std::vector<SoundEntry> sounds;
+    if (options.sounds) sounds = write_sounds(options.asset_dir);
+
+    if (options.contact_sheet) {
+        const std::string title = std::to_string(result.sprites) + " sprites, " + std::to_string(result.fallbacks) +
+                                  " without a painter (red)";
+        const std::string error = write_png(options.asset_dir + "/contact_sheet.png", contact_sheet(sheet, title));
+        if (!error.empty()) {
+            std::fprintf(stderr, "artgen: %s\n", error.c_str());
+            ++result.failures;
+        }
+    }
+    close_fonts();
+
+    // The manifest goes last and through a temporary name, so a half-finished run never leaves a
+    // manifest that names files which are not there.
+    const std::string manifest = options.asset_dir + "/manifest.json";
+    {
+        std::ofstream out(manifest + ".tmp", std::ios::binary | std::ios::trunc);
+        out << manifest_json(entries, sounds, sink.written());
+        out.close();
+        if (!out) {
+            result.error = "cannot write " + manifest;
+            return result;
+        }
+    }
+    std::filesystem::rename(manifest + ".tmp", manifest, ec);
+    if (ec) result.error = "cannot write " + manifest + ": " + ec.message();
+    return result;
+}
+
+}  // namespace artgen

@@ -1,0 +1,7 @@
+#include "tools/artgen/painters/painters.hpp"
+
+namespace artgen {
+
+void add_effect_painters(Registry& r) {}
+
+}  // namespace artgen

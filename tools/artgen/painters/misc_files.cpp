@@ -1,0 +1,7 @@
+#include "tools/artgen/painters/painters.hpp"
+
+namespace artgen {
+
+void add_misc_files(Registry& r) {}
+
+}  // namespace artgen

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/sprite_defs.hpp"
+#include "tools/artgen/canvas.hpp"
+
+namespace artgen {
+
+// Paints one sprite into `strip`: def.frames frames of def.width x def.height side by side, all
+// transparent on entry. The generator measures the bbox and writes the PNG, mask and manifest entry.
+using Painter = std::function<void(const data::SpriteDef& def, Canvas& strip)>;
+
+// Paints one frame of an art-pixel canvas of half the frame's size (rounded up); the frame is that
+// canvas doubled. `rng` is seeded from the sprite's name and frame, so frames are reproducible alone.
+using HalfFramePainter = std::function<void(Canvas& half, int frame, const data::SpriteDef& def, Rng& rng)>;
+
+// The common case: each frame painted at half size and scaled by two.
+Painter half_scale(HalfFramePainter paint);
+
+class PainterTable {
+public:
+    void add(std::string name, Painter painter) { painters_[std::move(name)] = std::move(painter); }
+    void add_half(std::string name, HalfFramePainter painter) { add(std::move(name), half_scale(std::move(painter))); }
+    const Painter* find(std::string_view name) const {
+        auto it = painters_.find(std::string(name));
+        return it == painters_.end() ? nullptr : &it->second;
+    }
+    std::size_t size() const { return painters_.size(); }
+
+private:
+    std::map<std::string, Painter> painters_;
+};
+
+// Images the game loads by file name rather than as sprites (character sheets, the score screen,
+// tutorial pictures). A writer saves each through the sink, which records it for the manifest.
+class FileSink {
+public:
+    explicit FileSink(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {}
+    // `relative` like "misc/score_screen.png". Returns false (and prints why) if it could not be written.
+    bool save_png(const std::string& relative, const Canvas& image);
+    const std::vector<std::string>& written() const { return written_; }
+    const std::string& asset_dir() const { return asset_dir_; }
+    int failures() const { return failures_; }
+
+private:
+    std::string asset_dir_;
+    std::vector<std::string> written_;
+    int failures_ = 0;
+};
+
+using FileWriter = std::function<void(FileSink& sink)>;
+
+// Who paints what. Each painter family registers itself here; see painters/painters.hpp.
+struct Registry {
+    PainterTable painters;
+    std::vector<FileWriter> file_writers;
+};
+
+}  // namespace artgen
