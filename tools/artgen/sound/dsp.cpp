@@ -24,18 +24,6 @@ std::array<double, sine_table_size + 1> make_sine_table() {
 double midi_hz(double midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69.0) / 12.0); }
 double db_gain(double db) { return std::pow(10.0, db / 20.0); }
 
-double saw_blep(double phase, double step) {
-    double v = 2 * phase - 1;
-    if (phase < step) {
-        const double t = phase / step;
-        v -= t + t - t * t - 1;
-    } else if (phase > 1 - step) {
-        const double t = (phase - 1) / step;
-        v -= t * t + t + t + 1;
-    }
-    return v;
-}
-
 void OnePole::set_cutoff(double hz, double rate) { a_ = 1 - std::exp(-two_pi * hz / rate); }
 
 void Svf::set(double cutoff_hz, double resonance_q, double rate) {
@@ -45,15 +33,6 @@ void Svf::set(double cutoff_hz, double resonance_q, double rate) {
     a1_ = 1 / (1 + g_ * (g_ + k_));
     a2_ = g_ * a1_;
     a3_ = g_ * a2_;
-}
-
-Svf::Out Svf::process(double x) {
-    const double v3 = x - ic2_;
-    const double v1 = a1_ * ic1_ + a2_ * v3;
-    const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2 * v1 - ic1_;
-    ic2_ = 2 * v2 - ic2_;
-    return {v2, v1, x - k_ * v1 - v2};
 }
 
 double curve_at(const std::vector<Breakpoint>& points, double t) {

@@ -56,7 +56,17 @@ double midi_hz(double midi_note);
 double db_gain(double db);
 
 // Band-limited sawtooth (polyBLEP), phase in cycles [0, 1), step = hz / rate.
-double saw_blep(double phase, double step);
+inline double saw_blep(double phase, double step) {
+    double v = 2 * phase - 1;
+    if (phase < step) {
+        const double t = phase / step;
+        v -= t + t - t * t - 1;
+    } else if (phase > 1 - step) {
+        const double t = (phase - 1) / step;
+        v -= t * t + t + t + 1;
+    }
+    return v;
+}
 
 // One-pole low-pass; cheap smoothing and darkening.
 class OnePole {
@@ -78,7 +88,14 @@ public:
     struct Out {
         double low, band, high;
     };
-    Out process(double x);
+    Out process(double x) {
+        const double v3 = x - ic2_;
+        const double v1 = a1_ * ic1_ + a2_ * v3;
+        const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        ic1_ = 2 * v1 - ic1_;
+        ic2_ = 2 * v2 - ic2_;
+        return {v2, v1, x - k_ * v1 - v2};
+    }
     double low(double x) { return process(x).low; }
     double band(double x) { return process(x).band; }
     double high(double x) { return process(x).high; }

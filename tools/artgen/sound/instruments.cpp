@@ -103,12 +103,16 @@ void Pad::operator()(LoopBuffer& out, int rate, const Note& note, Rng& rng) cons
     const double lfo_phase = rng.uniform();
     Svf f1, f2;
     double vib = 1;
+    // The envelope is exact at each control point and straight between: an exp per sample per
+    // note was a tenth of the whole synthesis.
+    double e_from = 0, e_step = 0;
     for (std::int64_t i = 0; i < length; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double e = env.at(t, note.gate_s);
         if (i % control_interval == 0) {
+            e_from = env.at(t, note.gate_s);
+            e_step = (env.at(t + static_cast<double>(control_interval) / rate, note.gate_s) - e_from) / control_interval;
             const double lfo = sine(lfo_phase + t * lfo_rate_hz);
-            const double cutoff = cutoff_hz + cutoff_env_hz * e + lfo_cutoff_hz * lfo;
+            const double cutoff = cutoff_hz + cutoff_env_hz * e_from + lfo_cutoff_hz * lfo;
             f1.set(cutoff, resonance, rate);
             f2.set(cutoff * 1.5, 0.6, rate);
             if (vibrato_cents > 0) {
@@ -129,6 +133,7 @@ void Pad::operator()(LoopBuffer& out, int rate, const Note& note, Rng& rng) cons
             y += sub_level * sine(sub_phase);
             sub_phase += 0.5 * note.hz * vib / rate;
         }
+        const double e = e_from + e_step * static_cast<double>(i % control_interval);
         out.add(note.start + i, y * e * note.velocity * onset(i, rate));
     }
 }
