@@ -1,11 +1,11 @@
 #include "tools/artgen/generator.hpp"
 
-#include <exception>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <thread>
