@@ -3,7 +3,7 @@
 #include "data/kind_numbers.hpp"
 #include "data/map_records.hpp"
 #include "data/record_items.hpp"
-#include "data/record_random.hpp"
+#include "engine/random.hpp"
 #include "data/sprite_ids/creatures.hpp"
 #include "engine/instance.hpp"
 
@@ -891,7 +891,7 @@ CreatureSheets draw_sheets(const CreatureRecord& record) {
     CreatureSheets sheets{record.npc_sprite_walk, record.npc_sprite_attack, record.npc_sprite_dead,
                           record.npc_sprite_special};
     if (record.look_variants > 1) {
-        const int look = record.npc_sprite_walk + record_random_int(record.look_variants - 1);
+        const int look = record.npc_sprite_walk + engine::random_int(record.look_variants - 1);
         sheets.walk = sheets.attack = sheets.dead = look;
     }
     return sheets;

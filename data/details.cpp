@@ -3,7 +3,7 @@
 #include "data/kind_numbers.hpp"
 #include "data/map_records.hpp"
 #include "data/record_items.hpp"
-#include "data/record_random.hpp"
+#include "engine/random.hpp"
 #include "data/sprite_ids/world.hpp"
 
 namespace data {
@@ -155,7 +155,7 @@ const DetailRecord* detail_record(int number) {
 }
 
 int draw_start_frame(const DetailRecord& record) {
-    return record_random_int(record.start_frame_max);
+    return engine::random_int(record.start_frame_max);
 }
 
 engine::Row detail_record_row(const DetailRecord& record) {

@@ -4,7 +4,7 @@
 #include "data/kind_numbers.hpp"
 #include "data/map_records.hpp"
 #include "data/record_items.hpp"
-#include "data/record_random.hpp"
+#include "engine/random.hpp"
 #include "data/sprite_ids/world.hpp"
 
 namespace data {
@@ -482,7 +482,7 @@ const ResourceRecord* resource_record(int number) {
 }
 
 int draw_start_frame(const ResourceRecord& record) {
-    return record_random_int(record.start_frame_max);
+    return engine::random_int(record.start_frame_max);
 }
 
 engine::Row resource_record_row(const ResourceRecord& record) {

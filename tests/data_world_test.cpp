@@ -17,7 +17,7 @@
 #include "data/map_records.hpp"
 #include "data/placed_objects.hpp"
 #include "data/record_items.hpp"
-#include "data/record_random.hpp"
+#include "engine/random.hpp"
 #include "data/recipes.hpp"
 #include "data/resources.hpp"
 #include "data/sprite_defs.hpp"
@@ -44,7 +44,7 @@ namespace nd = data::nd;
 constexpr int highest_item = 133;
 
 void seed_generator(unsigned seed) {
-    data::record_random_seed(seed);
+    engine::rng().seed(seed);
 }
 
 // Field numbers are plain ints in the tests; the lookup takes the game's reals.
