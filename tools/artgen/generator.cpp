@@ -24,6 +24,7 @@ Registry make_registry() {
     add_terrain_painters(r);
     add_effect_painters(r);
     add_misc_files(r);
+    add_sample_world(r);
     return r;
 }
 
@@ -158,7 +159,7 @@ Result generate(const Options& options) {
     }
     result.sprites = static_cast<int>(entries.size());
 
-    FileSink sink(options.asset_dir);
+    FileSink sink(options.asset_dir, &registry.painters);
     if (options.files)
         for (const FileWriter& writer : registry.file_writers) writer(sink);
     result.failures += sink.failures();
