@@ -1,0 +1,371 @@
+#include "engine/json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/strings.hpp"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr char hex_digits[] = "0123456789abcdef";
+
+// ---- Writing ----
+
+void append_real(std::string& out, double x) {
+    if (std::isnan(x)) {
+        out += R"({"real":"nan"})";
+        return;
+    }
+    if (std::isinf(x)) {
+        out += x > 0 ? R"({"real":"inf"})" : R"({"real":"-inf"})";
+        return;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x);
+    const std::string_view digits(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    // "-0" would read back as the integer 0 and lose its sign.
+    out += digits == "-0" ? std::string_view("-0.0") : digits;
+}
+
+void append_text(std::string& out, std::string_view text) {
+    if (!is_valid_utf8(text)) {
+        out += R"({"bytes":")";
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            out += hex_digits[b >> 4];
+            out += hex_digits[b & 15];
+        }
+        out += "\"}";
+        return;
+    }
+    out += '"';
+    std::size_t plain_from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c != '"' && c != '\\' && c >= 0x20) continue;
+        out.append(text.data() + plain_from, i - plain_from);
+        plain_from = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += hex_digits[c >> 4];
+                out += hex_digits[c & 15];
+        }
+    }
+    out.append(text.data() + plain_from, text.size() - plain_from);
+    out += '"';
+}
+
+void append_value(std::string& out, const Value& value);
+
+void append_row(std::string& out, const Row& row) {
+    out += '[';
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i) out += ',';
+        append_value(out, row[i]);
+    }
+    out += ']';
+}
+
+void append_value(std::string& out, const Value& value) {
+    if (value.is_real()) append_real(out, value.real());
+    else if (value.is_text()) append_text(out, value.text());
+    else append_row(out, value.row());
+}
+
+template <class Cell, class AppendCell>
+std::string grid_text(const Grid<Cell>& grid, AppendCell append_cell) {
+    std::string out = R"({"width":)";
+    append_real(out, grid.width());
+    out += R"(,"height":)";
+    append_real(out, grid.height());
+    out += R"(,"cells":[)";
+    const auto& cells = grid.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) out += ',';
+        append_cell(out, cells[i]);
+    }
+    out += "]}";
+    return out;
+}
+
+// ---- Reading ----
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The tagged forms {"real": ...} and {"bytes": ...}; false with a reason for any other object.
+bool tagged_value(const std::vector<std::string>& keys, Row& items, Value& out, std::string& why) {
+    if (keys.size() != 1 || !items[0].is_text()) {
+        why = "unexpected object";
+        return false;
+    }
+    const std::string& tag = keys[0];
+    const std::string& body = items[0].text();
+    if (tag == "real") {
+        if (body == "inf") out = Value(std::numeric_limits<double>::infinity());
+        else if (body == "-inf") out = Value(-std::numeric_limits<double>::infinity());
+        else if (body == "nan") out = Value(std::numeric_limits<double>::quiet_NaN());
+        else {
+            why = "unknown real \"" + body + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (tag == "bytes") {
+        if (body.size() % 2 != 0) {
+            why = "odd number of hex digits in bytes";
+            return false;
+        }
+        std::string bytes(body.size() / 2, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const int hi = hex_value(body[2 * i]), lo = hex_value(body[2 * i + 1]);
+            if (hi < 0 || lo < 0) {
+                why = "not a hex digit in bytes";
+                return false;
+            }
+            bytes[i] = static_cast<char>(hi * 16 + lo);
+        }
+        out = Value(std::move(bytes));
+        return true;
+    }
+    why = "unexpected object key \"" + tag + "\"";
+    return false;
+}
+
+// Builds values straight from the parser's events, without an intermediate document, and stops
+// at the first thing that is not one of our forms. An object is kept as keys and values until it
+// closes: nested ones must be tagged values, the outermost one is left to the caller (a grid).
+class Builder {
+public:
+    bool top_is_object = false;
+    Value top_value;
+    std::vector<std::string> top_keys;
+    Row top_items;
+    std::string error;
+
+    bool null() { return refuse("unexpected null"); }
+    bool boolean(bool) { return refuse("unexpected true or false"); }
+    bool number_integer(json::number_integer_t v) { return add(Value(static_cast<double>(v))); }
+    bool number_unsigned(json::number_unsigned_t v) { return add(Value(static_cast<double>(v))); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return add(Value(v)); }
+    bool string(json::string_t& s) { return add(Value(std::move(s))); }
+    bool binary(json::binary_t&) { return refuse("unexpected binary data"); }
+
+    bool start_object(std::size_t) { return open(true); }
+    bool key(json::string_t& k) {
+        Frame& f = stack_.back();
+        for (const std::string& seen : f.keys)
+            if (seen == k) return refuse("key \"" + k + "\" given twice");
+        f.keys.push_back(std::move(k));
+        return true;
+    }
+    bool end_object() {
+        Frame f = std::move(stack_.back());
+        stack_.pop_back();
+        if (stack_.empty()) {
+            top_is_object = true;
+            top_keys = std::move(f.keys);
+            top_items = std::move(f.items);
+            return true;
+        }
+        Value v;
+        std::string why;
+        if (!tagged_value(f.keys, f.items, v, why)) return refuse(why);
+        return add(std::move(v));
+    }
+
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array() {
+        Row items = std::move(stack_.back().items);
+        stack_.pop_back();
+        return add(Value(std::move(items)));
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        // Drop the library's "[json.exception.parse_error.101] " prefix; keep line and column.
+        std::string what = e.what();
+        const auto bracket = what.find("] ");
+        error = bracket == std::string::npos ? what : what.substr(bracket + 2);
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        Row items;
+        std::vector<std::string> keys;
+    };
+
+    bool open(bool object) {
+        if (stack_.size() >= static_cast<std::size_t>(max_json_depth))
+            return refuse("nested deeper than " + std::to_string(max_json_depth) + " levels");
+        stack_.push_back(Frame{object, {}, {}});
+        return true;
+    }
+
+    bool add(Value v) {
+        if (stack_.empty()) top_value = std::move(v);
+        else stack_.back().items.push_back(std::move(v));
+        return true;
+    }
+
+    // Where the parser is, as a path like cells[12][3].
+    std::string where() const {
+        std::string at;
+        for (const Frame& f : stack_) {
+            if (f.object) {
+                if (!f.keys.empty()) at += (at.empty() ? "" : ".") + f.keys.back();
+            } else {
+                at += "[" + std::to_string(f.items.size()) + "]";
+            }
+        }
+        return at.empty() ? "top" : at;
+    }
+
+    bool refuse(const std::string& why) {
+        error = where() + ": " + why;
+        return false;
+    }
+
+    std::vector<Frame> stack_;
+};
+
+Result parse(std::string_view text, Builder& builder) {
+    if (text.empty()) return Result::failure("empty text");
+    try {
+        if (!json::sax_parse(text.data(), text.data() + text.size(), &builder))
+            return Result::failure(builder.error.empty() ? "not valid JSON" : builder.error);
+    } catch (const std::exception& e) {
+        return Result::failure(std::string("cannot read: ") + e.what());
+    }
+    return Result::success();
+}
+
+Result top_as_value(Builder& b, Value& out) {
+    if (!b.top_is_object) {
+        out = std::move(b.top_value);
+        return Result::success();
+    }
+    std::string why;
+    if (!tagged_value(b.top_keys, b.top_items, out, why)) return Result::failure("top: " + why);
+    return Result::success();
+}
+
+// The outermost {"width":W,"height":H,"cells":[...]}, checked but not yet typed.
+Result parse_grid(std::string_view text, int& width, int& height, Row& cells) {
+    Builder b;
+    if (Result r = parse(text, b); !r) return r;
+    if (!b.top_is_object) return Result::failure("top: expected a grid object");
+    const Value* w = nullptr;
+    const Value* h = nullptr;
+    Value* c = nullptr;
+    for (std::size_t i = 0; i < b.top_keys.size(); ++i) {
+        const std::string& k = b.top_keys[i];
+        if (k == "width") w = &b.top_items[i];
+        else if (k == "height") h = &b.top_items[i];
+        else if (k == "cells") c = &b.top_items[i];
+        else return Result::failure("top: unexpected key \"" + k + "\"");
+    }
+    if (!w || !h || !c) return Result::failure("top: a grid needs width, height and cells");
+    const auto whole_size = [](const Value* v, int& n) {
+        if (!v->is_real()) return false;
+        const double x = v->real();
+        if (!(x >= 0 && x <= std::numeric_limits<int>::max() && x == std::floor(x))) return false;
+        n = static_cast<int>(x);
+        return true;
+    };
+    if (!whole_size(w, width)) return Result::failure("width: expected a whole number from 0");
+    if (!whole_size(h, height)) return Result::failure("height: expected a whole number from 0");
+    if (!c->is_row()) return Result::failure("cells: expected a list");
+    cells = std::move(c->row_mut());
+    const std::uint64_t expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (cells.size() != expected)
+        return Result::failure("cells: " + std::to_string(cells.size()) + " cells for a grid of " +
+                               std::to_string(width) + " x " + std::to_string(height));
+    return Result::success();
+}
+
+}  // namespace
+
+std::string value_to_json(const Value& value) {
+    std::string out;
+    append_value(out, value);
+    return out;
+}
+
+Result value_from_json(std::string_view text, Value& out) {
+    Builder b;
+    if (Result r = parse(text, b); !r) return r;
+    Value v;
+    if (Result r = top_as_value(b, v); !r) return r;
+    out = std::move(v);
+    return Result::success();
+}
+
+std::string row_to_json(const Row& row) {
+    std::string out;
+    append_row(out, row);
+    return out;
+}
+
+Result row_from_json(std::string_view text, Row& out) {
+    Builder b;
+    if (Result r = parse(text, b); !r) return r;
+    if (b.top_is_object || !b.top_value.is_row()) return Result::failure("top: expected a list");
+    out = std::move(b.top_value.row_mut());
+    return Result::success();
+}
+
+std::string grid_to_json(const Grid<Value>& grid) {
+    return grid_text(grid, append_value);
+}
+
+Result grid_from_json(std::string_view text, Grid<Value>& out) {
+    int width = 0, height = 0;
+    Row cells;
+    if (Result r = parse_grid(text, width, height, cells); !r) return r;
+    Grid<Value> grid(width, height);
+    grid.cells() = std::move(cells);
+    grid.set_outside(out.outside());
+    out = std::move(grid);
+    return Result::success();
+}
+
+std::string grid_to_json(const Grid<double>& grid) {
+    return grid_text(grid, append_real);
+}
+
+Result grid_from_json(std::string_view text, Grid<double>& out) {
+    int width = 0, height = 0;
+    Row cells;
+    if (Result r = parse_grid(text, width, height, cells); !r) return r;
+    Grid<double> grid(width, height, 0.0, out.outside());
+    auto& reals = grid.cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i].is_real()) return Result::failure("cells[" + std::to_string(i) + "]: expected a number");
+        reals[i] = cells[i].real();
+    }
+    out = std::move(grid);
+    return Result::success();
+}
+
+}  // namespace engine
