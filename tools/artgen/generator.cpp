@@ -23,6 +23,8 @@ Registry make_registry() {
     Registry r;
     add_terrain_painters(r);
     add_effect_painters(r);
+    add_resource_painters(r);
+    add_object_painters(r);
     add_misc_files(r);
     add_sample_world(r);
     return r;

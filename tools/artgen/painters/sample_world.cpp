@@ -189,8 +189,35 @@ const Thing things[] = {
     {"spr_rock_coal", 0, 5 * 64 + 40, 12 * 64 + 30},      {"spr_cactus", 0, 3 * 64 + 50, 13 * 64 + 20},
     {"spr_detail_grass", 2, 12 * 64, 9 * 64 + 32},        {"spr_detail_flowers", 3, 15 * 64 + 32, 8 * 64 + 32},
     {"spr_detail_lily", 0, 8 * 64 + 20, 6 * 64 + 40},     {"spr_detail_pebbles", 1, 11 * 64 + 10, 12 * 64 + 40},
-    {"spr_object_campfire", 1, 11 * 64 + 40, 11 * 64 + 20},
+    {"spr_object_campfire", 1, 16 * 64 + 20, 10 * 64 + 40}, {"spr_object_well", 4, 19 * 64 + 10, 9 * 64 + 60},
+    {"spr_object_chest", 1, 17 * 64 + 50, 11 * 64 + 20},  {"spr_object_furnace", 1, 13 * 64 + 40, 10 * 64 + 50},
+    {"spr_object_bed", 4, 18 * 64 + 40, 11 * 64 + 50},    {"spr_crop_wheat", 3, 18 * 64 + 16, 7 * 64 + 28},
+    {"spr_crop_tomato", 3, 18 * 64 + 48, 7 * 64 + 28},    {"spr_crop_carrot", 2, 18 * 64 + 16, 7 * 64 + 60},
+    {"spr_object_cave_hole", 2, 5 * 64 + 32, 10 * 64 + 56}, {"spr_detail_waterfall", 0, 24 * 64, 5 * 64},
+    {"spr_rock_gold", 1, 2 * 64 + 40, 22 * 64 + 20},      {"spr_object_torch", 0, 4 * 64 + 16, 20 * 64 + 10},
+    {"spr_object_dungeon_mouth", 0, 11 * 64 + 32, 11 * 64 + 60},
 };
+
+// A little camp of defences on the 32-px grid: 'f' fence, 'w' wall block, 'g' gate.
+const char* camp[] = {
+    "fffgfff",
+    "f.....f",
+    "f.....f",
+    "fffffff",
+};
+constexpr int camp_x = 28, camp_y = 16;  // resource cell of the camp's corner
+const char* wall_run[] = {
+    "www",
+    "w.w",
+    "www",
+};
+constexpr int wall_x = 16, wall_y = 26;
+
+int join_frame(bool l, bool r, bool u, bool d) {
+    const int key = l | r << 1 | u << 2 | d << 3;
+    static constexpr int frames[16] = {0, 5, 4, 19, 3, 13, 12, 10, 2, 9, 8, 20, 7, 17, 18, 14};
+    return frames[key];
+}
 
 Canvas render(const FileSink& sink) {
     const int h = static_cast<int>(std::size(world_map));
@@ -298,8 +325,9 @@ Canvas render(const FileSink& sink) {
         }
 
     // Standing things are instances: depth -y, drawn over every tile.
+    // Tiles point into this, so it must never reallocate: room for every thing and defence piece.
     std::vector<Canvas> frames;
-    frames.reserve(std::size(things));
+    frames.reserve(std::size(things) + 128);
     for (const Thing& t : things) {
         data::SpriteDef def{};
         Canvas strip;
@@ -307,6 +335,28 @@ Canvas render(const FileSink& sink) {
         frames.push_back(get_frame(strip, std::min(t.frame, def.frames - 1), def.width));
         tiles.push_back({&frames.back(), 0, 0, def.width, def.height, t.x - def.xorigin, t.y - def.yorigin, -t.y, order++});
     }
+
+    auto defences = [&](const char* const* rows, int count, int ox, int oy) {
+        for (int j = 0; j < count; ++j)
+            for (int i = 0; rows[j][i]; ++i) {
+                const char k = rows[j][i];
+                if (k == '.') continue;
+                auto same = [&](int x, int y) {
+                    return y >= 0 && y < count && x >= 0 && rows[y][x] && x < static_cast<int>(std::string(rows[y]).size()) &&
+                           rows[y][x] == k;
+                };
+                const char* sprite = k == 'f' ? "spr_fence" : k == 'w' ? "spr_wall_block" : "spr_fence_gate";
+                const int frame = k == 'g' ? 0 : join_frame(same(i - 1, j), same(i + 1, j), same(i, j - 1), same(i, j + 1));
+                data::SpriteDef def{};
+                Canvas strip;
+                if (!sink.paint_sprite(sprite, &def, &strip)) continue;
+                frames.push_back(get_frame(strip, std::min(frame, def.frames - 1), def.width));
+                const int x = (ox + i) * 32, y = (oy + j) * 32;
+                tiles.push_back({&frames.back(), 0, 0, def.width, def.height, x - def.xorigin, y - def.yorigin, -y, order++});
+            }
+    };
+    defences(camp, static_cast<int>(std::size(camp)), camp_x, camp_y);
+    defences(wall_run, static_cast<int>(std::size(wall_run)), wall_x, wall_y);
 
     std::stable_sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
