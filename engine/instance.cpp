@@ -39,7 +39,7 @@ void Instance::set_direction(double deg) {
 // that something which stops still faces the way it went.
 static void from_components(double h, double v, double& speed, double& direction) {
     speed = std::hypot(h, v);
-    if (speed > 0) direction = degrees::direction(0, 0, h, v);
+    if (speed > 0) direction = point_direction(0, 0, h, v);
 }
 
 void Instance::set_hspeed(double h) {
@@ -167,7 +167,7 @@ void Instance::follow_path() {
     p.position = pos;
     double nx = x, ny = y;
     p.path.position_at(pos, nx, ny);
-    if (nx != x || ny != y) set_direction(degrees::direction(x, y, nx, ny));
+    if (nx != x || ny != y) set_direction(point_direction(x, y, nx, ny));
     x = nx;
     y = ny;
     if (ended) path_.reset();

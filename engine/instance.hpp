@@ -97,8 +97,9 @@ public:
 
     // Path following (see motion_planning.hpp): the instance moves along its own copy of the path,
     // in world coordinates, at `speed` pixels per frame in the motion phase, after the built-in
-    // motion, and its direction turns to the way it moved. Without stop_at_end it starts over at the
-    // first point. A path without length ends at once.
+    // motion, and its direction turns to the way it moved; the first motion phase puts it on the
+    // path. Without stop_at_end it starts over at the first point. A path without length ends at
+    // once.
     void path_start(const Path& path, double speed, bool stop_at_end = true);
     void path_start(const Path& path, double speed, PathEnd at_end);
     void path_end();

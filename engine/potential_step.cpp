@@ -70,23 +70,23 @@ bool mp_potential_step(Instance& inst, double xgoal, double ygoal, double stepsi
         }
     };
 
-    const double goal_dir = degrees::direction(inst.x, inst.y, xgoal, ygoal);
+    const double goal_dir = point_direction(inst.x, inst.y, xgoal, ygoal);
     const double heading = inst.direction();
     std::vector<double> tried;
     for (int k = 0; k * set.rotstep <= 180.0; ++k) {
         for (int side : {1, -1}) {
             if (k == 0 && side == -1) continue;
             double dir = goal_dir + side * k * set.rotstep;
-            const double turn = degrees::difference(dir, heading);
+            const double turn = angle_difference(dir, heading);
             if (std::abs(turn) > set.maxrot) dir = heading + (turn > 0 ? set.maxrot : -set.maxrot);
             dir = degrees::wrap(dir);
             if (std::any_of(tried.begin(), tried.end(),
-                            [&](double t) { return std::abs(degrees::difference(t, dir)) < 1e-9; }))
+                            [&](double t) { return std::abs(angle_difference(t, dir)) < 1e-9; }))
                 continue;
             tried.push_back(dir);
             if (!free_way(dir)) continue;
 
-            const bool straight = std::abs(degrees::difference(dir, goal_dir)) < 1e-9;
+            const bool straight = std::abs(angle_difference(dir, goal_dir)) < 1e-9;
             if (straight && dist <= stepsize) {
                 inst.x = xgoal;
                 inst.y = ygoal;

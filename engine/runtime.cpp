@@ -1,6 +1,7 @@
 #include "engine/runtime.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -63,6 +64,8 @@ struct Runtime::Impl {
 
     std::vector<Instance*> phase_list;
     std::vector<Instance*> draw_list;
+    // Whether anything may have moved since every instance was last re-filed.
+    bool maybe_moved = true;
 
     const char* kind_name(const Instance& inst) const {
         auto it = kinds.find(inst.kind());
@@ -86,10 +89,12 @@ struct Runtime::Impl {
         }
         running = outer;
         index.sync(inst);
+        maybe_moved = true;
     }
 
     template <class F>
     void run_hook(const char* what, F&& fn) {
+        maybe_moved = true;
         try {
             fn();
         } catch (const std::exception& e) {
@@ -103,23 +108,31 @@ struct Runtime::Impl {
         for (Instance* inst : order)
             if (inst->alive() && !inst->suspended()) index.sync(*inst);
         fresh.clear();
+        maybe_moved = false;
     }
 
-    // The start of a phase: game code may have written any position since the last one, and the
-    // phase visits exactly the instances that exist now (ones it creates wait for the next phase).
-    void begin_phase() {
-        resync_all();
+    // The start of a phase: any handler since the last one may have written any position, and the
+    // phase visits exactly the instances that exist now (ones it creates wait for the next phase):
+    // those with the given handler, or all of them.
+    void begin_phase(unsigned handler_bit = handler_bits::all) {
+        const bool resync = maybe_moved;
         phase_list.clear();
-        for (Instance* inst : order)
-            if (inst->alive() && !inst->suspended()) phase_list.push_back(inst);
+        for (Instance* inst : order) {
+            if (!inst->alive() || inst->suspended()) continue;
+            if (resync) index.sync(*inst);
+            if (handler_bit == handler_bits::all || (inst->handlers_ & handler_bit)) phase_list.push_back(inst);
+        }
+        if (resync) {
+            fresh.clear();
+            maybe_moved = false;
+        }
     }
 
     template <class F>
     void phase(unsigned handler_bit, const char* handler, F&& fn) {
-        begin_phase();
+        begin_phase(handler_bit);
         for (Instance* inst : phase_list)
-            if (inst->alive() && !inst->suspended() && (inst->handlers_ & handler_bit))
-                run(*inst, handler, [&] { fn(*inst); });
+            if (inst->alive() && !inst->suspended()) run(*inst, handler, [&] { fn(*inst); });
     }
 
     void mark_gone(Instance& inst) {
@@ -135,14 +148,16 @@ struct Runtime::Impl {
 
     void collect_draw_list(bool gui) {
         draw_list.clear();
-        for (Instance* inst : order)
+        for (const auto& inst : owned)  // creation order
             if (inst->alive() && !inst->suspended() && inst->visible &&
                 (!gui || (inst->handlers_ & handler_bits::draw_gui)))
-                draw_list.push_back(inst);
-        // Larger depth first; equal depths in creation order.
-        std::sort(draw_list.begin(), draw_list.end(), [](const Instance* a, const Instance* b) {
-            return a->depth != b->depth ? a->depth > b->depth : a->id() < b->id();
-        });
+                draw_list.push_back(inst.get());
+        // Larger depth first; equal depths keep creation order. Depths change little from frame to
+        // frame, and often not at all, so the sorted case is checked first.
+        auto key = [](const Instance* i) { return std::isnan(i->depth) ? 0.0 : i->depth; };
+        auto deeper = [&](const Instance* a, const Instance* b) { return key(a) > key(b); };
+        if (!std::is_sorted(draw_list.begin(), draw_list.end(), deeper))
+            std::stable_sort(draw_list.begin(), draw_list.end(), deeper);
     }
 };
 
@@ -432,6 +447,7 @@ void Runtime::run_frame() {
     in_frame_ = true;
     Impl& m = *impl_;
     FrameHooks& hooks = hooks_ ? *hooks_ : default_hooks;
+    m.maybe_moved = true;  // whatever ran between frames
 
     // 1. Input: the platform turns its events into key, touch, text and wheel states.
     m.run_hook("input", [&] { hooks.input_phase(); });
@@ -478,7 +494,7 @@ void Runtime::run_frame() {
 
     // 7. Collisions: for each declared pair in declaration order, each active A (in frame order)
     // meets each overlapping B (oldest first). Either may be destroyed on the way.
-    m.begin_phase();
+    if (m.maybe_moved) m.resync_all();
     for (const auto& [a, b] : std::vector(m.collision_pairs)) {
         for (Instance* inst : all(a)) {
             if (!inst->alive() || inst->suspended()) continue;
@@ -495,7 +511,7 @@ void Runtime::run_frame() {
 
     // 9. World drawing: visible active instances, larger depth first, ties in creation order; the
     // platform merges its tiles into this order and draws through the view.
-    m.resync_all();
+    if (m.maybe_moved) m.resync_all();
     m.collect_draw_list(false);
     m.run_hook("world drawing", [&] { hooks.draw_world(m.draw_list); });
 

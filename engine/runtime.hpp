@@ -184,6 +184,7 @@ public:
     void set_scene_size(SceneId id, double width, double height);
     // Takes effect at the end of the current frame (or at once between frames): every
     // non-persistent instance is destroyed without its destroy handler, then the scene starts.
+    // Scene ids are 0 or more; a scene never added is refused with a log line.
     void goto_scene(SceneId id);
     bool scene_change_pending() const { return pending_scene_ >= 0; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sprites.hpp"
 
 namespace engine {
 
@@ -37,17 +36,14 @@ unsigned SpatialIndex::next_mark() {
     return mark_;
 }
 
-void SpatialIndex::sync(Instance& inst) {
+void SpatialIndex::refile(Instance& inst) {
     Instance::IndexSlot& s = inst.index_;
     if (!inst.alive() || inst.suspended()) {
         unfile(inst);
         return;
     }
     const int mask = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
-    const unsigned generation = sprites().generation();
-    if (s.x == inst.x && s.y == inst.y && s.xscale == inst.image_xscale && s.yscale == inst.image_yscale &&
-        s.angle == inst.image_angle && s.mask == mask && s.sprite_generation == generation)
-        return;
+    const unsigned generation = table_->generation();
     s.x = inst.x;
     s.y = inst.y;
     s.xscale = inst.image_xscale;

@@ -7,6 +7,7 @@
 
 #include "engine/collision.hpp"
 #include "engine/instance.hpp"
+#include "engine/sprites.hpp"
 
 namespace engine {
 
@@ -20,8 +21,17 @@ public:
     // An instance spanning more buckets than this sits in its kind's short list of large ones.
     static constexpr int max_cells_per_instance = 64;
 
-    // Files, re-files or unfiles inst according to its current state.
-    void sync(Instance& inst);
+    // Files, re-files or unfiles inst according to its current state. Runs after every handler and
+    // for every instance at each phase start, so the unchanged case is kept inline and short.
+    void sync(Instance& inst) {
+        const Instance::IndexSlot& s = inst.index_;
+        if (inst.alive_ && !inst.suspended_ && s.x == inst.x && s.y == inst.y && s.xscale == inst.image_xscale &&
+            s.yscale == inst.image_yscale && s.angle == inst.image_angle &&
+            s.mask == (inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index) &&
+            s.sprite_generation == table_->generation())
+            return;
+        refile(inst);
+    }
     void remove(Instance& inst);
 
     // Calls fn(Instance&) once for each instance of the given exact kinds filed where area lies.
@@ -37,6 +47,7 @@ private:
         int x0, y0, x1, y1;
     };
 
+    void refile(Instance& inst);
     static CellRange cells_of(const BBox& box);
     static std::uint64_t key(int cx, int cy) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
@@ -45,6 +56,7 @@ private:
     void unfile(Instance& inst);
     unsigned next_mark();
 
+    const SpriteTable* table_ = &sprites();
     std::unordered_map<KindId, Cells> kinds_;
     unsigned mark_ = 0;
 };

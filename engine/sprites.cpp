@@ -137,6 +137,16 @@ std::string read_sound(const json& entry, std::size_t index, SoundInfo& s) {
 }  // namespace
 
 std::string SpriteTable::load_manifest(const std::string& asset_dir) {
+    // The checks above leave the JSON library nothing to throw about; this is for running out of
+    // memory on a hostile file.
+    try {
+        return read_manifest(asset_dir);
+    } catch (const std::exception& e) {
+        return asset_dir + "/manifest.json could not be read: " + e.what();
+    }
+}
+
+std::string SpriteTable::read_manifest(const std::string& asset_dir) {
     const std::string path = asset_dir + "/manifest.json";
     std::string text;
     if (!read_file(path, text)) return "cannot read " + path;

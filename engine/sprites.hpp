@@ -71,6 +71,8 @@ public:
     static constexpr int first_runtime_id = 100000;
 
 private:
+    std::string read_manifest(const std::string& asset_dir);
+
     std::vector<SpriteInfo> sprites_;  // indexed by id; id -1 marks a hole
     std::vector<SpriteInfo> runtime_sprites_;  // indexed by id - first_runtime_id
     std::vector<SoundInfo> sounds_;  // indexed by id; id -1 marks a hole
