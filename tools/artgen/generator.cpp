@@ -28,6 +28,7 @@ Registry make_registry() {
     add_object_painters(r);
     add_misc_files(r);
     add_sample_world(r);
+    add_interface_menu_painters(r);
     return r;
 }
 
