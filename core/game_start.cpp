@@ -1,12 +1,14 @@
 #include "core/game_start.hpp"
 
 #include "core/placeholder_scene.hpp"
+#include "core/player_dump.hpp"
 #include "core/scenes.hpp"
 #include "engine/runtime.hpp"
 
 bool game_start(std::string_view first_scene) {
     engine::Runtime& rt = engine::runtime();
     add_placeholder_scene();
+    add_player_dump_section();
     scr_add_scenes();
     engine::SceneId first = room_init;
     if (!first_scene.empty()) {

@@ -1,0 +1,110 @@
+#include "tests/support/player_scene.hpp"
+
+#include <memory>
+
+#include "core/globals.hpp"
+#include "core/player.hpp"
+#include "core/records.hpp"
+#include "core/scenes.hpp"
+#include "core/settings_file.hpp"
+#include "engine/input.hpp"
+#include "engine/motion_planning.hpp"
+#include "engine/platform.hpp"
+#include "engine/runtime.hpp"
+#include "world/terrain_codes.hpp"
+
+namespace player_test {
+
+namespace {
+
+int code_of(char c) {
+    switch (c) {
+        case '#': return terrain_ground;
+        case '~': return terrain_shallow_water;
+        case 'D': return terrain_deep_water;
+        case 'T': return terrain_tall_grass;
+        case 'S': return terrain_shore_grass;
+        case 'L': return terrain_lava;
+        default: return terrain_grass;
+    }
+}
+
+bool marked_in_water_grid(int code) {
+    for (const auto& info : terrain::codes)
+        if (info.code == code) return info.blocked_in_water_grid;
+    return false;
+}
+
+}  // namespace
+
+void PlayerScene::SetUp() {
+    engine::reset_runtime();
+    engine::platform_attach();
+    engine::input_feed::reset();
+    engine::input_step();
+    reset_globals();
+    Globals& g = globals();
+    g.game_data = new_game_data();
+    g.player_array = new_player_array(new_creation_data());
+    g.statistics = new_statistics();
+    g.world_data = new_world_data();
+}
+
+void PlayerScene::TearDown() {
+    engine::input_feed::reset();
+    engine::key_release_all();
+    engine::virtual_key_delete_all();
+    engine::reset_runtime();
+    engine::platform_attach();
+    engine::input_step();
+    reset_globals();
+}
+
+void PlayerScene::build(const std::vector<std::string>& map) {
+    Globals& g = globals();
+    const int h = static_cast<int>(map.size());
+    const int w = h > 0 ? static_cast<int>(map[0].size()) : 0;
+    g.world_width = w;
+    g.world_height = h;
+    g.terrain_grid = engine::Grid<double>(w, h, terrain_grass, terrain_void);
+    g.water_grid = std::make_unique<engine::PathGrid>(0, 0, w, h, g.tile_size, g.tile_size);
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w && cx < static_cast<int>(map[cy].size()); ++cx) {
+            const int code = code_of(map[cy][cx]);
+            g.terrain_grid.set(cx, cy, code);
+            if (marked_in_water_grid(code)) g.water_grid->mark_cell(cx, cy);
+        }
+    g.grids_init = 1;
+
+    engine::Runtime& rt = engine::runtime();
+    engine::Scene scene;
+    scene.id = room_game;
+    scene.name = "room_game";
+    scene.width = w * g.tile_size;
+    scene.height = h * g.tile_size;
+    rt.add_scene(scene);
+    rt.goto_scene(room_game);
+    rt.view() = engine::View{0, 0, 800, 480};
+}
+
+obj_player* PlayerScene::spawn(double x, double y) {
+    return engine::runtime().create<obj_player>(x, y);
+}
+
+void PlayerScene::frames(int n) {
+    for (int i = 0; i < n; ++i) engine::platform_frame();
+}
+
+void PlayerScene::hold(int field) {
+    engine::input_feed::key_down(key(field));
+}
+
+void PlayerScene::release(int field) {
+    engine::input_feed::key_up(key(field));
+}
+
+int PlayerScene::key(int field) const {
+    return globals().game_data[static_cast<std::size_t>(field)].whole();
+}
+
+}  // namespace player_test
