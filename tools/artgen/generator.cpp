@@ -20,15 +20,15 @@
 
 namespace artgen {
 
-Registry make_registry() {
-    Registry r;
+void fill_registry(Registry& r) {
     add_terrain_painters(r);
     add_effect_painters(r);
     add_resource_painters(r);
     add_object_painters(r);
+    add_creature_painters(r);
+    add_item_painters(r);
     add_misc_files(r);
     add_sample_world(r);
-    return r;
 }
 
 namespace {
@@ -135,7 +135,8 @@ Result generate(const Options& options) {
     // Loads the PNG codec once, before any thread saves.
     IMG_Init(IMG_INIT_PNG);
 
-    const Registry registry = make_registry();
+    Registry registry;
+    fill_registry(registry);
     std::vector<data::SpriteDef> defs;
     {
         const auto all = data::all_sprite_defs();

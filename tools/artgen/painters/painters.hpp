@@ -9,6 +9,8 @@ void add_terrain_painters(Registry& r);
 void add_defence_painters(Registry& r);
 void add_resource_painters(Registry& r);
 void add_object_painters(Registry& r);
+void add_creature_painters(Registry& r);
+void add_item_painters(Registry& r);
 void add_effect_painters(Registry& r);
 void add_misc_files(Registry& r);
 // sample_world.png: a small world tiled the way the game tiles it, to judge the terrain art in one picture.
