@@ -462,8 +462,11 @@ void paint_imp(Canvas& c, const Pose& p, int foot) {
 }
 void paint_golem(Canvas& c, const Pose& p, int foot) {
     walker(c, p, {28, 12, false, false, false}, {ramp_of(0x2a2830, 0x6a6670, 0xb0acb4), Color::hex(0x3a3a40), Color::hex(0x60f0ff)}, foot);
-    // Moss on its shoulders.
+    // Seams between its stones, and moss on its shoulders.
     const int cx = c.width() / 2;
+    c.each([&](int x, int y, Color& q) {
+        if (q.a && q != pal::outline_dark && hash_xy(x / 3, y / 3, 91) % 3 == 0 && (x % 3 == 0 || y % 3 == 0)) q = shade(q, -0.3);
+    });
     c.set(cx - 4, foot - 19, pal::leaf[3]);
     c.set(cx + 3, foot - 19, pal::leaf[3]);
 }

@@ -2,7 +2,11 @@
 
 #include "tools/artgen/registry.hpp"
 
-// Each family registers its painters (by sprite name) and file writers.
+// Each family registers its painters (by sprite name) and file writers; fill_registry (generator.cpp)
+// calls every add_* below. A new family adds its own add_* here and one line there:
+//   r.painters.add_half("spr_thing", [](Canvas& half, int frame, const data::SpriteDef&, Rng& rng) {...});
+//   r.file_writers.push_back([](FileSink& sink) { sink.save_png("body/body_0.png", picture); });
+// A sprite listed in the definitions without a painter gets the marked fallback and a warning.
 namespace artgen {
 
 void add_terrain_painters(Registry& r);
