@@ -30,6 +30,7 @@ void fill_registry(Registry& r) {
     add_item_painters(r);
     add_misc_files(r);
     add_sample_world(r);
+    add_interface_menu_painters(r);
 }
 
 namespace {
