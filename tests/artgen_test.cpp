@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 
 #include "data/sprite_defs.hpp"
 #include "tools/artgen/canvas.hpp"
@@ -98,7 +99,8 @@ TEST(ArtgenBuild, ManifestAgreesWithTheSpriteDefinitions) {
 }
 
 TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
-    const fs::path root = fs::temp_directory_path() / ("quorlan_artgen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // Named by process, so runs of other builds on the same machine never share it.
+    const fs::path root = fs::temp_directory_path() / ("quorlan_artgen_" + std::to_string(::getpid()));
     fs::remove_all(root);
     std::map<std::string, std::string> first;
     for (int run = 0; run < 2; ++run) {
