@@ -363,20 +363,9 @@ void run_region_pass(const Region& rg) {
         for (int y = rg.y0; y < y_end; ++y) {
             const double t = temp_at(x, y);
             const double f = fert_cells[static_cast<std::size_t>(y) * W + x];
-            int code = code_at(x, y);
-            if (code == terrain_shore && f < base_fertility) {
-                code = terrain_shore_grass;
-                terrain.set(x, y, code);
-            }
-            if (code != terrain_ground && code != terrain_inland && code != terrain_shore) continue;
-            if (t > 0.8 && t <= 1) {
-                if (f > 0.75) terrain.set(x, y, terrain_forest);
-                else if (f >= base_fertility) terrain.set(x, y, terrain_tall_grass);
-            } else if (t > 0.4 && t <= 0.8) {
-                if (f >= base_fertility) terrain.set(x, y, terrain_grass);
-            } else if (t > 0 && t <= 0.4) {
-                if (f >= 1.0 / 3.0) terrain.set(x, y, terrain_grass);
-            }
+            const int code = code_at(x, y);
+            const int cover = ground_cover_code(code, t, f);
+            if (cover != code) terrain.set(x, y, cover);
         }
 
     // 9. The frame of shallow water. The quadrants first mend the deep water of the temperate row
@@ -415,6 +404,21 @@ void scr_generate_firelands() {
     const Globals& g = globals();
     const int W = g.world_width, H = g.world_height;
     run_region_pass({0, H / 2, W / 2, H / 2, terrain_lava_rim, terrain_lava, false});
+}
+
+int ground_cover_code(int code, double temperature, double fertility) {
+    const double t = temperature, f = fertility;
+    if (code == terrain_shore && f < base_fertility) return terrain_shore_grass;
+    if (code != terrain_ground && code != terrain_inland && code != terrain_shore) return code;
+    if (t > 0.8 && t <= 1) {
+        if (f > 0.75) return terrain_forest;
+        if (f >= base_fertility) return terrain_tall_grass;
+    } else if (t > 0.4 && t <= 0.8) {
+        if (f >= base_fertility) return terrain_grass;
+    } else if (t > 0 && t <= 0.4) {
+        if (f >= 1.0 / 3.0) return terrain_grass;
+    }
+    return code;
 }
 
 void scr_smooth(engine::Grid<double>& grid, double radius, int repeats, int x1, int y1, int x2, int y2) {

@@ -12,6 +12,11 @@ void scr_generate_greenlands();
 void scr_generate_snowlands();
 void scr_generate_firelands();
 
+// The ground cover a land cell takes from its temperature and fertility (the last step of a pass):
+// infertile shore becomes shore grass; ground, inland and shore become tall grass or forest when hot,
+// grass when warm or mild, and otherwise keep their code. Any other code is kept.
+int ground_cover_code(int code, double temperature, double fertility);
+
 // Grid operations of the passes. They work in place on the grid given; x2 and y2 are exclusive end
 // coordinates, clipped to the grid. A disk of radius r is every cell whose centre lies within r of
 // the cell's centre, clipped to the grid.

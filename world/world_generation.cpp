@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "core/globals.hpp"
 #include "data/map_records.hpp"
@@ -140,15 +141,34 @@ int place_waterfalls() {
     return count;
 }
 
+// The cells are drawn as by an endless search of round(U(W)), round(U(H)): every cell that fits is
+// as likely as another, but those of column 0 and row 0 half as likely, since the rounding lands
+// there half as often. Scanning once finds the same cells without ever spinning on a world that
+// has none. Draws: the pick, and for a cell of the first column or row its acceptance.
 std::optional<TerrainCell> find_start_cell() {
-    const Globals& g = globals();
-    for (int attempt = 0; attempt < start_search_attempts; ++attempt) {
-        const auto [x, y] = draw_cell();
-        if (scr_tile_check_boundaries(x, y) == 1 && code_at(x, y) == terrain_grass &&
-            scr_grid_place_free(2 * x, 2 * y) == 1 && scr_grid_surrounded(x, y, g.terrain_grid, terrain_grass) == 1)
-            return TerrainCell{x, y};
-    }
-    return std::nullopt;
+    Globals& g = globals();
+    std::vector<TerrainCell> free_cells, detail_cells;
+    for (int x = 0; x < g.world_width; ++x)
+        for (int y = 0; y < g.world_height; ++y) {
+            if (code_at(x, y) != terrain_grass || scr_grid_surrounded(x, y, g.terrain_grid, terrain_grass) == 0)
+                continue;
+            const engine::Value& first = g.resource_grid.get(2 * x, 2 * y);
+            if (scr_grid_place_free(2 * x, 2 * y) == 1) free_cells.push_back({x, y});
+            else if (first.is_row() && first[od::cell_kind].real() == data::kind_detail) detail_cells.push_back({x, y});
+        }
+    auto pick = [](const std::vector<TerrainCell>& cells) {
+        for (;;) {
+            const TerrainCell cell = cells[static_cast<std::size_t>(engine::random_int(static_cast<double>(cells.size() - 1)))];
+            const double weight = (cell.x == 0 ? 0.5 : 1.0) * (cell.y == 0 ? 0.5 : 1.0);
+            if (weight == 1 || engine::random_real(1) < weight) return cell;
+        }
+    };
+    if (!free_cells.empty()) return pick(free_cells);
+    if (detail_cells.empty()) return std::nullopt;
+    // A grass tuft or a flower is all that would stand under the newcomer; it goes.
+    const TerrainCell cell = pick(detail_cells);
+    g.resource_grid.set(2 * cell.x, 2 * cell.y, 0.0);
+    return cell;
 }
 
 ScenePoint world_generation_start(int world_size) {

@@ -40,13 +40,14 @@ int place_cliff_steps();
 // Waterfall details below cliffs that fall onto water; 7 to 11 while cliffs allow.
 int place_waterfalls();
 
-// Draws of the start search on one world before the world is made again.
-constexpr int start_search_attempts = 100000;
 // Worlds made again before the start falls back to the best cell there is.
 constexpr int start_regeneration_limit = 8;
 
 // The start cell's terrain coordinates: a grass cell whose first resource cell is free and whose
-// eight neighbours are grass. Nothing after start_search_attempts draws.
+// eight neighbours are grass, picked with the chance a draw of x = round(U(W)), y = round(U(H))
+// would land on it. The population usually fills the first resource cell of every such cell (the
+// grass details alone ask for more placements than those cells have room), so when none is free a
+// cell holding a detail is taken instead and that detail is removed. Nothing when neither exists.
 struct TerrainCell {
     int x = 0, y = 0;
 };
