@@ -306,10 +306,13 @@ void scr_create_resources(int location) {
             if (!rule) continue;
             // Codes run from -1 to 25: a table of what the rule allows, indexed by code + 1.
             std::array<bool, 32> allowed{};
+            auto slot = [](int code) { return static_cast<std::size_t>(code + 1); };
             for (int code : rule->codes)
-                if (code >= -1 && code < 31) allowed[static_cast<std::size_t>(code + 1)] = true;
-            auto allows = [&](int code) { return code >= -1 && code < 31 && allowed[static_cast<std::size_t>(code + 1)]; };
-            auto fits = [&](int code, int neighbours) { return allows(code) && (!rule->surrounded || allows(neighbours)); };
+                if (code >= -1 && code < 31) allowed[slot(code)] = true;
+            auto allows = [&](int code) { return code >= -1 && code < 31 && allowed[slot(code)]; };
+            auto fits = [&](int code, int neighbours) {
+                return allows(code) && (!rule->surrounded || allows(neighbours));
+            };
             // Only this entry fills cells while it is placed, so its fitting cells are found once.
             candidates.clear();
             double total_weight = 0;

@@ -153,12 +153,15 @@ std::optional<TerrainCell> find_start_cell() {
             if (code_at(x, y) != terrain_grass || scr_grid_surrounded(x, y, g.terrain_grid, terrain_grass) == 0)
                 continue;
             const engine::Value& first = g.resource_grid.get(2 * x, 2 * y);
-            if (scr_grid_place_free(2 * x, 2 * y) == 1) free_cells.push_back({x, y});
-            else if (first.is_row() && first[od::cell_kind].real() == data::kind_detail) detail_cells.push_back({x, y});
+            if (scr_grid_place_free(2 * x, 2 * y) == 1)
+                free_cells.push_back({x, y});
+            else if (first.is_row() && first[od::cell_kind].real() == data::kind_detail)
+                detail_cells.push_back({x, y});
         }
     auto pick = [](const std::vector<TerrainCell>& cells) {
         for (;;) {
-            const TerrainCell cell = cells[static_cast<std::size_t>(engine::random_int(static_cast<double>(cells.size() - 1)))];
+            const int index = engine::random_int(static_cast<double>(cells.size() - 1));
+            const TerrainCell cell = cells[static_cast<std::size_t>(index)];
             const double weight = (cell.x == 0 ? 0.5 : 1.0) * (cell.y == 0 ? 0.5 : 1.0);
             if (weight == 1 || engine::random_real(1) < weight) return cell;
         }
