@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "data/creatures.hpp"
 #include "data/items.hpp"
 #include "data/map_records.hpp"
@@ -28,9 +29,9 @@ namespace {
 using engine::Row;
 using engine::Value;
 
-constexpr int overworld = 2;
-constexpr int first_dungeon = 3;
-constexpr int first_cave = 21;
+constexpr int overworld = loc_overworld;
+constexpr int first_dungeon = loc_dungeon;
+constexpr int first_cave = loc_cave;
 constexpr int mouth_record = 15, cliff_steps_record = 23, waterfall_detail = 9;
 constexpr int ladder_record = 1, torch_record = 2, cave_path_record = 18, chest_record = 9;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/records.hpp"
 #include "engine/value.hpp"
 
 // Population of a freshly generated map: the resources, creatures, placed objects, details and
@@ -11,8 +12,8 @@
 // Runs once per map, right after its terrain (the overworld's population stage, the end of every
 // cave and dungeon level generation). Everything it places is a cell record in resource_grid.
 
-// The location codes from which the underground lists apply (dungeon levels 3 to 20, caves 21 to 30).
-constexpr int first_underground_location = 3;
+// The location codes from which the underground lists apply: every dungeon level and cave.
+constexpr int first_underground_location = loc_dungeon;
 
 // The five classes, numbered as cell_kind and populated in this order.
 constexpr int map_class_resources = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "data/map_records.hpp"
 #include "data/placed_objects.hpp"
 #include "engine/math.hpp"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr int overworld_location = 2;
-constexpr int first_dungeon_code = 3;
+constexpr int first_dungeon_code = loc_dungeon;
 constexpr int waterfall_detail = 9;
 constexpr double tile_px = 64;
 
@@ -77,7 +77,7 @@ void world_generation_terrain(int world_size) {
 }
 
 void world_generation_population() {
-    scr_create_resources(overworld_location);
+    scr_create_resources(loc_overworld);
     place_dungeon_mouths();
     place_cliff_steps();
     place_waterfalls();
