@@ -24,6 +24,7 @@ Registry make_registry() {
     add_terrain_painters(r);
     add_effect_painters(r);
     add_misc_files(r);
+    add_character_files(r);
     return r;
 }
 
