@@ -337,13 +337,19 @@ public:
 
     void part(Brush& b, const Pose& p, Part part) override {
         b.pattern_origin = p.head;
-        if (part == Part::torso) {
+        // In profile the near arm passes in front of hair down the back; from the front and behind
+        // the hair lies over the shoulders, in front of the arms hanging beside them.
+        if (part == Part::torso && profile(p)) {
             hide(b, p, part);
             const Shape s = fall(p);
             if (!s.empty()) fill(b, s, hair_);
             return;
         }
         if (part != Part::head) return hide(b, p, part);
+        if (!profile(p)) {
+            const Shape s = fall(p);
+            if (!s.empty()) fill(b, s, hair_);
+        }
         // The face is in front of hair that falls beside it.
         if (!from_back(p)) cut(b, head_shape(p), 0);
         const Shape s = top(p);

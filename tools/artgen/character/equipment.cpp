@@ -465,9 +465,9 @@ private:
                 dot(b, at(4.0), pal::wood[1]);
                 break;
             case HeldKind::spear:
-                fill(b, {capsule(at(-5.0), at(10.6), 0.55 * k())}, wood());
-                fill(b, {blade_prim(at(10.0), angle, 3.6 * k(), 1.9 * k())}, head_);
-                fill(b, {capsule(at(9.6), at(10.4), 0.75 * k())}, dark_leather(), Edge::soft);
+                fill(b, {capsule(at(-5.0), at(12.2), 0.55 * k())}, wood());
+                fill(b, {blade_prim(at(11.6), angle, 3.6 * k(), 1.9 * k())}, head_);
+                fill(b, {capsule(at(11.2), at(12.0), 0.75 * k())}, dark_leather(), Edge::soft);
                 break;
             case HeldKind::rod: {
                 const double len = 12.0;
@@ -521,7 +521,7 @@ private:
             if (recurve && std::abs(t) > 0.7) off -= (std::abs(t) - 0.7) * 4.0 * k();
             pts.push_back(plus(plus(hand, scaled(axis, t * half)), scaled(a, off - bulge * 0.6)));
         }
-        const double r = (great ? 0.65 : 0.5) * k();
+        const double r = (great ? 0.75 : 0.6) * k();
         for (std::size_t i = 0; i + 1 < pts.size(); ++i) limbs.push_back(capsule(pts[i], pts[i + 1], r));
         const Material limb_m = great ? Material{ramp6(Color::hex(0x4a3024)), Finish::wood}
                                       : recurve ? Material{ramp6(Color::hex(0x7a3a1e)), Finish::wood} : wood();
@@ -544,7 +544,7 @@ private:
             const double aim = aim_of(p);
             const Joint u = direction(aim);
             const Joint nock = pull, head = plus(pull, scaled(u, 9.0 * k()));
-            fill(b, {capsule(nock, head, 0.35)}, wood(), Edge::none);
+            fill(b, {capsule(nock, head, 0.55)}, wood(), Edge::none);
             fill(b, {blade(plus(head, scaled(u, -0.6)), aim, 1.8, 1.4, true)}, iron(), Edge::soft);
             for (double s : {-1.0, 1.0})
                 flat(b, {capsule(plus(nock, scaled(u, 0.6)), plus(plus(nock, scaled(u, 1.8)), scaled(normal(u), s * 0.8)), 0.35)}, Color::hex(0xe04040));
@@ -606,7 +606,7 @@ private:
         } else {
             const double s = back ? 1 : -1;  // the right shoulder is on the viewer's right from behind
             bottom = {p.pelvis.x - s * 2.4, p.pelvis.y - 0.2};
-            top = {p.neck.x + s * 3.0, p.neck.y - 1.4};
+            top = {p.neck.x + s * (back ? 3.0 : 4.4), p.neck.y - (back ? 1.4 : 0.6)};
         }
         const Joint u = {top.x - bottom.x, top.y - bottom.y};
         const double len = std::hypot(u.x, u.y);

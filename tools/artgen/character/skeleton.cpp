@@ -150,6 +150,8 @@ Pose slash(Facing facing, int frame) {
         f.head.x += lean;
         f.neck.x += lean;
         p = assemble(f, Action::slash, facing, frame);
+        // The near arm raised past the face is in front of the head.
+        if (frame >= 1 && frame <= 3) p.arm[0].depth = Depth::over_head;
     } else {
         const HandKey k = front_keys[frame];
         const bool back = facing == Facing::up;
@@ -203,12 +205,12 @@ Pose shoot(Facing facing, int frame) {
     const bool nocked = frame >= 2 && frame <= 7;
     Pose p;
     if (facing == Facing::right) {
-        static constexpr Joint bow[13] = {{19.0, 20.0}, {21.0, 18.0}, {22.6, 17.0}, {22.6, 17.0}, {22.6, 17.0},
-                                          {22.6, 17.0}, {22.6, 17.0}, {22.6, 17.0}, {22.6, 17.0}, {22.0, 17.6},
-                                          {21.0, 18.6}, {20.0, 19.6}, {19.0, 20.0}};
-        static constexpr Joint draw[13] = {{18.0, 20.6}, {19.6, 18.6}, {21.6, 17.0}, {20.0, 17.0}, {18.6, 17.0},
-                                           {17.2, 17.0}, {16.2, 17.0}, {15.6, 17.0}, {14.6, 16.2}, {15.6, 18.0},
-                                           {17.0, 19.6}, {17.6, 20.6}, {18.0, 20.6}};
+        static constexpr Joint bow[13] = {{19.0, 20.0}, {21.5, 18.0}, {23.5, 16.5}, {23.5, 16.5}, {23.5, 16.5},
+                                          {23.5, 16.5}, {23.5, 16.5}, {23.5, 16.5}, {23.5, 16.5}, {22.8, 17.2},
+                                          {21.6, 18.4}, {20.2, 19.6}, {19.0, 20.0}};
+        static constexpr Joint draw[13] = {{18.0, 20.6}, {20.0, 18.5}, {22.5, 16.5}, {20.5, 16.5}, {19.0, 16.5},
+                                           {17.5, 16.5}, {16.5, 16.5}, {15.5, 16.5}, {14.6, 15.8}, {15.6, 17.6},
+                                           {17.0, 19.4}, {17.6, 20.6}, {18.0, 20.6}};
         f.hand[1] = bow[frame];
         f.hand[0] = draw[frame];
         f.hold[1] = f.hold[0] = -90;  // the bow stands upright
@@ -219,9 +221,9 @@ Pose shoot(Facing facing, int frame) {
         // above the head, and the string comes back toward the face.
         static constexpr double reach[13] = {0, 0.4, 1, 1, 1, 1, 1, 1, 1, 0.8, 0.5, 0.2, 0};
         const double r = reach[frame];
-        const Joint bow_rest = {17.6, 22.4}, bow_aim = back ? Joint{16.4, 9.6} : Joint{16.4, 21.8};
+        const Joint bow_rest = {17.6, 22.4}, bow_aim = back ? Joint{16.5, 5.0} : Joint{16.5, 22.5};
         const Joint bow_at = {bow_rest.x + (bow_aim.x - bow_rest.x) * r, bow_rest.y + (bow_aim.y - bow_rest.y) * r};
-        const double back_off = back ? 5.0 : -4.2;  // the string hand comes back toward the face
+        const double back_off = back ? 8.0 : -4.5;  // the string hand comes back toward the face
         const Joint draw_at = offset(bow_at, -0.6, back_off * pull[frame] + (back ? 0.8 : -0.6) * r);
         f.hand[1] = back ? Joint{32 - bow_at.x, bow_at.y} : bow_at;
         f.hand[0] = back ? Joint{32 - draw_at.x, draw_at.y} : draw_at;
