@@ -117,12 +117,9 @@ private:
     void head(Brush& b, const Pose& p) {
         const double hx = p.head.x, hy = p.head.y;
         // Plain ears, which the ear choices replace.
-        if (build_ != Build::skeleton) {
-            if (profile(p)) {
-            } else {
-                fill(b, {circle({hx - head_rx_front - 0.2, hy + eye_dy + 0.6}, 0.9)}, skin_);
-                fill(b, {circle({hx + head_rx_front + 0.2, hy + eye_dy + 0.6}, 0.9)}, skin_);
-            }
+        if (build_ != Build::skeleton && !profile(p)) {
+            fill(b, {circle({hx - head_rx_front - 0.2, hy + eye_dy + 0.6}, 0.9)}, skin_);
+            fill(b, {circle({hx + head_rx_front + 0.2, hy + eye_dy + 0.6}, 0.9)}, skin_);
         }
         fill(b, head_shape(p), skin_);
         if (profile(p) && build_ != Build::skeleton) {
@@ -254,13 +251,10 @@ public:
         if (profile(p)) {
             const double fx = hx + head_rx_side;
             switch (kind_) {
-                case NoseKind::big: fill(b, {ellipse({fx + 0.3, y + 0.4}, 1.4, 1.3)}, skin_, Edge::soft); break;
-                case NoseKind::straight:
-                    fill(b, {polygon({{fx - 0.6, y - 1.4}, {fx + 1.6, y + 1.0}, {fx - 0.6, y + 1.0}})}, skin_, Edge::soft);
-                    break;
-                case NoseKind::button: fill(b, {ellipse({fx + 0.1, y + 0.6}, 0.9, 0.8)}, skin_, Edge::soft); break;
+                case NoseKind::big: fill(b, {ellipse({fx + 0.3, y + 0.4}, 1.4, 1.3)}, skin_); break;
+                case NoseKind::straight: fill(b, {polygon({{fx - 0.6, y - 1.4}, {fx + 1.6, y + 1.0}, {fx - 0.6, y + 1.0}})}, skin_); break;
+                case NoseKind::button: fill(b, {ellipse({fx + 0.1, y + 0.6}, 0.9, 0.8)}, skin_); break;
             }
-            // The outline past the face edge is the soft line's job over skin; add the dark edge out in the air.
             return;
         }
         switch (kind_) {
@@ -403,7 +397,7 @@ private:
                 for (double d : {-1.0, 1.0}) s.push_back(capsule({hx + d * 4.3, hy - 2}, {hx + d * 4.3, hy + down}, 0.9));
         };
         auto spikes = [&](std::initializer_list<double> angles, double length, double base) {
-            for (double a : angles) s.push_back(spike(h, rx - 0.7, ry - 0.7, side ? a : a, length, base));
+            for (double a : angles) s.push_back(spike(h, rx - 0.7, ry - 0.7, a, length, base));
         };
         switch (style_) {
             case HairStyle::plain:

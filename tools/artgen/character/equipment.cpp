@@ -76,8 +76,7 @@ private:
         add(bare, hand_shape(p, i));
         cut(b, bare, 1);
         if (sleeve_end() > 0) {
-            const Material& m = kind_ == ChestKind::fancy_plate || kind_ == ChestKind::plate ? main_ : main_;
-            fill(b, arm_shape(p, i, 0, sleeve_end(), 0.35), m);
+            fill(b, arm_shape(p, i, 0, sleeve_end(), 0.35), main_);
             if (kind_ == ChestKind::shirt)
                 fill(b, arm_shape(p, i, sleeve_end() - 0.25, sleeve_end(), 0.4), {ramp6(main_.ramp[2]), Finish::cloth});
         }
@@ -419,7 +418,7 @@ private:
         auto at = [&](double d) { return plus(hand, scaled(u, d * k())); };
         auto side = [&](Joint c, double d) { return plus(c, scaled(n, d * k())); };
         const Material handle = kind_ == HeldKind::rod ? Material{ramp6(Color::hex(0x5a3a22)), Finish::wood} : wood();
-        if (scale_ > 1 && p.action == Action::slash && p.swing >= 0.5) trail(b, p, hand, angle);
+        if (scale_ > 1 && kind_ != HeldKind::rod && p.action == Action::slash && p.swing >= 0.5) trail(b, p, hand, angle);
         switch (kind_) {
             case HeldKind::sword:
             case HeldKind::dagger: {
@@ -435,19 +434,15 @@ private:
             }
             case HeldKind::axe: {
                 fill(b, {capsule(at(-1.4), at(7.4), 0.6 * k())}, handle);
-                const Joint c = at(6.2);
                 fill(b, {polygon({side(at(5.0), 0.4), side(at(4.4), 3.4), side(at(7.8), 3.6), side(at(7.4), 0.4)})}, head_);
                 flat(b, {capsule(side(at(4.6), 3.2), side(at(7.6), 3.4), 0.3 * k())}, head_.ramp[5], true);
-                (void)c;
                 break;
             }
             case HeldKind::pickaxe: {
                 fill(b, {capsule(at(-1.4), at(7.4), 0.6 * k())}, handle);
-                const Joint c = at(7.0);
                 fill(b, {polygon({side(at(6.4), -4.0), side(at(7.2), -1.0), side(at(7.2), 1.0), side(at(6.4), 4.0),
                                   side(at(7.8), 1.2), side(at(7.8), -1.2)})},
                      head_);
-                (void)c;
                 break;
             }
             case HeldKind::mace: {
@@ -465,9 +460,9 @@ private:
                 dot(b, at(4.0), pal::wood[1]);
                 break;
             case HeldKind::spear:
-                fill(b, {capsule(at(-5.0), at(12.2), 0.55 * k())}, wood());
-                fill(b, {blade_prim(at(11.6), angle, 3.6 * k(), 1.9 * k())}, head_);
-                fill(b, {capsule(at(11.2), at(12.0), 0.75 * k())}, dark_leather(), Edge::soft);
+                fill(b, {capsule(at(-4.6), at(10.6), 0.55 * k())}, wood());
+                fill(b, {blade_prim(at(10.0), angle, 3.4 * k(), 1.9 * k())}, head_);
+                fill(b, {capsule(at(9.6), at(10.4), 0.75 * k())}, dark_leather(), Edge::soft);
                 break;
             case HeldKind::rod: {
                 const double len = 12.0;
@@ -503,7 +498,7 @@ private:
         for (std::size_t i = 0; i + 1 < pts.size() / 2; ++i) {
             const Joint a = pts[i], c = pts[i + 1];
             const Joint d = pts[pts.size() - 1 - i], e = pts[pts.size() - 2 - i];
-            flat(b, {polygon({a, c, e, d})}, Color(255, 255, 255, static_cast<std::uint8_t>(40 + 90 * i / steps)));
+            flat(b, {polygon({a, c, e, d})}, Color(255, 252, 236, static_cast<std::uint8_t>(60 + 130 * i / steps)));
         }
     }
 

@@ -69,14 +69,14 @@ Frame rest_frame(Facing facing) {
     const double s = facing == Facing::down ? 1 : -1;  // main hand on the viewer's left from the front
     f.shoulder[0] = {16 - 4.9 * s, 17.0};
     f.shoulder[1] = {16 + 4.9 * s, 17.0};
-    f.hand[0] = {16 - 5.3 * s, 22.0};
-    f.hand[1] = {16 + 5.3 * s, 22.0};
+    f.hand[0] = {16 - 5.1 * s, 22.2};
+    f.hand[1] = {16 + 5.1 * s, 22.2};
     f.hip[0] = {16 - 2.1 * s, 21.8};
     f.hip[1] = {16 + 2.1 * s, 21.8};
     f.ankle[0] = {16 - 2.1 * s, 28.6};
     f.ankle[1] = {16 + 2.1 * s, 28.6};
-    f.arm_side[0] = s;  // elbows out
-    f.arm_side[1] = -s;
+    f.arm_side[0] = 0.4 * s;  // elbows a little out
+    f.arm_side[1] = -0.4 * s;
     f.leg_side = 0;
     f.hold[0] = 90 + 12 * s;
     f.hold[1] = 90 - 12 * s;
@@ -171,7 +171,7 @@ Pose thrust(Facing facing, int frame) {
     constexpr double grip_span = 4.2;  // between the rear and the front hand on the shaft
     Pose p;
     if (facing == Facing::right) {
-        static constexpr double rear_x[7] = {15.0, 14.0, 12.6, 16.0, 19.0, 19.0, 16.6};
+        static constexpr double rear_x[7] = {14.6, 13.6, 12.4, 15.4, 17.4, 17.4, 15.8};
         static constexpr double rear_y[7] = {20.6, 20.2, 19.8, 19.6, 19.6, 19.6, 20.2};
         const double angle = 4;
         f.hand[0] = {rear_x[frame], rear_y[frame]};
