@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/grid.hpp"
 #include "engine/value.hpp"
@@ -13,6 +14,16 @@ struct Globals {
     std::string game_version = "1.3.0";
 
     // ---- world, grids and files ----
+    // The four map grids of the current location exist together while grids_init is 1
+    // (scr_create_grids, scr_destroy_grids); without them every read answers the out-of-map value.
+    int grids_init = 0;
+    int tile_size = 64;  // px per terrain cell; resource cells are half that
+    int world_width = 200, world_height = 200;  // terrain cells
+    engine::Grid<double> terrain_grid{0, 0, -1, -1};  // terrain codes, -1 outside the map
+    engine::Grid<engine::Value> resource_grid{0, 0, 0.0, 0.0};  // 0 or an object_data cell record
+    engine::Grid<engine::Value> tile_grid{0, 0, 0.0, 0.0};  // 0 or a row of tile handles
+    engine::Grid<double> drawn_grid{0, 0, 0, 0};  // 1 once the cell is built around the view
+    std::vector<std::string> drawn_list;  // "x_y" of every cell built, in building order
 };
 
 Globals& globals();

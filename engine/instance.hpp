@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -12,6 +13,10 @@ using KindId = int;
 constexpr InstanceId noone = -4;
 
 class Path;
+class SpatialIndex;
+
+// What a path follower does on reaching an end of its path.
+enum class PathEnd { stop, restart, reverse };
 
 // Declares a game-object kind: its stable number, its parent kind and its name. Queries on a kind
 // include every descendant. A kind that must run before others within a phase also declares
@@ -33,10 +38,10 @@ public:
 
     static constexpr int timer_count = 12;
 
-    Instance() = default;
+    Instance();
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
-    virtual ~Instance() = default;
+    virtual ~Instance();
 
     InstanceId id() const { return id_; }
     KindId kind() const { return kind_; }
@@ -90,12 +95,19 @@ public:
     int timer(int n) const;
     bool timer_running(int n) const { return timer(n) > 0; }
 
-    // Path following (see motion_planning.hpp): the instance moves along the path at `speed` pixels
-    // per frame in the motion phase.
+    // Path following (see motion_planning.hpp): the instance moves along its own copy of the path,
+    // in world coordinates, at `speed` pixels per frame in the motion phase, after the built-in
+    // motion, and its direction turns to the way it moved; the first motion phase puts it on the
+    // path. Without stop_at_end it starts over at the first point. A path without length ends at
+    // once.
     void path_start(const Path& path, double speed, bool stop_at_end = true);
+    void path_start(const Path& path, double speed, PathEnd at_end);
     void path_end();
     bool path_active() const;
-    double path_position() const;  // 0 at the start, 1 at the end
+    double path_position() const;  // 0 at the start, 1 at the end; 0 when no path runs
+    double path_speed() const;     // pixels per frame; negative while a reversing path runs back
+    void set_path_speed(double pixels_per_frame);
+    void set_path_position(double t);  // 0..1, clamped; the next motion phase moves on from there
 
     // Handlers. The create handler runs inside the creating call, before the creator sets fields.
     virtual void on_create() {}
@@ -112,7 +124,8 @@ public:
     virtual void on_draw();
     // Interface layer (800 x 480).
     virtual void on_draw_gui() {}
-    // Runs at once when the instance is destroyed (not on a scene change).
+    // Runs at once when the instance is destroyed (not on a scene change). alive() is already false
+    // and queries no longer see the instance, so a destroy handler cannot destroy itself twice.
     virtual void on_destroy() {}
     // Runs on every live instance when the application ends.
     virtual void on_app_end() {}
@@ -122,19 +135,38 @@ public:
 
 private:
     friend class Runtime;
+    friend class SpatialIndex;
+
+    // The motion phase for this instance: friction, gravity, velocity, path, animation.
+    void motion_step();
+    void follow_path();
 
     InstanceId id_ = noone;
     KindId kind_ = 0;
     bool alive_ = true;
     bool suspended_ = false;
     bool has_draw_gui_ = false;
+    unsigned handlers_ = ~0u;  // which handlers the kind overrides (Runtime's handler bits)
+    int phase_order_ = 0;
 
     double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
 
     std::array<int, timer_count> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     struct PathState;
-    PathState* path_ = nullptr;  // owned by the runtime's path store
+    std::unique_ptr<PathState> path_;
+
+    // The spatial index's record of where it filed this instance, so that a re-sync is a cheap
+    // compare while nothing that shapes the bounding box has changed.
+    struct IndexSlot {
+        double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+        int mask = -1;
+        unsigned sprite_generation = 0;
+        bool filed = false, oversized = false;
+        int cell_x0 = 0, cell_y0 = 0, cell_x1 = -1, cell_y1 = -1;
+        unsigned visit_mark = 0;
+    };
+    IndexSlot index_;
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@ namespace engine {
 // [left, top, right, bottom] in frame pixels, inclusive. A precise sprite's per-pixel mask comes
 // from the alpha of its PNG (alpha above 0 is solid), one mask per frame; the art generator also
 // writes it beside the PNG as "<file>.mask": frames x height x width bytes of 0 or 1, so that the
-// engine's logic half can test masks without decoding images.
+// engine's logic half can test masks without decoding images. "bbox" may be left out (the whole
+// frame) and so may "precise" (false). Sprite ids lie in 0..99999, sound ids from 0.
 struct SpriteInfo {
     int id = -1;
     std::string name;
@@ -59,13 +60,23 @@ public:
     const SoundInfo* sound(int id) const;
     const SoundInfo* sound_by_name(const std::string& name) const;
 
+    // Manifest sprites indexed by id (an entry with id -1 is a hole); runtime sprites are not here.
     const std::vector<SpriteInfo>& all() const { return sprites_; }
     const std::vector<SoundInfo>& all_sounds() const { return sounds_; }
 
+    // Changes whenever a sprite is added or removed, so that caches of sprite geometry can tell.
+    unsigned generation() const { return generation_; }
+
+    // Manifest ids lie below this; runtime sprites take this and upward.
+    static constexpr int first_runtime_id = 100000;
+
 private:
+    std::string read_manifest(const std::string& asset_dir);
+
     std::vector<SpriteInfo> sprites_;  // indexed by id; id -1 marks a hole
-    std::vector<SpriteInfo> runtime_sprites_;
-    std::vector<SoundInfo> sounds_;
+    std::vector<SpriteInfo> runtime_sprites_;  // indexed by id - first_runtime_id
+    std::vector<SoundInfo> sounds_;  // indexed by id; id -1 marks a hole
+    unsigned generation_ = 1;
 };
 
 SpriteTable& sprites();

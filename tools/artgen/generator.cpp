@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -23,8 +24,11 @@ Registry make_registry() {
     Registry r;
     add_terrain_painters(r);
     add_effect_painters(r);
+    add_resource_painters(r);
+    add_object_painters(r);
     add_misc_files(r);
     add_character_files(r);
+    add_sample_world(r);
     return r;
 }
 
@@ -159,13 +163,20 @@ Result generate(const Options& options) {
     }
     result.sprites = static_cast<int>(entries.size());
 
-    FileSink sink(options.asset_dir);
+    FileSink sink(options.asset_dir, &registry.painters);
     if (options.files)
         for (const FileWriter& writer : registry.file_writers) writer(sink);
     result.failures += sink.failures();
 
     std::vector<SoundEntry> sounds;
-    if (options.sounds) sounds = write_sounds(options.asset_dir);
+    if (options.sounds) {
+        try {
+            sounds = write_sounds(options.asset_dir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "artgen: sounds: %s\n", e.what());
+            ++result.failures;
+        }
+    }
 
     if (options.contact_sheet) {
         const std::string title = std::to_string(result.sprites) + " sprites, " + std::to_string(result.fallbacks) +

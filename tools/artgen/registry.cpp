@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/png.hpp"
 
 namespace artgen {
@@ -53,6 +54,26 @@ void FileSink::save_all(std::size_t count, const std::function<std::pair<std::st
         std::fprintf(stderr, "artgen: %s\n", error.c_str());
         ++failures_;
     }
+}
+
+bool FileSink::paint_sprite(const std::string& name, data::SpriteDef* def, Canvas* strip) const {
+    for (const data::SpriteDef& d : data::all_sprite_defs()) {
+        if (name != d.name) continue;
+        *def = d;
+        *strip = make_strip(d.frames, d.width, d.height);
+        const Painter* p = painters_ ? painters_->find(name) : nullptr;
+        if (p) (*p)(d, *strip);
+        else paint_fallback(d, *strip);
+        return true;
+    }
+    return false;
+}
+
+Canvas FileSink::sprite_frame(const std::string& name, int frame) const {
+    data::SpriteDef def{};
+    Canvas strip;
+    if (!paint_sprite(name, &def, &strip)) return {};
+    return get_frame(strip, std::clamp(frame, 0, def.frames - 1), def.width);
 }
 
 }  // namespace artgen

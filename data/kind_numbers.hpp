@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+
+// Stable numbers of the game-object kinds that the map and creature records name. Records and save
+// files store these numbers, so they never change. The classes declare them with
+// ENGINE_KIND(name, parent, kinds::name).
+//
+// Ranges: world kinds 200-299 (resources 200-219, details 220-239, passages 240-249, wall pieces
+// 250-259), items kinds 400-499, placed-object kinds 500-599, creature kinds 600-699. A placed-object
+// kind is 500 plus the number the crafting stations use for it (the anvil is station 54, kind 554).
+namespace kinds {
+
+// "No kind": an empty enemy slot of a creature record.
+constexpr int none = -1;
+
+// The player; the core subsystem owns the kind, the creature records name it as their enemy.
+constexpr int obj_player = 100;
+
+// Resources.
+constexpr int obj_resource_parent = 200;
+constexpr int tree_object = 201;
+constexpr int obj_resource_grow_framework = 202;
+constexpr int obj_resource_mining_rock = 203;
+constexpr int obj_resource_cacti = 204;
+
+// Details.
+constexpr int obj_detail_parent = 220;
+constexpr int obj_detail_map_item = 221;
+constexpr int obj_detail_cycle = 222;
+constexpr int obj_detail_water_object = 223;
+constexpr int obj_detail_static = 224;
+
+// Passages between maps and the cliff steps: placed objects that the world subsystem owns.
+constexpr int obj_dungeon_ladder = 240;
+constexpr int obj_dungeon_entrance = 241;
+constexpr int obj_cave_entrance = 242;
+constexpr int obj_cave_exit = 243;
+constexpr int obj_cliff_steps = 244;
+
+// The auto-tiled wall pieces of caves and cliffs.
+constexpr int wall_piece_parent = 250;
+
+// Items on the map.
+constexpr int obj_ground_item = 400;
+constexpr int obj_pickup_object = 401;
+
+// Placed objects.
+constexpr int obj_object_parent = 500;
+constexpr int obj_torch_generic = 546;
+constexpr int obj_object_generic = 547;
+constexpr int obj_defensive_structure = 548;
+constexpr int obj_chest = 550;
+constexpr int obj_barrel = 551;
+constexpr int obj_bed = 552;
+constexpr int obj_well = 553;
+constexpr int obj_anvil = 554;
+constexpr int cooking_pot_object = 555;
+constexpr int obj_beacon = 556;
+constexpr int obj_campfire = 557;
+constexpr int obj_furnace = 558;
+constexpr int obj_raft = 560;
+
+// Creatures.
+constexpr int obj_enemy_structure = 600;
+constexpr int ai_type_animal = 601;
+constexpr int ai_combat_dummy = 602;
+constexpr int ai_type_pet = 603;
+
+// The parent of every kind above that has one (the classes repeat this in ENGINE_KIND; the table
+// lets data code and tests reason about families without the classes).
+struct KindParent {
+    int kind;
+    int parent;
+};
+
+inline constexpr std::array<KindParent, 30> kind_parents{{
+    {tree_object, obj_resource_parent},
+    {obj_resource_grow_framework, obj_resource_parent},
+    {obj_resource_mining_rock, obj_resource_parent},
+    {obj_resource_cacti, obj_resource_parent},
+    {obj_detail_map_item, obj_detail_parent},
+    {obj_detail_cycle, obj_detail_parent},
+    {obj_detail_water_object, obj_detail_parent},
+    {obj_detail_static, obj_detail_parent},
+    {obj_dungeon_ladder, obj_object_parent},
+    {obj_dungeon_entrance, obj_object_parent},
+    {obj_cave_entrance, obj_object_parent},
+    {obj_cave_exit, obj_object_parent},
+    {obj_cliff_steps, obj_object_parent},
+    {obj_pickup_object, obj_object_parent},
+    {obj_torch_generic, obj_object_parent},
+    {obj_object_generic, obj_object_parent},
+    {obj_defensive_structure, obj_object_parent},
+    {obj_chest, obj_object_parent},
+    {obj_barrel, obj_object_parent},
+    {obj_bed, obj_object_parent},
+    {obj_well, obj_object_parent},
+    {obj_anvil, obj_object_parent},
+    {cooking_pot_object, obj_object_parent},
+    {obj_beacon, obj_object_parent},
+    {obj_campfire, obj_object_parent},
+    {obj_furnace, obj_object_parent},
+    {obj_raft, obj_object_parent},
+    {ai_type_animal, obj_enemy_structure},
+    {ai_combat_dummy, obj_enemy_structure},
+    {ai_type_pet, obj_enemy_structure},
+}};
+
+// The parent of a kind, or none for a root kind or an unknown number.
+constexpr int parent_of(int kind) {
+    for (const auto& entry : kind_parents)
+        if (entry.kind == kind) return entry.parent;
+    return none;
+}
+
+}  // namespace kinds

@@ -1,0 +1,72 @@
+#pragma once
+
+// Item numbers that the map and creature records name (loot, pick-ups, parts). They are the item
+// records' own numbers; the item table is the authority on what each item is.
+namespace data::item_no {
+constexpr int tomato_seed = 3;
+constexpr int wooden_shield = 6;
+constexpr int flint = 10;
+constexpr int raw_meat = 11;
+constexpr int white_cloth_pants = 12;
+constexpr int torch = 13;
+constexpr int wooden_stick = 15;
+constexpr int string = 16;
+constexpr int leather_chest = 17;
+constexpr int small_bomb = 19;
+constexpr int rock = 20;
+constexpr int leaves = 21;
+constexpr int bones = 23;
+constexpr int tree_branch = 24;
+constexpr int campfire = 25;
+constexpr int cooking_pot = 28;
+constexpr int wooden_plank = 30;
+constexpr int feather = 31;
+constexpr int raw_fish = 32;
+constexpr int anvil = 34;
+constexpr int iron_helmet = 36;
+constexpr int iron_dagger = 37;
+constexpr int iron_longsword = 38;
+constexpr int pumpkin = 39;
+constexpr int carrot = 40;
+constexpr int mushroom = 41;
+constexpr int coal = 42;
+constexpr int gold_ore = 43;
+constexpr int furnace = 51;
+constexpr int gold_bar = 52;
+constexpr int iron_ore = 53;
+constexpr int iron_bar = 54;
+constexpr int mace = 55;
+constexpr int iron_shoes = 60;
+constexpr int potato = 61;
+constexpr int chili_pepper = 62;
+constexpr int sweetcorn = 63;
+constexpr int tomato = 64;
+constexpr int potato_seed = 65;
+constexpr int chilli_seed = 66;
+constexpr int sweetcorn_seed = 67;
+constexpr int carrot_seed = 68;
+constexpr int wool = 69;
+constexpr int egg = 70;
+constexpr int wool_cloth = 71;
+constexpr int bat_wing = 73;
+constexpr int rope = 75;
+constexpr int bucket = 76;
+constexpr int raw_chicken = 78;
+constexpr int apple = 80;
+constexpr int iron_knuckles = 87;
+constexpr int orange = 93;
+constexpr int banana = 94;
+constexpr int leather_hide = 95;
+constexpr int leather_scrap = 96;
+constexpr int raw_pork = 97;
+constexpr int wheat = 98;
+constexpr int wheat_seed = 99;
+constexpr int agate = 101;
+constexpr int amethyst = 102;
+constexpr int jade = 103;
+constexpr int ruby_necklace = 106;
+constexpr int ember_branch = 107;
+constexpr int ruby = 108;
+constexpr int adamantite_ore = 122;
+constexpr int sand = 129;
+}  // namespace data::item_no
