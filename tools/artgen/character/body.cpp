@@ -401,8 +401,9 @@ private:
         };
         switch (style_) {
             case HairStyle::plain:
-                cap(-1.9, 3.0);
-                sideburns(0.6);
+                // Cropped short: a high hairline and no fringe.
+                cap(-2.5, 2.6);
+                sideburns(-0.6);
                 break;
             case HairStyle::bangs:
                 cap(-1.9, 3.6);
@@ -420,7 +421,7 @@ private:
             case HairStyle::messy1:
                 cap(-1.8, 3.0);
                 sideburns(1.4);
-                spikes({-120, -80, -50}, 1.6, 2.6);
+                spikes({-170, -140, -115, -85, -55, -20}, 1.5, 2.2);
                 if (side) s.push_back(polygon({{hx + 1, hy - 3.5}, {hx + 5.0, hy - 2.2}, {hx + 3.2, hy - 0.6}, {hx + 2.2, hy - 1.6}, {hx + 1, hy - 0.8}}));
                 else if (!back) s.push_back(polygon({{hx - 4.2, hy - 2.6}, {hx + 4.2, hy - 2.6}, {hx + 3.4, hy - 0.8}, {hx + 1.8, hy - 1.6}, {hx + 0.6, hy - 0.2}, {hx - 1.2, hy - 1.6}, {hx - 3.0, hy - 0.4}}));
                 break;
