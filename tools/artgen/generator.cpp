@@ -29,6 +29,7 @@ Registry make_registry() {
     add_misc_files(r);
     add_character_files(r);
     add_sample_world(r);
+    add_interface_menu_painters(r);
     return r;
 }
 

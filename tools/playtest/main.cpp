@@ -1,10 +1,11 @@
-// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS]
+// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]
 //
 // Runs the real game headless: the software renderer composes each frame off screen, audio is
 // silent, every frame lasts 1/30 s, the random seed is fixed and the data directory is a fresh
 // temporary folder (removed afterwards) unless the script names one. Exit status: 0 when the
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
-// could not be written, 2 for a bad script or bad arguments.
+// could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
+// game's first (the placeholder scene of the media layer's scenarios, "room_placeholder").
 
 #include <atomic>
 #include <chrono>
@@ -99,6 +100,7 @@ struct Run {
     bool started = false;
     std::string data_dir;
     bool game_quit = false;
+    std::string first_scene;
 
     void start() {
         if (started) return;
@@ -110,7 +112,7 @@ struct Run {
             temporary_data_dir = pattern;
             engine::set_data_dir(data_dir);
         }
-        game_start();
+        if (!game_start(first_scene)) fail("there is no scene " + first_scene);
     }
 
     // Runs frames; false once the game has asked to quit.
@@ -145,7 +147,7 @@ std::string read_all(const std::string& path, bool& ok) {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS]\n", why);
+    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]\n", why);
     return 2;
 }
 
@@ -155,6 +157,7 @@ int main(int argc, char** argv) {
     std::string script_path;
     int width = 800, height = 480;
     double frame_timeout = default_frame_timeout_s;
+    std::string first_scene;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
@@ -164,6 +167,8 @@ int main(int argc, char** argv) {
         } else if (a == "--frame-timeout" && i + 1 < argc) {
             frame_timeout = std::atof(argv[++i]);
             if (!(frame_timeout > 0)) return usage("--frame-timeout takes a number of seconds above 0");
+        } else if (a == "--scene" && i + 1 < argc) {
+            first_scene = argv[++i];
         } else if (script_path.empty() && !a.starts_with("--")) {
             script_path = a;
         } else {
@@ -194,6 +199,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         Run run;
+        run.first_scene = first_scene;
         for (const playtest::Command& c : script.commands) {
             script_line = c.line;
             using C = playtest::Command;
