@@ -76,4 +76,8 @@ Canvas FileSink::sprite_frame(const std::string& name, int frame) const {
     return get_frame(strip, std::clamp(frame, 0, def.frames - 1), def.width);
 }
 
+Canvas paint_frame_of(const PainterTable& painters, const std::string& name, int frame) {
+    return FileSink("", &painters).sprite_frame(name, frame);
+}
+
 }  // namespace artgen

@@ -65,10 +65,20 @@ private:
 
 using FileWriter = std::function<void(FileSink& sink)>;
 
-// Who paints what. Each painter family registers itself here; see painters/painters.hpp.
+// Who paints what. Each painter family registers itself here; see painters/painters.hpp. It stays
+// where it was made, so a painter may keep a pointer to the table to paint other sprites into its own
+// (an item icon showing the object it places).
 struct Registry {
+    Registry() = default;
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
     PainterTable painters;
     std::vector<FileWriter> file_writers;
 };
+
+// Paints frame `frame` of the sprite `name` (as defined in data::all_sprite_defs()) with its painter,
+// or the fallback. Returns an empty canvas for an unknown name.
+Canvas paint_frame_of(const PainterTable& painters, const std::string& name, int frame);
 
 }  // namespace artgen
