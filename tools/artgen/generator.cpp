@@ -29,6 +29,7 @@ void fill_registry(Registry& r) {
     add_creature_painters(r);
     add_item_painters(r);
     add_misc_files(r);
+    add_character_files(r);
     add_sample_world(r);
     add_interface_menu_painters(r);
 }

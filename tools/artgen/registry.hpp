@@ -44,6 +44,9 @@ public:
         : asset_dir_(std::move(asset_dir)), painters_(painters) {}
     // `relative` like "misc/score_screen.png". Returns false (and prints why) if it could not be written.
     bool save_png(const std::string& relative, const Canvas& image);
+    // Paints and saves `count` images on all cores; paint(i) gives image i and its relative name.
+    // They are recorded in index order, so the manifest is the same however the work is split.
+    void save_all(std::size_t count, const std::function<std::pair<std::string, Canvas>(std::size_t)>& paint);
     const std::vector<std::string>& written() const { return written_; }
     const std::string& asset_dir() const { return asset_dir_; }
     int failures() const { return failures_; }

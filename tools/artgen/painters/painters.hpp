@@ -17,6 +17,7 @@ void add_creature_painters(Registry& r);
 void add_item_painters(Registry& r);
 void add_effect_painters(Registry& r);
 void add_misc_files(Registry& r);
+void add_character_files(Registry& r);
 // sample_world.png: a small world tiled the way the game tiles it, to judge the terrain art in one picture.
 void add_sample_world(Registry& r);
 void add_interface_menu_painters(Registry& r);
