@@ -2,6 +2,7 @@
 
 #include "core/art_sample_scene.hpp"
 #include "core/placeholder_scene.hpp"
+#include "core/player.hpp"
 #include "core/player_dump.hpp"
 #include "core/scenes.hpp"
 #include "engine/runtime.hpp"
@@ -11,6 +12,7 @@ bool game_start(std::string_view first_scene) {
     add_placeholder_scene();
     add_art_sample_scene();
     add_player_dump_section();
+    register_player_kinds();
     scr_add_scenes();
     engine::SceneId first = room_init;
     if (!first_scene.empty()) {

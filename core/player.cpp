@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/action_controls.hpp"
 #include "core/globals.hpp"
+#include "core/handle_click.hpp"
+#include "core/joystick.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player_animation.hpp"
 #include "core/player_services.hpp"
@@ -72,6 +75,18 @@ int player_mask_sprite() {
     info.bbox_right = info.width - 1;
     info.bbox_bottom = info.height - 1;
     return engine::sprites().add_runtime(info);
+}
+
+void register_player_kinds() {
+    engine::Runtime& rt = engine::runtime();
+    rt.register_kind<obj_player>();
+    rt.register_kind<obj_player_main_hand>();
+    rt.register_kind<obj_joystick>();
+    rt.register_kind<obj_action_click>();
+    rt.register_kind<obj_action_button>();
+    rt.register_kind<obj_run_button>();
+    rt.register_kind<obj_cancel_button>();
+    rt.register_kind<obj_handle_click>();
 }
 
 int scr_round_dir(double degrees) {

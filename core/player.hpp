@@ -74,5 +74,8 @@ public:
     void on_draw() override {}
 };
 
+// Registers the character's kinds, so that world entry can make the player by its number.
+void register_player_kinds();
+
 // The collision box of the character's feet, made once per process.
 int player_mask_sprite();
