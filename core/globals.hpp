@@ -24,6 +24,21 @@ struct Globals {
     engine::Grid<engine::Value> tile_grid{0, 0, 0.0, 0.0};  // 0 or a row of tile handles
     engine::Grid<double> drawn_grid{0, 0, 0, 0};  // 1 once the cell is built around the view
     std::vector<std::string> drawn_list;  // "x_y" of every cell built, in building order
+
+    // ---- interface: feedback texts and the loading screen ----
+    // The action banner's queue (interface/action_text.hpp): entries 1..text_max, each a row of
+    // [text, the caller's number, colour]; entry 0 is not used. Start-up values as declared at
+    // start-up.
+    int text_index = 0;    // the newest entry, 0 while the queue is empty
+    engine::Value text_array{engine::Row{0.0}};
+    int text_max = 25;
+    int text_process = 0;  // entries the banner has finished this cycle
+    // The loading screen of a running load, or -4; its maker keeps it here. Start-up value as
+    // declared at start-up.
+    int loading_bar = -4;
+    // The settings record (field 11 gore_enabled gates the image bursts). Start-up value as
+    // declared at start-up.
+    engine::Value game_data{engine::Row{}};
 };
 
 Globals& globals();
