@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/sound_ids.hpp"
 #include "engine/value.hpp"
 
 // The 24 resource records: trees, rocks and ores, the cactus and the crops that the player gathers
@@ -10,8 +11,8 @@ namespace data {
 
 // The two sounds a gathering plays as it starts; 0 plays nothing.
 namespace gather_sound {
-constexpr int wood = 20;   // trees and the cactus
-constexpr int stone = 21;  // rocks
+constexpr int wood = snd::chop;   // trees and the cactus
+constexpr int stone = snd::mine;  // rocks
 }  // namespace gather_sound
 
 // One loot column: it counts only while item and extra_max are above 0, drops with the chance and

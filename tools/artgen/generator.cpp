@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -164,7 +165,14 @@ Result generate(const Options& options) {
     result.failures += sink.failures();
 
     std::vector<SoundEntry> sounds;
-    if (options.sounds) sounds = write_sounds(options.asset_dir);
+    if (options.sounds) {
+        try {
+            sounds = write_sounds(options.asset_dir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "artgen: sounds: %s\n", e.what());
+            ++result.failures;
+        }
+    }
 
     if (options.contact_sheet) {
         const std::string title = std::to_string(result.sprites) + " sprites, " + std::to_string(result.fallbacks) +

@@ -1,0 +1,100 @@
+#include "engine/display.hpp"
+
+#include <algorithm>
+
+#include "engine/media_internal.hpp"
+
+namespace engine {
+
+using namespace media;
+
+int display_width() {
+    SDL_DisplayMode mode;
+    if (context().window && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(context().window), &mode) == 0)
+        return mode.w;
+    return window_width();
+}
+
+int display_height() {
+    SDL_DisplayMode mode;
+    if (context().window && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(context().window), &mode) == 0)
+        return mode.h;
+    return window_height();
+}
+
+int window_width() {
+    refresh_size();
+    return std::max(1, context().width);
+}
+
+int window_height() {
+    refresh_size();
+    return std::max(1, context().height);
+}
+
+void window_set_size(int width, int height) {
+    Context& c = context();
+    if (!c.window || width <= 0 || height <= 0) return;
+    if (c.fullscreen) window_set_fullscreen(false);
+    SDL_SetWindowSize(c.window, width, height);
+    refresh_size();
+}
+
+void window_set_fullscreen(bool fullscreen) {
+    Context& c = context();
+    c.fullscreen = fullscreen;
+    if (!c.window) return;
+    SDL_SetWindowFullscreen(c.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    refresh_size();
+}
+
+bool window_fullscreen() { return context().fullscreen; }
+
+void window_center() {
+    if (context().window) SDL_SetWindowPosition(context().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+int display_aa_mask() {
+    // SDL's 2D renderer offers no multisampling of its own; report nothing rather than a level that
+    // would silently not apply.
+    return 0;
+}
+
+bool display_reset(int aa_level, bool vsync) {
+    if (aa_level != 0 && ((aa_level != 2 && aa_level != 4 && aa_level != 8) || !(display_aa_mask() & aa_level)))
+        return false;
+    Context& c = context();
+    c.aa_level = aa_level;
+    if (c.renderer && !c.headless)
+        c.vsync = SDL_RenderSetVSync(c.renderer, vsync ? 1 : 0) == 0 ? vsync : c.vsync;
+    else
+        c.vsync = false;
+    return true;
+}
+
+int display_aa_level() { return context().aa_level; }
+bool display_vsync() { return context().vsync; }
+
+void set_power_saving(bool enabled) {
+    context().power_saving = enabled;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+bool power_saving() { return context().power_saving; }
+
+double frame_time_us() { return context().frame_time_us; }
+
+void set_gui_size(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    context().gui_width = width;
+    context().gui_height = height;
+}
+
+int gui_width() { return context().gui_width; }
+int gui_height() { return context().gui_height; }
+
+}  // namespace engine

@@ -1,0 +1,442 @@
+#include "engine/draw.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/media_internal.hpp"
+#include "engine/sprites.hpp"
+
+namespace engine {
+namespace media {
+
+void log(const char* format, ...) {
+    char line[1024];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    debug_log(line);
+}
+
+SDL_BlendMode sdl_blend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 alpha_byte(double alpha) {
+    if (!(alpha > 0)) return 0;  // NaN reads as transparent
+    if (alpha >= 1) return 255;
+    return static_cast<Uint8>(std::lround(alpha * 255));
+}
+
+SDL_Color sdl_color(Color c, double alpha) {
+    return SDL_Color{red(c), green(c), blue(c), alpha_byte(alpha)};
+}
+
+namespace {
+
+// Axis-aligned edges are rounded on both sides, so neighbouring tiles and sprites meet without
+// seams or overlaps whatever the layer's scale.
+SDL_FRect snapped(float left, float top, float right, float bottom) {
+    float l = std::floor(std::min(left, right) + 0.5f), r = std::floor(std::max(left, right) + 0.5f);
+    float t = std::floor(std::min(top, bottom) + 0.5f), b = std::floor(std::max(top, bottom) + 0.5f);
+    return SDL_FRect{l, t, r - l, b - t};
+}
+
+void prepare_texture(SDL_Texture* texture, Color blend, double alpha) {
+    SDL_SetTextureColorMod(texture, red(blend), green(blend), blue(blend));
+    SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
+    SDL_SetTextureBlendMode(texture, sdl_blend(context().blend));
+}
+
+}  // namespace
+
+void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double px, double py,
+                  double xscale, double yscale, double angle, Color blend, double alpha) {
+    SDL_Renderer* r = renderer();
+    if (!r || !texture || src.w <= 0 || src.h <= 0 || xscale == 0 || yscale == 0) return;
+    const Transform& t = context().current;
+    double dsx = xscale * t.sx, dsy = yscale * t.sy;
+    double ax = t.x(x), ay = t.y(y);
+    double adx = std::abs(dsx), ady = std::abs(dsy);
+    // Mirroring flips the picture inside its rectangle, so the origin moves to the other side.
+    double ox = dsx < 0 ? (src.w - px) : px;
+    double oy = dsy < 0 ? (src.h - py) : py;
+    double left = ax - ox * adx, top = ay - oy * ady;
+    int flip = (dsx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (dsy < 0 ? SDL_FLIP_VERTICAL : 0);
+    prepare_texture(texture, blend, alpha);
+    double turn = std::fmod(angle, 360.0);
+    if (turn == 0 && flip == 0) {
+        SDL_FRect dst = snapped(float(left), float(top), float(left + src.w * adx), float(top + src.h * ady));
+        SDL_RenderCopyF(r, texture, &src, &dst);
+        return;
+    }
+    SDL_FRect dst{float(left), float(top), float(src.w * adx), float(src.h * ady)};
+    SDL_FPoint centre{float(ax - left), float(ay - top)};
+    SDL_RenderCopyExF(r, texture, &src, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double w, double h,
+                            Color blend, double alpha) {
+    SDL_Renderer* r = renderer();
+    if (!r || !texture || src.w <= 0 || src.h <= 0) return;
+    const Transform& t = context().current;
+    prepare_texture(texture, blend, alpha);
+    SDL_FRect dst = snapped(t.x(x), t.y(y), t.x(x + w), t.y(y + h));
+    int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyF(r, texture, &src, &dst);
+}
+
+}  // namespace media
+
+using namespace media;
+
+Color merge_color(Color a, Color b, double weight) {
+    auto mix = [&](int ca, int cb) {
+        return std::clamp(static_cast<int>(std::lround(ca * (1 - weight) + cb * weight)), 0, 255);
+    };
+    return make_color_rgb(mix(color_red(a), color_red(b)), mix(color_green(a), color_green(b)),
+                          mix(color_blue(a), color_blue(b)));
+}
+
+void set_color(Color c) { context().color = c & 0xFFFFFF; }
+Color get_color() { return context().color; }
+void set_alpha(double a) { context().alpha = std::clamp(std::isnan(a) ? 0.0 : a, 0.0, 1.0); }
+double get_alpha() { return context().alpha; }
+void set_blend_mode(BlendMode mode) { context().blend = mode; }
+BlendMode get_blend_mode() { return context().blend; }
+
+// ---- sprites ----
+
+namespace {
+
+struct SpriteFrame {
+    SDL_Texture* texture = nullptr;
+    const SpriteInfo* info = nullptr;
+    SDL_Rect rect{};
+};
+
+SpriteFrame sprite_frame(int sprite, double frame) {
+    SpriteFrame f;
+    if (!renderer()) return f;
+    f.info = sprites().get(sprite);
+    if (!f.info || f.info->width <= 0 || f.info->height <= 0) return f;
+    f.texture = sprite_texture(sprite);
+    if (!f.texture) return f;
+    int frames = std::max(1, f.info->frames);
+    double fl = std::floor(std::isfinite(frame) ? frame : 0);
+    int index = static_cast<int>(std::fmod(fl, frames));
+    if (index < 0) index += frames;
+    f.rect = SDL_Rect{index * f.info->width, 0, f.info->width, f.info->height};
+    return f;
+}
+
+}  // namespace
+
+void draw_sprite(int sprite, double frame, double x, double y) {
+    draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, c_white, context().alpha);
+}
+
+void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+                     Color blend, double alpha) {
+    SpriteFrame f = sprite_frame(sprite, frame);
+    if (!f.texture) return;
+    draw_texture(f.texture, f.rect, x, y, f.info->xorigin, f.info->yorigin, xscale, yscale, angle, blend, alpha);
+}
+
+void draw_sprite_part(int sprite, double frame, int left, int top, int width, int height, double x, double y) {
+    draw_sprite_part_ext(sprite, frame, left, top, width, height, x, y, 1, 1, c_white, context().alpha);
+}
+
+void draw_sprite_part_ext(int sprite, double frame, int left, int top, int width, int height, double x, double y,
+                          double xscale, double yscale, Color blend, double alpha) {
+    SpriteFrame f = sprite_frame(sprite, frame);
+    if (!f.texture) return;
+    // Clipped to the frame; what the clip cuts off the left and top shifts the drawn position.
+    int l = std::max(0, left), t = std::max(0, top);
+    int r = std::min(f.rect.w, left + width), b = std::min(f.rect.h, top + height);
+    if (r <= l || b <= t) return;
+    SDL_Rect src{f.rect.x + l, f.rect.y + t, r - l, b - t};
+    draw_texture(f.texture, src, x + (l - left) * xscale, y + (t - top) * yscale, 0, 0, xscale, yscale, 0, blend,
+                 alpha);
+}
+
+void draw_sprite_stretched(int sprite, double frame, double x, double y, double width, double height) {
+    draw_sprite_stretched_ext(sprite, frame, x, y, width, height, c_white, context().alpha);
+}
+
+void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, double width, double height,
+                               Color blend, double alpha) {
+    SpriteFrame f = sprite_frame(sprite, frame);
+    if (!f.texture) return;
+    draw_texture_stretched(f.texture, f.rect, x, y, width, height, blend, alpha);
+}
+
+void draw_sprite_tiled_area(int sprite, double frame, double x, double y, double left, double top, double right,
+                            double bottom) {
+    draw_sprite_tiled_area_ext(sprite, frame, x, y, left, top, right, bottom, c_white, context().alpha);
+}
+
+void draw_sprite_tiled_area_ext(int sprite, double frame, double x, double y, double left, double top,
+                                double right, double bottom, Color blend, double alpha) {
+    SpriteFrame f = sprite_frame(sprite, frame);
+    if (!f.texture || right <= left || bottom <= top) return;
+    const int w = f.info->width, h = f.info->height;
+    // Grid lines pass through the top-left corner of the copy whose origin is at (x, y).
+    double gx = x - f.info->xorigin, gy = y - f.info->yorigin;
+    double first_x = gx + std::floor((left - gx) / w) * w;
+    double first_y = gy + std::floor((top - gy) / h) * h;
+    constexpr long max_copies = 100000;  // a tiny sprite over a huge area would stall the frame
+    if ((right - first_x) / w * ((bottom - first_y) / h) > max_copies) return;
+    for (double cy = first_y; cy < bottom; cy += h) {
+        for (double cx = first_x; cx < right; cx += w) {
+            // Copies on the border are cut to the area.
+            double l = std::max(cx, left), t = std::max(cy, top);
+            double r = std::min(cx + w, right), b = std::min(cy + h, bottom);
+            if (r <= l || b <= t) continue;
+            SDL_Rect src{f.rect.x + int(std::floor(l - cx)), f.rect.y + int(std::floor(t - cy)),
+                         int(std::ceil(r - l)), int(std::ceil(b - t))};
+            src.w = std::min(src.w, f.rect.x + w - src.x);
+            src.h = std::min(src.h, f.rect.y + h - src.y);
+            draw_texture_stretched(f.texture, src, l, t, src.w, src.h, blend, alpha);
+        }
+    }
+}
+
+// ---- primitives ----
+
+namespace {
+
+struct Geometry {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    int add(double lx, double ly, SDL_Color c) {
+        const Transform& t = context().current;
+        vertices.push_back(SDL_Vertex{SDL_FPoint{t.x(lx), t.y(ly)}, c, SDL_FPoint{0, 0}});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    void triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void quad(int a, int b, int c, int d) {
+        triangle(a, b, c);
+        triangle(a, c, d);
+    }
+    void draw() {
+        SDL_Renderer* r = renderer();
+        if (!r || indices.empty()) return;
+        SDL_SetRenderDrawBlendMode(r, sdl_blend(context().blend));
+        SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+};
+
+SDL_Color current_color() { return sdl_color(context().color, context().alpha); }
+
+void fill_rect(double x1, double y1, double x2, double y2) {
+    SDL_Renderer* r = renderer();
+    if (!r) return;
+    const Transform& t = context().current;
+    SDL_Color c = current_color();
+    SDL_SetRenderDrawBlendMode(r, sdl_blend(context().blend));
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_FRect rect = snapped(t.x(x1), t.y(y1), t.x(x2), t.y(y2));
+    if (rect.w < 1) rect.w = 1;
+    if (rect.h < 1) rect.h = 1;
+    SDL_RenderFillRectF(r, &rect);
+}
+
+// Layer units per device pixel along the smaller scale: outlines never thin below one device pixel.
+double min_layer_width() {
+    const Transform& t = context().current;
+    double s = std::min(std::abs(t.sx), std::abs(t.sy));
+    return s > 0 ? 1 / s : 1;
+}
+
+int circle_segments(double radius) {
+    const Transform& t = context().current;
+    double device_r = radius * std::max(std::abs(t.sx), std::abs(t.sy));
+    return std::clamp(static_cast<int>(std::ceil(device_r * 0.8)), 12, 128);
+}
+
+void ring(Geometry& g, std::span<const double> outer, std::span<const double> inner, SDL_Color c) {
+    size_t n = outer.size() / 2;
+    int base = static_cast<int>(g.vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+        g.add(outer[2 * i], outer[2 * i + 1], c);
+        g.add(inner[2 * i], inner[2 * i + 1], c);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int j = static_cast<int>((i + 1) % n);
+        int a = base + 2 * static_cast<int>(i);
+        g.quad(a, a + 1, base + 2 * j + 1, base + 2 * j);
+    }
+}
+
+void fan(Geometry& g, double cx, double cy, std::span<const double> rim, SDL_Color centre, SDL_Color edge) {
+    size_t n = rim.size() / 2;
+    int c = g.add(cx, cy, centre);
+    int base = static_cast<int>(g.vertices.size());
+    for (size_t i = 0; i < n; ++i) g.add(rim[2 * i], rim[2 * i + 1], edge);
+    for (size_t i = 0; i < n; ++i) g.triangle(c, base + static_cast<int>(i), base + static_cast<int>((i + 1) % n));
+}
+
+std::vector<double> circle_points(double x, double y, double radius, int segments) {
+    std::vector<double> p;
+    p.reserve(2 * segments);
+    for (int i = 0; i < segments; ++i) {
+        double a = 2 * std::numbers::pi * i / segments;
+        p.push_back(x + std::cos(a) * radius);
+        p.push_back(y + std::sin(a) * radius);
+    }
+    return p;
+}
+
+// The outline of a rounded rectangle grown by d on every side.
+std::vector<double> round_rect_points(double l, double t, double r, double b, double radius, double d) {
+    std::vector<double> p;
+    constexpr int per_corner = 6;
+    const double cx[4] = {r - radius, l + radius, l + radius, r - radius};
+    const double cy[4] = {t + radius, t + radius, b - radius, b - radius};
+    double rr = std::max(0.0, radius + d);
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= per_corner; ++i) {
+            // Corner 0 is top right; the points run counterclockwise on screen.
+            double a = (corner * 90.0 + 90.0 * i / per_corner) * std::numbers::pi / 180;
+            p.push_back(cx[corner] + std::cos(a) * rr);
+            p.push_back(cy[corner] - std::sin(a) * rr);
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+void draw_point(double x, double y) { fill_rect(x, y, x + 1, y + 1); }
+
+void draw_line(double x1, double y1, double x2, double y2, double width) {
+    // Lines run through pixel centres, so a line along whole coordinates covers those pixels.
+    double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
+    double dx = bx - ax, dy = by - ay;
+    double len = std::hypot(dx, dy);
+    double half = std::max(width, min_layer_width()) / 2;
+    if (len == 0) {
+        fill_rect(ax - half, ay - half, ax + half, ay + half);
+        return;
+    }
+    double nx = -dy / len * half, ny = dx / len * half;
+    SDL_Color c = current_color();
+    Geometry g;
+    int a = g.add(ax + nx, ay + ny, c), b = g.add(bx + nx, by + ny, c);
+    int d = g.add(bx - nx, by - ny, c), e = g.add(ax - nx, ay - ny, c);
+    g.quad(a, b, d, e);
+    g.draw();
+}
+
+void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
+    double l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2) + 1, b = std::max(y1, y2) + 1;
+    if (!outline) {
+        fill_rect(l, t, r, b);
+        return;
+    }
+    double w = std::max(1.0, min_layer_width());
+    if (r - l <= 2 * w || b - t <= 2 * w) {
+        fill_rect(l, t, r, b);
+        return;
+    }
+    fill_rect(l, t, r, t + w);
+    fill_rect(l, b - w, r, b);
+    fill_rect(l, t + w, l + w, b - w);
+    fill_rect(r - w, t + w, r, b - w);
+}
+
+void draw_round_rectangle(double x1, double y1, double x2, double y2, bool outline, double radius) {
+    double l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2) + 1, b = std::max(y1, y2) + 1;
+    double shorter = std::min(r - l, b - t);
+    if (radius < 0) radius = std::min(8.0, shorter / 4);
+    radius = std::min(radius, shorter / 2);
+    SDL_Color c = current_color();
+    Geometry g;
+    if (outline) {
+        double w = std::max(1.0, min_layer_width());
+        auto outer = round_rect_points(l, t, r, b, radius, 0);
+        auto inner = round_rect_points(l + w, t + w, r - w, b - w, std::max(0.0, radius - w), 0);
+        ring(g, outer, inner, c);
+    } else {
+        auto rim = round_rect_points(l, t, r, b, radius, 0);
+        fan(g, (l + r) / 2, (t + b) / 2, rim, c, c);
+    }
+    g.draw();
+}
+
+void draw_circle(double x, double y, double radius, bool outline) {
+    if (!(radius > 0)) return;
+    int n = circle_segments(radius);
+    SDL_Color c = current_color();
+    Geometry g;
+    if (outline) {
+        double half = std::max(1.0, min_layer_width()) / 2;
+        auto outer = circle_points(x, y, radius + half, n);
+        auto inner = circle_points(x, y, std::max(0.0, radius - half), n);
+        ring(g, outer, inner, c);
+    } else {
+        fan(g, x, y, circle_points(x, y, radius, n), c, c);
+    }
+    g.draw();
+}
+
+void draw_circle_gradient(double x, double y, double radius, Color centre, Color edge) {
+    if (!(radius > 0)) return;
+    Geometry g;
+    fan(g, x, y, circle_points(x, y, radius, circle_segments(radius)), sdl_color(centre, context().alpha),
+        sdl_color(edge, context().alpha));
+    g.draw();
+}
+
+void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
+    if (outline) {
+        draw_line(x1, y1, x2, y2);
+        draw_line(x2, y2, x3, y3);
+        draw_line(x3, y3, x1, y1);
+        return;
+    }
+    SDL_Color c = current_color();
+    Geometry g;
+    g.triangle(g.add(x1, y1, c), g.add(x2, y2, c), g.add(x3, y3, c));
+    g.draw();
+}
+
+void draw_triangle_strip(std::span<const Vertex> vertices) {
+    if (vertices.size() < 3) return;
+    Geometry g;
+    for (const Vertex& v : vertices) g.add(v.x, v.y, sdl_color(v.color, v.alpha * context().alpha));
+    for (int i = 0; i + 2 < static_cast<int>(vertices.size()); ++i) g.triangle(i, i + 1, i + 2);
+    g.draw();
+}
+
+void draw_triangle_strip(std::span<const double> xy_pairs) {
+    std::vector<Vertex> v;
+    v.reserve(xy_pairs.size() / 2);
+    for (size_t i = 0; i + 1 < xy_pairs.size(); i += 2) v.push_back(Vertex{xy_pairs[i], xy_pairs[i + 1], context().color, 1});
+    draw_triangle_strip(v);
+}
+
+void draw_clear(Color c, double alpha) {
+    SDL_Renderer* r = renderer();
+    if (!r) return;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, red(c), green(c), blue(c), alpha_byte(alpha));
+    SDL_RenderClear(r);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+
+// The media layer's shared state over SDL. Only engine/*.cpp include this; game code sees the
+// SDL-free headers beside it.
+
+#include <SDL.h>
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "engine/draw.hpp"
+
+namespace engine::media {
+
+// Maps layer coordinates (world, interface or render-target pixels) to device pixels.
+struct Transform {
+    double sx = 1, sy = 1, ox = 0, oy = 0;
+    float x(double lx) const { return static_cast<float>(lx * sx + ox); }
+    float y(double ly) const { return static_cast<float>(ly * sy + oy); }
+};
+
+struct Context {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* offscreen = nullptr;  // headless: the frame is composed here
+    bool headless = false;
+    int width = 0, height = 0;  // device pixels of the frame
+    long frame = 0;  // frames composed, for cache ageing
+
+    // The view the world was last drawn through (world pixels), for touches in the world.
+    double view_x = 0, view_y = 0, view_width = 800, view_height = 480;
+
+    // Where drawing goes now: the layer transform and the render-target stack.
+    Transform layer;
+    std::vector<int> target_stack;
+    Transform current;  // the layer's, or 1:1 inside a target
+
+    // Display state.
+    bool fullscreen = false;
+    bool vsync = false;
+    int aa_level = 0;
+    bool power_saving = true;
+    double frame_time_us = 1e6 / 30;
+    double fixed_frame_time_us = 0;  // 0: measured
+    double clock_us = 0;             // sum of frame times: the clock of sound fades
+    int gui_width = 800, gui_height = 480;
+
+    Color color = 0xFFFFFF;
+    double alpha = 1;
+    BlendMode blend = BlendMode::normal;
+};
+
+Context& context();
+SDL_Renderer* renderer();  // null before the platform starts
+
+void log(const char* format, ...);
+
+SDL_BlendMode sdl_blend(BlendMode mode);
+inline Uint8 red(Color c) { return static_cast<Uint8>(c & 0xFF); }
+inline Uint8 green(Color c) { return static_cast<Uint8>((c >> 8) & 0xFF); }
+inline Uint8 blue(Color c) { return static_cast<Uint8>((c >> 16) & 0xFF); }
+Uint8 alpha_byte(double alpha);
+SDL_Color sdl_color(Color c, double alpha);
+
+// Draws the src rectangle of a texture with its top-left corner at layer point (x, y), scaled by
+// (xscale, yscale) about the layer point (x + px, y + py) and rotated there by angle degrees
+// (counterclockwise on screen). Negative scales mirror.
+void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double px, double py,
+                  double xscale, double yscale, double angle, Color blend, double alpha);
+// The same texture rectangle stretched over a layer rectangle, axis-aligned.
+void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double w,
+                            double h, Color blend, double alpha);
+
+// Reads the frame's size from the renderer (the window may have been resized).
+void refresh_size();
+
+// Sets the drawing destination for the top of the target stack (or the frame).
+void apply_destination();
+// Called by the platform when the renderer loses its targets or all its textures.
+void on_targets_lost();
+void on_device_lost();
+void drop_text_cache();
+void drop_sprite_textures();
+void drop_particle_textures();
+void text_end_of_frame();
+void take_requested_screenshots();
+// Input: platform events become queued input; the frame's input step applies the queue.
+bool input_handle_sdl(const SDL_Event& event);
+void input_begin_frame();
+// Every platform event goes here: input, render resets, the window's close button.
+void handle_platform_event(const SDL_Event& event);
+bool quit_requested_by_platform();
+void audio_start(bool with_device);
+void audio_stop();
+void shutdown_text();
+void shutdown_textures();
+
+// Particle systems for the world pass: the automatic ones advance a step, then the list of those
+// drawn automatically, as (depth, system) in drawing order.
+void particles_step_automatic();
+std::vector<std::pair<double, int>> particle_systems_in_world();
+
+// Textures of sprites by id (null when the sprite does not exist or cannot be loaded).
+SDL_Texture* sprite_texture(int sprite);
+SDL_Texture* target_texture(int target);
+
+// A texture made from RGBA bytes; null on failure.
+SDL_Texture* texture_from_rgba(const std::uint8_t* rgba, int width, int height);
+SDL_Surface* surface_from_rgba(const std::uint8_t* rgba, int width, int height);
+
+}  // namespace engine::media

@@ -1,0 +1,70 @@
+#include "tests/media_environment.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/files.hpp"
+#include "engine/platform.hpp"
+#include "engine/render_target.hpp"
+#include "engine/text.hpp"
+#include "engine/world_pass.hpp"
+
+namespace media_test {
+
+namespace {
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        engine::PlatformOptions options;
+        options.headless = true;
+        options.width = frame_width;
+        options.height = frame_height;
+        std::string error = engine::platform_init(options);
+        ASSERT_EQ(error, "");
+        // Sounds and images the tests write are found beside each other here.
+        engine::set_asset_dir(temp_dir());
+    }
+    void TearDown() override {
+        engine::platform_shutdown();
+        std::error_code ignored;
+        std::filesystem::remove_all(temp_dir(), ignored);
+    }
+};
+
+const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+}  // namespace
+
+const std::string& temp_dir() {
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-media-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()));
+    }();
+    return dir;
+}
+
+engine::Color pixel(const engine::Pixels& p, int x, int y) {
+    return engine::make_color_rgb(p.red(x, y), p.green(x, y), p.blue(x, y));
+}
+
+int solid_sprite(int w, int h, engine::Color c, int xorigin, int yorigin, int frames) {
+    engine::Pixels p(w * frames, h);
+    p.fill(engine::color_red(c), engine::color_green(c), engine::color_blue(c), 255);
+    return engine::sprite_create_from_pixels("test_solid", p, frames, xorigin, yorigin);
+}
+
+void MediaTest::SetUp() {
+    while (engine::target_reset()) {
+    }
+    engine::set_world_layer(0, 0, frame_width, frame_height);
+    engine::set_color(engine::c_white);
+    engine::set_alpha(1);
+    engine::set_blend_mode(engine::BlendMode::normal);
+    engine::set_font(engine::Font::default_font);
+    engine::set_halign(engine::HAlign::left);
+    engine::set_valign(engine::VAlign::top);
+    engine::draw_clear(engine::c_black);
+}
+
+}  // namespace media_test

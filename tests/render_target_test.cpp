@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/render_target.hpp"
+#include "engine/screenshot.hpp"
+#include "tests/media_environment.hpp"
+
+using namespace engine;
+using media_test::MediaTest;
+using media_test::pixel;
+
+namespace {
+
+TEST_F(MediaTest, TargetTakesDrawingOneToOneAndShowsItScaled) {
+    int t = target_create(20, 10);
+    ASSERT_TRUE(target_exists(t));
+    EXPECT_EQ(target_width(t), 20);
+    EXPECT_EQ(target_height(t), 10);
+    // Even through a zoomed world layer, a target's own pixels are 1:1.
+    ASSERT_TRUE(target_set(t));
+    EXPECT_EQ(target_current(), t);
+    draw_clear(c_blue);
+    set_color(c_red);
+    draw_rectangle(0, 0, 4, 4, false);
+    ASSERT_TRUE(target_reset());
+    EXPECT_EQ(target_current(), no_target);
+    Pixels inside = target_read_pixels(t);
+    EXPECT_EQ(pixel(inside, 4, 4), c_red);
+    EXPECT_EQ(pixel(inside, 5, 5), c_blue);
+    draw_target_ext(t, 50, 50, 2, 2, 0, c_white, 1);
+    Pixels frame = screen_read_pixels();
+    EXPECT_EQ(pixel(frame, 59, 59), c_red);
+    EXPECT_EQ(pixel(frame, 60, 60), c_blue);
+    EXPECT_EQ(pixel(frame, 89, 69), c_blue);
+    EXPECT_EQ(pixel(frame, 90, 70), c_black);
+    target_free(t);
+}
+
+TEST_F(MediaTest, TargetsNestAndResetUnwindsOneLevel) {
+    int outer = target_create(8, 8), inner = target_create(8, 8);
+    target_set(outer);
+    draw_clear(c_red);
+    target_set(inner);
+    draw_clear(c_lime);
+    target_reset();
+    EXPECT_EQ(target_current(), outer);
+    set_color(c_blue);
+    draw_point(0, 0);  // lands in the outer target again
+    target_reset();
+    EXPECT_FALSE(target_reset());  // nothing left to undo
+    EXPECT_EQ(pixel(target_read_pixels(outer), 0, 0), c_blue);
+    EXPECT_EQ(pixel(target_read_pixels(outer), 1, 1), c_red);
+    EXPECT_EQ(pixel(target_read_pixels(inner), 0, 0), c_lime);
+    EXPECT_EQ(pixel(screen_read_pixels(), 0, 0), c_black);
+    target_free(outer);
+    target_free(inner);
+}
+
+TEST_F(MediaTest, LostTargetsAreGoneForGoodAndTheirIdsStayDead) {
+    int t = target_create(16, 16);
+    target_set(t);
+    lose_render_targets();  // the platform's targets reset
+    EXPECT_FALSE(target_exists(t));
+    EXPECT_EQ(target_current(), no_target);
+    EXPECT_FALSE(target_set(t));
+    EXPECT_EQ(target_width(t), 0);
+    // Drawing from or freeing a lost target does nothing; a new one never takes the old id.
+    draw_target(t, 0, 0);
+    target_free(t);
+    int again = target_create(16, 16);
+    EXPECT_NE(again, t);
+    EXPECT_TRUE(target_exists(again));
+    // Drawing after the loss reaches the frame.
+    set_color(c_red);
+    draw_point(3, 3);
+    EXPECT_EQ(pixel(screen_read_pixels(), 3, 3), c_red);
+    target_free(again);
+}
+
+TEST_F(MediaTest, FreeingTheTargetInUseFallsBackToTheLevelBelow) {
+    int t = target_create(4, 4);
+    target_set(t);
+    target_free(t);
+    EXPECT_EQ(target_current(), no_target);
+    set_color(c_lime);
+    draw_point(7, 7);
+    EXPECT_EQ(pixel(screen_read_pixels(), 7, 7), c_lime);
+}
+
+TEST_F(MediaTest, BadSizesAndResize) {
+    EXPECT_EQ(target_create(0, 10), no_target);
+    EXPECT_EQ(target_create(10, -1), no_target);
+    EXPECT_EQ(target_create(100000, 10), no_target);
+    int t = target_create(4, 4);
+    target_set(t);
+    draw_clear(c_red);
+    target_reset();
+    ASSERT_TRUE(target_resize(t, 12, 6));
+    EXPECT_EQ(target_width(t), 12);
+    Pixels p = target_read_pixels(t);
+    EXPECT_EQ(p.alpha(1, 1), 0);  // resizing clears to transparent
+    EXPECT_FALSE(target_resize(t, 0, 6));
+    EXPECT_EQ(target_width(t), 12);
+    target_free(t);
+}
+
+TEST_F(MediaTest, SpriteCopiedFromATargetKeepsItsPixels) {
+    int t = target_create(6, 6);
+    target_set(t);
+    draw_clear(c_yellow);
+    target_reset();
+    int spr = sprite_create_from_target(t, 1, 1, 4, 4, 0, 0);
+    target_free(t);
+    ASSERT_GE(spr, 100000);
+    draw_sprite(spr, 0, 20, 20);
+    Pixels p = screen_read_pixels();
+    EXPECT_EQ(pixel(p, 23, 23), c_yellow);
+    EXPECT_EQ(pixel(p, 24, 24), c_black);
+    sprite_delete(spr);
+    EXPECT_EQ(sprite_create_from_target(t, 0, 0, 2, 2, 0, 0), -1);
+}
+
+}  // namespace

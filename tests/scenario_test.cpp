@@ -1,0 +1,150 @@
+// The harness: what its script reader accepts and refuses, how it reports a bad script, and what the
+// placeholder scenario left behind (run first by ctest as scenario.placeholder_tap).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/placeholder_scene.hpp"
+#include "engine/draw.hpp"
+#include "engine/keys.hpp"
+#include "engine/textures.hpp"
+#include "tools/playtest/script.hpp"
+
+using playtest::Command;
+using playtest::parse_script;
+
+namespace {
+
+struct BadLine {
+    const char* line;
+    const char* says;
+};
+
+class ScriptRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptRefuses, ABadLineWithItsNumberAndWhy) {
+    std::string text = std::string("# setting up\nwait 1\n\n") + GetParam().line + "\nwait 1\n";
+    playtest::Script s = parse_script(text);
+    EXPECT_EQ(s.error_line, 4);
+    EXPECT_NE(s.error.find(GetParam().says), std::string::npos) << s.error;
+    EXPECT_TRUE(s.commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
+                         ::testing::Values(BadLine{"wait 0", "from 1"}, BadLine{"wait 2.5", "whole"},
+                                           BadLine{"wait", "usage: wait"}, BadLine{"tap 10", "usage: tap"},
+                                           BadLine{"tap ten 10", "two numbers"}, BadLine{"touch_down 5 1 1", "0 to 4"},
+                                           BadLine{"touch_up", "usage"}, BadLine{"press NoSuchKey", "unknown key"},
+                                           BadLine{"hold Shift", "usage: hold"}, BadLine{"hold Shift 0", "from 1"},
+                                           BadLine{"text hello", "usage: text"}, BadLine{"text \"a\"b\"", "quote"},
+                                           BadLine{"focus maybe", "lost|gained"}, BadLine{"seed -3", "seed"},
+                                           BadLine{"shot", "usage: shot"}, BadLine{"quit now", "usage: quit"},
+                                           BadLine{"jump 3", "unknown command"}));
+
+TEST(Script, ReadsEveryCommand) {
+    playtest::Script s = parse_script(
+        "wait 30\ntap 600.5 420\ntouch_down 2 10 20\ntouch_move 2 11 21\ntouch_up 2\npress Left arrow\n"
+        "release 65\nhold Right arrow 12\ntext \"Say \\\"hi\\\" \\\\ #\"\nseed 42\ndata_dir saves here\n"
+        "focus lost\nshot a.png\ndump a.json\nquit\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 15u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].count, 30);
+    EXPECT_DOUBLE_EQ(c[1].x, 600.5);
+    EXPECT_EQ(c[2].touch, 2);
+    EXPECT_EQ(c[5].key, engine::vk::left);
+    EXPECT_EQ(c[6].key, engine::vk::letter('A'));
+    EXPECT_EQ(c[7].key, engine::vk::right);
+    EXPECT_EQ(c[7].count, 12);
+    EXPECT_EQ(c[8].arg, "Say \"hi\" \\ #");
+    EXPECT_EQ(c[9].count, 42);
+    EXPECT_EQ(c[10].arg, "saves here");
+    EXPECT_FALSE(c[11].flag);
+    EXPECT_EQ(c[14].type, Command::quit);
+    EXPECT_EQ(c[14].line, 15);
+}
+
+// Runs the harness on a script inside a fresh folder, which the caller removes.
+int run_harness(const std::filesystem::path& dir, const std::string& script_text, std::string& stderr_text) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "script.txt") << script_text;
+    std::string command = std::string("cd '") + dir.string() + "' && '" + QUORLAN_PLAYTEST + "' script.txt 2> err.txt";
+    int status = std::system(command.c_str());
+    std::ifstream err(dir / "err.txt");
+    stderr_text.assign(std::istreambuf_iterator<char>(err), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("quorlan-scenario-" + name);
+}
+
+TEST(Script, HarnessStopsABadScriptWithStatusTwo) {
+    std::string err;
+    EXPECT_EQ(run_harness(scratch("bad"), "wait 1\nwait 1\npress Nokey\n", err), 2);
+    EXPECT_NE(err.find("script.txt:3:"), std::string::npos) << err;
+    EXPECT_NE(err.find("unknown key"), std::string::npos) << err;
+    std::filesystem::remove_all(scratch("bad"));
+}
+
+TEST(Script, HarnessWritesItsFilesRelativeToWhereItRuns) {
+    std::string err;
+    auto dir = scratch("good");
+    EXPECT_EQ(run_harness(dir, "data_dir saves\nwait 3\ndump state.json\nshot frame.png\n", err), 0) << err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "saves"));
+    EXPECT_EQ(engine::image_read_pixels((dir / "frame.png").string()).width, 800);
+    std::ifstream in(dir / "state.json");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(nlohmann::json::parse(in)["frame"], 3);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Script, HarnessFailsWhenAnOutputCannotBeWritten) {
+    std::string err;
+    auto dir = scratch("unwritable");
+    EXPECT_EQ(run_harness(dir, "wait 1\nshot no/such/folder/frame.png\n", err), 1);
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    std::filesystem::remove_all(dir);
+}
+
+// ---- what scenario.placeholder_tap left in its folder ----
+
+TEST(PlaceholderTap, TheStateDumpShowsTheTapAndTheScene) {
+    std::ifstream in("placeholder_tap.json");
+    ASSERT_TRUE(in) << "run by ctest after scenario.placeholder_tap";
+    nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["scene"], "room_placeholder");
+    EXPECT_EQ(dump["frame"], 36);
+    EXPECT_EQ(dump["instances"]["obj_placeholder_walker"], 5);
+    EXPECT_EQ(dump["instances"]["obj_placeholder_show"], 1);
+    EXPECT_EQ(dump["placeholder"]["taps"], 1);
+    EXPECT_EQ(dump["placeholder"]["last_tap"], nlohmann::json::array({600.0, 420.0}));
+}
+
+TEST(PlaceholderTap, TheScreenshotHasTheInterfaceOverTheWorld) {
+    engine::Pixels shot = engine::image_read_pixels("placeholder_tap.png");
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 480);
+    auto color = [&](int x, int y) { return engine::make_color_rgb(shot.red(x, y), shot.green(x, y), shot.blue(x, y)); };
+    // Not blank: the frame is full of different colours.
+    std::set<engine::Color> seen;
+    for (int y = 0; y < shot.height; y += 4)
+        for (int x = 0; x < shot.width; x += 4) seen.insert(color(x, y));
+    EXPECT_GT(seen.size(), 50u);
+    // The ground tiles cover the world, so the interface's bar can only show if it lies on top.
+    EXPECT_EQ(color(790, 5), placeholder_bar_color);
+    EXPECT_GT(shot.green(760, 200), shot.red(760, 200) + 40);  // grass, between the bar and the panel
+    // The marker the tap left, drawn on the interface at the tapped point.
+    EXPECT_EQ(color(600, 420), placeholder_tap_color);
+    EXPECT_NE(color(600 + placeholder_tap_marker_px, 420), placeholder_tap_color);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS]
+//
+// Runs the real game headless: the software renderer composes each frame off screen, audio is
+// silent, every frame lasts 1/30 s, the random seed is fixed and the data directory is a fresh
+// temporary folder (removed afterwards) unless the script names one. Exit status: 0 when the
+// script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
+// could not be written, 2 for a bad script or bad arguments.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "core/game_start.hpp"
+#include "engine/dump.hpp"
+#include "engine/files.hpp"
+#include "engine/input.hpp"
+#include "engine/particles.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/screenshot.hpp"
+#include "tools/playtest/script.hpp"
+
+#ifndef QUORLAN_ASSET_DIR
+#define QUORLAN_ASSET_DIR ""
+#endif
+
+namespace {
+
+constexpr std::uint64_t default_seed = 1;
+constexpr double default_frame_timeout_s = 60;
+
+std::atomic<long> frames_done{0};
+std::atomic<bool> in_frame{false};
+std::atomic<int> script_line{0};
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "quorlan-playtest: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+[[maybe_unused]] void on_crash(int signal) {
+    // Only async-signal-safe calls here.
+    char message[160];
+    int n = std::snprintf(message, sizeof message, "quorlan-playtest: the game crashed (signal %d) at frame %ld, script line %d\n",
+                          signal, frames_done.load(), script_line.load());
+    if (n > 0) {
+        ssize_t ignored = write(2, message, static_cast<size_t>(n));
+        (void)ignored;
+    }
+    std::_Exit(1);
+}
+
+void install_crash_handlers() {
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers their own reports say more; they exit non-zero themselves.
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(s, on_crash);
+#endif
+}
+
+// A frame that makes no progress for this long is a hang.
+void start_watchdog(double timeout_s) {
+    std::thread([timeout_s] {
+        long seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (true) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            long now_frames = frames_done.load();
+            auto now = std::chrono::steady_clock::now();
+            if (now_frames != seen || !in_frame.load()) {
+                seen = now_frames;
+                since = now;
+            } else if (std::chrono::duration<double>(now - since).count() > timeout_s) {
+                fail("frame " + std::to_string(now_frames) + " made no progress for " + std::to_string(int(timeout_s)) +
+                     " seconds (script line " + std::to_string(script_line.load()) + "): the game hangs");
+            }
+        }
+    }).detach();
+}
+
+struct Run {
+    bool started = false;
+    std::string data_dir;
+    bool own_data_dir = false;
+    bool game_quit = false;
+
+    void start() {
+        if (started) return;
+        started = true;
+        if (data_dir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-playtest-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) fail("cannot make a temporary data directory");
+            data_dir = pattern;
+            own_data_dir = true;
+            engine::set_data_dir(data_dir);
+        }
+        game_start();
+    }
+
+    // Runs frames; false once the game has asked to quit.
+    bool frames(long n) {
+        for (long i = 0; i < n && !game_quit; ++i) {
+            in_frame = true;
+            engine::platform_frame();
+            in_frame = false;
+            ++frames_done;
+            if (engine::runtime().quit_requested()) {
+                engine::runtime().end_application();
+                game_quit = true;
+            }
+        }
+        return !game_quit;
+    }
+
+    ~Run() {
+        if (own_data_dir) {
+            std::error_code ignored;
+            std::filesystem::remove_all(data_dir, ignored);
+        }
+    }
+};
+
+std::string read_all(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int usage(const char* why) {
+    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS]\n", why);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script_path;
+    int width = 800, height = 480;
+    double frame_timeout = default_frame_timeout_s;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 1 || height < 1 || width > 8192 ||
+                height > 8192)
+                return usage("--size takes WIDTHxHEIGHT");
+        } else if (a == "--frame-timeout" && i + 1 < argc) {
+            frame_timeout = std::atof(argv[++i]);
+            if (!(frame_timeout > 0)) return usage("--frame-timeout takes a number of seconds above 0");
+        } else if (script_path.empty() && !a.starts_with("--")) {
+            script_path = a;
+        } else {
+            return usage(("unexpected argument " + a).c_str());
+        }
+    }
+    if (script_path.empty()) return usage("no script given");
+    bool readable = false;
+    std::string text = read_all(script_path, readable);
+    if (!readable) return usage(("cannot read " + script_path).c_str());
+    playtest::Script script = playtest::parse_script(text);
+    if (script.error_line) {
+        std::fprintf(stderr, "%s:%d: %s\n", script_path.c_str(), script.error_line, script.error.c_str());
+        return 2;
+    }
+
+    install_crash_handlers();
+    engine::PlatformOptions options;
+    options.headless = true;
+    options.width = width;
+    options.height = height;
+    options.asset_dir = QUORLAN_ASSET_DIR;
+    if (std::string error = engine::platform_init(options); !error.empty()) fail("cannot start headless: " + error);
+    engine::rng().seed(default_seed);
+    engine::particles_seed(static_cast<unsigned>(default_seed));
+    start_watchdog(frame_timeout);
+
+    int status = 0;
+    try {
+        Run run;
+        for (const playtest::Command& c : script.commands) {
+            script_line = c.line;
+            using C = playtest::Command;
+            if (c.type != C::seed && c.type != C::data_dir) run.start();
+            if (run.game_quit) break;
+            switch (c.type) {
+                case C::wait: run.frames(c.count); break;
+                case C::tap:
+                    engine::input_feed::touch_down(0, c.x, c.y);
+                    run.frames(1);
+                    engine::input_feed::touch_up(0);
+                    break;
+                case C::touch_down: engine::input_feed::touch_down(c.touch, c.x, c.y); break;
+                case C::touch_move: engine::input_feed::touch_move(c.touch, c.x, c.y); break;
+                case C::touch_up: engine::input_feed::touch_up(c.touch); break;
+                case C::press: engine::input_feed::key_down(c.key); break;
+                case C::release: engine::input_feed::key_up(c.key); break;
+                case C::hold:
+                    engine::input_feed::key_down(c.key);
+                    run.frames(c.count);
+                    engine::input_feed::key_up(c.key);
+                    break;
+                case C::text: engine::input_feed::text(c.arg); break;
+                case C::seed:
+                    engine::rng().seed(static_cast<std::uint64_t>(c.count));
+                    engine::particles_seed(static_cast<unsigned>(c.count));
+                    break;
+                case C::data_dir: {
+                    if (engine::Result r = engine::directory_create(c.arg); !r)
+                        fail("line " + std::to_string(c.line) + ": " + r.error);
+                    run.data_dir = c.arg;
+                    engine::set_data_dir(c.arg);
+                    break;
+                }
+                case C::focus: engine::input_feed::focus(c.flag); break;
+                case C::shot:
+                    if (std::string error = engine::save_screenshot(c.arg); !error.empty())
+                        fail("line " + std::to_string(c.line) + ": " + error);
+                    break;
+                case C::dump: {
+                    std::ofstream out(c.arg);
+                    out << engine::dump_state().dump(2) << '\n';
+                    if (!out.flush()) fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+                    break;
+                }
+                case C::quit:
+                    engine::runtime().end_application();
+                    run.game_quit = true;
+                    break;
+            }
+            if (run.game_quit) break;
+        }
+        if (!run.started) run.start();
+        if (!run.game_quit) engine::runtime().end_application();
+    } catch (const std::exception& e) {
+        fail(std::string("the game threw: ") + e.what());
+    }
+    engine::platform_shutdown();
+    return status;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The harness's script: one command per line; blank lines and lines starting with "#" are skipped.
+//
+//   wait N                 run N frames
+//   tap X Y                touch 0 down at interface (X, Y) for one frame, up in the next
+//   touch_down I X Y       touch I (0..4) goes down at interface (X, Y) in the next frame
+//   touch_move I X Y
+//   touch_up I
+//   press KEY / release KEY    the player presses or lets go of a key (name or code)
+//   hold KEY N             press, run N frames, release in the next frame
+//   text "..."             typed text (\" and \\ escape)
+//   seed N                 the game's random seed from here on
+//   data_dir PATH          the data directory from here on
+//   focus lost|gained
+//   shot FILE.png          the last composed frame
+//   dump FILE.json         the state dump
+//   quit                   the application ends
+//
+// Input takes effect in the next frame that runs. Commands before the first one that needs the
+// game (anything but seed and data_dir) apply before the game starts.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace playtest {
+
+struct Command {
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit };
+    Type type = wait;
+    int line = 0;
+    long count = 0;  // frames (wait, hold) or the seed
+    int touch = 0;
+    double x = 0, y = 0;
+    int key = -1;
+    bool flag = false;  // focus: gained
+    std::string arg;    // typed text, or a path
+};
+
+struct Script {
+    std::vector<Command> commands;
+    // The first bad line: its number (from 1) and what is wrong with it; 0 when the script is good.
+    int error_line = 0;
+    std::string error;
+};
+
+constexpr long max_frames_per_command = 10'000'000;
+
+Script parse_script(std::string_view text);
+
+}  // namespace playtest
