@@ -1,6 +1,10 @@
 #include "interface/action_text.hpp"
 
 #include "core/globals.hpp"
+#include "engine/display.hpp"
+#include "engine/draw.hpp"
+#include "engine/math.hpp"
+#include "engine/text.hpp"
 #include "interface/find_instance.hpp"
 
 namespace {
@@ -33,6 +37,7 @@ void action_text(std::string_view text, double number, feedback_color color) {
 }
 
 void obj_action_text::on_create() {
+    band_width = engine::gui_width();
     set_timer(0, 1);
 }
 
@@ -74,6 +79,27 @@ void obj_action_text::finish_entry() {
     }
     ++g.text_process;
     set_timer(0, 1);
+}
+
+void obj_action_text::on_draw_gui() {
+    const double top = band_top_px, bottom = band_top_px + band_height_px;
+    const double right = band_width - 1;
+    engine::set_color(engine::c_white);
+    engine::set_alpha(engine::clamp(alpha - 0.2, 0, 1));
+    engine::draw_rectangle(0, top + 1, right, bottom - 1, false);
+    engine::set_alpha(1);
+    engine::set_color(engine::c_black);
+    engine::draw_rectangle(0, top, right, bottom, true);
+
+    engine::set_font(engine::font_from_number(font));
+    engine::set_halign(engine::HAlign::center);
+    engine::set_valign(engine::VAlign::top);
+    engine::set_color(color);
+    engine::set_alpha(engine::clamp(alpha + 0.2, 0, 1));
+    const double one_line = engine::font_line_height(engine::font_from_number(font));
+    engine::draw_text_ext(band_width / 2, top + band_height_px / 2 - one_line / 2, text, -1, band_width * 0.75);
+    engine::set_halign(engine::HAlign::left);
+    engine::set_alpha(1);
 }
 
 void obj_action_text::on_destroy() {

@@ -34,6 +34,7 @@ public:
     void on_create() override;
     void on_timer(int n) override;
     void on_step() override;
+    void on_draw_gui() override;
     void on_destroy() override;
 
 private:

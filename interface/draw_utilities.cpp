@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/draw.hpp"
+#include "engine/input.hpp"
 #include "engine/math.hpp"
 #include "engine/strings.hpp"
 
@@ -69,4 +71,44 @@ int src_mix_colors(int first, int second, double weight) {
         mixed |= channel << shift;
     }
     return mixed;
+}
+
+void draw_bezier(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+                 double step) {
+    const std::vector<CurvePoint> points = bezier_points(x0, y0, x1, y1, x2, y2, x3, y3, step);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        engine::draw_line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+}
+
+void draw_health_bar(double left, double top, double width, double height, double current, double maximum) {
+    const HealthBarLayout bar = health_bar_layout(left, top, width, height, current, maximum);
+    if (!bar.drawn) return;
+    const engine::Color before = engine::get_color();
+    engine::set_alpha(0.6);
+    // A part of no width would still cover a column of pixels: full health shows no red, none no green.
+    if (bar.fill_end > bar.left) {
+        engine::set_color(engine::c_lime);
+        engine::draw_round_rectangle(bar.left, bar.top, bar.fill_end, bar.bottom, false);
+    }
+    if (bar.fill_end < bar.right) {
+        engine::set_color(engine::c_red);
+        engine::draw_round_rectangle(bar.fill_end, bar.top, bar.right, bar.bottom, false);
+    }
+    engine::set_alpha(1);
+    engine::set_color(engine::c_black);
+    engine::draw_round_rectangle(bar.left, bar.top, bar.right, bar.bottom, true);
+    engine::set_color(before);
+}
+
+void scr_draw_tile_selection(double cell_size) {
+    if (!(cell_size > 0)) return;
+    const double x = engine::round(engine::touch_world_x(0) / cell_size) * cell_size;
+    const double y = engine::round(engine::touch_world_y(0) / cell_size) * cell_size;
+    const engine::Color before = engine::get_color();
+    engine::set_alpha(0.5);
+    engine::draw_rectangle(x, y, x + cell_size, y + cell_size, false);
+    engine::set_alpha(1);
+    engine::set_color(engine::c_black);
+    engine::draw_rectangle(x, y, x + cell_size, y + cell_size, true);
+    engine::set_color(before);
 }

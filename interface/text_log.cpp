@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/display.hpp"
+#include "engine/draw.hpp"
+#include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
+#include "engine/text.hpp"
 #include "interface/find_instance.hpp"
 
 namespace {
@@ -40,6 +44,31 @@ void obj_text_log::on_begin_step() {
     std::vector<Pending> taken(std::make_move_iterator(pending_.begin()), std::make_move_iterator(due));
     pending_.erase(pending_.begin(), due);
     for (Pending& p : taken) take(std::move(p.line));
+}
+
+void obj_text_log::on_draw_gui() {
+    if (!engine::target_exists(target_)) target_ = engine::target_create(target_size_px, target_size_px);
+    if (!engine::target_set(target_)) return;
+    engine::draw_clear(engine::c_black, 0);
+    engine::set_alpha(1);
+    engine::set_halign(engine::HAlign::left);
+    engine::set_valign(engine::VAlign::top);
+    // Empty rows take no room: the lines stack from the top without gaps.
+    int y = 0;
+    for (const Line& line : text_data) {
+        if (line.text.empty()) continue;
+        engine::set_font(engine::font_from_number(line.font));
+        engine::set_color(line.color);
+        engine::draw_text(0, y, line.text);
+        y += row_spacing_px;
+    }
+    engine::target_reset();
+    engine::draw_target(target_, left_px, engine::gui_height() - area_height_px);
+}
+
+void obj_text_log::on_destroy() {
+    engine::target_free(target_);
+    target_ = -1;
 }
 
 void scr_text_log_add(std::string_view text, int font, feedback_color color, int icon) {

@@ -11,7 +11,9 @@
 
 // The text log: the last four messages at the bottom left of the interface, oldest on top. The
 // first message of a game makes it (scr_text_log_add); it lives until the game scene ends and its
-// lines are not saved. It belongs to the HUD, which shows and hides it.
+// lines are not saved. It belongs to the HUD, which shows and hides it. Its picture is only a
+// copy of its rows, so when the platform drops its render target it draws a new one and keeps
+// every line.
 class obj_text_log : public engine::Instance {
     ENGINE_KIND(obj_text_log, engine::Instance, kinds::obj_text_log)
 
@@ -36,6 +38,8 @@ public:
     void hand(Line line);
 
     void on_begin_step() override;
+    void on_draw_gui() override;
+    void on_destroy() override;
 
 private:
     void take(Line line);
@@ -45,6 +49,7 @@ private:
         long frame;  // the frame it was handed in
     };
     std::vector<Pending> pending_;
+    int target_ = -1;  // the rows are drawn here, then shown
 };
 
 // Adds a line to the log, making the log when there is none. `font` is a font number (4 for

@@ -1,12 +1,13 @@
 #include "interface/voice.hpp"
 
 #include "data/sound_ids.hpp"
+#include "engine/audio.hpp"
 
 namespace {
-// The medium voice; the sound table has no voices yet, so the blip stays silent until it does.
-constexpr int typing_voice = snd::none;
+constexpr int typing_voice = snd::voicemed;
+constexpr int typing_voice_priority = 1;
 }  // namespace
 
 void play_voice_blip() {
-    if (typing_voice == snd::none) return;
+    engine::audio_play_sound(typing_voice, typing_voice_priority, false);
 }

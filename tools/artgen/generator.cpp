@@ -25,6 +25,7 @@ Registry make_registry() {
     add_terrain_painters(r);
     add_effect_painters(r);
     add_misc_files(r);
+    add_interface_feedback_painters(r);
     return r;
 }
 
