@@ -7,39 +7,22 @@
 
 #include "core/globals.hpp"
 #include "engine/runtime.hpp"
+#include "engine/math.hpp"
+#include "engine/text.hpp"
+#include "interface/action_bubble.hpp"
 #include "interface/action_text.hpp"
+#include "interface/damage_text.hpp"
+#include "interface/speaker.hpp"
+#include "interface/speech_bubble.hpp"
 #include "interface/text_log.hpp"
+#include "tests/feedback_fixture.hpp"
 
 namespace {
 
-// Runs a function in its step, so that scripts are called from inside a frame as the game does.
-class Caller : public engine::Instance {
-    ENGINE_KIND(Caller, engine::Instance, 9990)
-public:
-    std::function<void(long frame)> step_fn;
-    void on_step() override {
-        if (step_fn) step_fn(engine::runtime().frame_number());
-    }
-};
+using feedback_test::FeedbackTest;
 
-class FeedbackTexts : public ::testing::Test {
+class FeedbackTexts : public FeedbackTest {
 protected:
-    void SetUp() override {
-        engine::reset_runtime();
-        reset_globals();
-        first_frame = engine::runtime().frame_number();
-    }
-    void TearDown() override { engine::reset_runtime(); }
-
-    // Calls fn(frame offset from the start of the test) in every frame's step.
-    Caller* each_frame(std::function<void(long)> fn) {
-        Caller* c = engine::runtime().create<Caller>(0, 0);
-        c->step_fn = [this, fn = std::move(fn)](long frame) { fn(frame - first_frame); };
-        return c;
-    }
-    static void run(int frames) {
-        for (int i = 0; i < frames; ++i) engine::runtime().run_frame();
-    }
     static std::vector<std::string> log_rows() {
         std::vector<std::string> rows;
         if (auto* log = engine::runtime().first<obj_text_log>())
@@ -52,8 +35,6 @@ protected:
         for (int k = 1; k <= g.text_index; ++k) texts.push_back(g.text_array[k][0].text());
         return texts;
     }
-
-    long first_frame = 0;
 };
 
 // ---- text log ----
@@ -202,6 +183,157 @@ TEST_F(FeedbackTexts, ABannerEndedWithItsSceneLeavesNoStaleEntries) {
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->text, "new");
     EXPECT_EQ(queue(), std::vector<std::string>{"new"});
+}
+
+// ---- speech and item bubbles ----
+
+using feedback_test::Creature;
+using feedback_test::obj_player;
+
+TEST_F(FeedbackTexts, ASpeechBubbleTypesHoldsTwoSecondsAndFadesOut) {
+    auto* speaker = engine::runtime().create<Creature>(300, 200);
+    engine::InstanceId made = engine::noone;
+    next_frame([&] { made = scr_speech_bubble("Empty!", speaker->id(), color_banner_plain, 0); });
+    run(1);
+    auto* bubble = engine::runtime().find<obj_speech_bubble>(made);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->laid_out);
+    run(1);
+    ASSERT_TRUE(bubble->laid_out);
+    EXPECT_EQ(bubble->hold, 2 * engine::room_speed);
+    // A third to two thirds of a character a frame: "Empty!" is out in 5 to 18 frames.
+    const int typing = 1 + run_until([&] { return bubble->shown == "Empty!"; }, 100);
+    EXPECT_GE(typing, 5);
+    EXPECT_LE(typing, 18);
+    // The frame that ends the hold is the first of 150 frames of fading.
+    const int held = run_until([&] { return bubble->fade < 1; }, 1000);
+    EXPECT_EQ(held, 2 * engine::room_speed);
+    const int fading = 1 + run_until([&] { return engine::runtime().find(made) == nullptr; }, 1000);
+    EXPECT_EQ(fading, 150);
+}
+
+TEST_F(FeedbackTexts, ASpeechBubbleSitsFifteenPixelsAboveItsSpeakerAndFollowsIt) {
+    auto* speaker = engine::runtime().create<Creature>(300, 200);
+    const engine::InstanceId made = scr_speech_bubble("I dont have enough space!", speaker->id(), 0, 1);
+    run(2);
+    auto* bubble = engine::runtime().find<obj_speech_bubble>(made);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->wrapped, "I dont have#enough space!");
+    engine::set_font(engine::Font::tiny);
+    EXPECT_EQ(bubble->text_w, engine::round(engine::text_width("I dont have#enough space!")));
+    EXPECT_GT(bubble->text_h, engine::font_line_height(engine::Font::tiny));  // two lines
+    speaker->x = 420;
+    speaker->y = 260;
+    run(1);
+    EXPECT_EQ(bubble->x, engine::round(420 - (bubble->text_w / 2 + 2)));
+    EXPECT_EQ(bubble->y + bubble->text_h + obj_speech_bubble::gap_above_speaker_px, 260);  // no image: origin 0
+    EXPECT_LT(bubble->depth, speaker->depth);
+    // Once the speaker is gone the bubble stays where it was.
+    engine::runtime().destroy(speaker);
+    const double x = bubble->x, y = bubble->y;
+    run(3);
+    ASSERT_NE(engine::runtime().find(made), nullptr);
+    EXPECT_EQ(bubble->x, x);
+    EXPECT_EQ(bubble->y, y);
+}
+
+TEST_F(FeedbackTexts, ABubbleWhoseSpeakerIsGoneBeforeItsLayoutGoesAtOnce) {
+    auto* speaker = engine::runtime().create<Creature>(300, 200);
+    const engine::InstanceId made = scr_speech_bubble("Hello there", speaker->id(), 0, 1);
+    engine::runtime().destroy(speaker);
+    run(1);
+    EXPECT_EQ(engine::runtime().find(made), nullptr);
+}
+
+TEST_F(FeedbackTexts, ShortTextsAndEmptyItemsMakeNoBubble) {
+    auto* speaker = engine::runtime().create<Creature>(300, 200);
+    EXPECT_EQ(scr_speech_bubble("!", speaker->id(), 0, 1), engine::noone);
+    EXPECT_EQ(scr_speech_bubble("", speaker->id(), 0, 1), engine::noone);
+    EXPECT_EQ(action_bubble(0, speaker->id(), 1), engine::noone);
+    EXPECT_EQ(action_bubble(-3, speaker->id(), 1), engine::noone);
+    EXPECT_EQ(count<obj_speech_bubble>() + count<obj_action_bubble>(), 0);
+}
+
+TEST_F(FeedbackTexts, BubblesReplaceEachOtherAsTheirSpeakersAndActorsSay) {
+    auto& rt = engine::runtime();
+    auto* player = rt.create<obj_player>(100, 200);
+    auto* wolf = rt.create<Creature>(300, 200);
+    auto* deer = rt.create<Creature>(500, 200);
+    auto speaker_of = [&](engine::InstanceId bubble) { return rt.find<obj_speech_bubble>(bubble)->speaker; };
+
+    // The speaker's earlier line goes; other speakers keep theirs. 8 names the character.
+    const engine::InstanceId wolf_first = scr_speech_bubble("Grr grr", wolf->id(), 0, 1);
+    const engine::InstanceId deer_line = scr_speech_bubble("Squeak", deer->id(), 0, 1);
+    const engine::InstanceId wolf_second = scr_speech_bubble("Grr again", wolf->id(), 0, 1);
+    const engine::InstanceId player_line = scr_speech_bubble("I dont have enough space!", speaker_player, 0, 1);
+    EXPECT_EQ(rt.find(wolf_first), nullptr);
+    EXPECT_NE(rt.find(deer_line), nullptr);
+    EXPECT_NE(rt.find(wolf_second), nullptr);
+    EXPECT_EQ(speaker_of(player_line), player->id());
+
+    // The character's item bubble takes the place of its speech bubble; a creature's does not.
+    const engine::InstanceId wolf_item = action_bubble(20, wolf->id(), 1);
+    EXPECT_NE(rt.find(wolf_second), nullptr);
+    const engine::InstanceId player_item = action_bubble(20, speaker_player, 1);
+    EXPECT_EQ(rt.find(player_line), nullptr);
+    EXPECT_NE(rt.find(wolf_item), nullptr);
+    // An actor's new item bubble replaces its old one.
+    const engine::InstanceId player_item_2 = action_bubble(21, speaker_player, 1);
+    EXPECT_EQ(rt.find(player_item), nullptr);
+    EXPECT_NE(rt.find(player_item_2), nullptr);
+
+    // A new speech bubble of anyone clears every item bubble.
+    scr_speech_bubble("Squeak squeak", deer->id(), 0, 1);
+    EXPECT_EQ(count<obj_action_bubble>(), 0);
+    EXPECT_EQ(count<obj_speech_bubble>(), 2);  // the wolf's and the deer's new one
+}
+
+TEST_F(FeedbackTexts, AnItemBubbleShowsAfterAFrameOverItsActorHoldsAndFades) {
+    auto* actor = engine::runtime().create<Creature>(300, 200);
+    const engine::InstanceId made = action_bubble(20, actor->id(), 1);
+    auto* bubble = engine::runtime().find<obj_action_bubble>(made);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->visible);
+    run(1);
+    EXPECT_TRUE(bubble->visible);
+    const engine::SpriteInfo* image = engine::sprites().get(bubble->sprite_index);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(bubble->x, 300 - (image->width / 2.0 - 14));
+    EXPECT_EQ(bubble->y, 200 - obj_action_bubble::y_offset_shown_px);
+    const int life = 1 + run_until([&] { return engine::runtime().find(made) == nullptr; }, 1000);
+    EXPECT_EQ(life, engine::room_speed + 112);
+    // Its actor gone, a bubble goes with it.
+    const engine::InstanceId other = action_bubble(20, actor->id(), 5);
+    engine::runtime().destroy(actor);
+    run(1);
+    EXPECT_EQ(engine::runtime().find(other), nullptr);
+}
+
+// ---- combat texts ----
+
+TEST_F(FeedbackTexts, ACombatNumberRisesAboveItsTargetAndIsGoneAfterFiftyFrames) {
+    for (std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        engine::rng().seed(seed);
+        auto* target = engine::runtime().create<Creature>(300, 200);
+        scr_create_damage_text(12.0, target->id(), color_alert, 0);
+        auto* text = engine::runtime().first<obj_combat_text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "12");
+        EXPECT_EQ(text->y, 175);
+        double last_y = text->y;
+        int frames = 0;
+        while (engine::runtime().count<obj_combat_text>() > 0 && frames < 100) {
+            run(1);
+            ++frames;
+            if (engine::runtime().count<obj_combat_text>() == 0) break;
+            EXPECT_LT(text->y, last_y) << "seed " << seed << " frame " << frames;
+            last_y = text->y;
+        }
+        EXPECT_EQ(frames, 51) << "seed " << seed;
+        engine::runtime().destroy(target);
+    }
+    scr_create_damage_text(5.0, 123456789, color_positive, 0);
+    EXPECT_EQ(count<obj_combat_text>(), 0);
 }
 
 }  // namespace
