@@ -77,7 +77,8 @@ constexpr int obj_power_bar = 345;
 constexpr int obj_image_burst = 346;
 constexpr int obj_fade_in = 347;
 constexpr int obj_loading_bar = 348;
-// The harness's showcase of the feedback texts (tests only).
+// The harness's showcase of the feedback texts and the creature that speaks in it (tests only).
+constexpr int obj_showcase_creature = 398;
 constexpr int obj_feedback_showcase = 399;
 
 // The parent of every kind above that has one (the classes repeat this in ENGINE_KIND; the table

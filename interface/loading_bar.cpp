@@ -51,6 +51,23 @@ feedback_color obj_loading_bar::stage_color(int stage) {
     }
 }
 
+double obj_loading_bar::caption_height() const {
+    const engine::Font before = engine::get_font();
+    engine::set_font(engine::Font::large);
+    const std::string shown = caption();
+    const double h = engine::text_height(shown.empty() ? " " : shown);
+    engine::set_font(before);
+    return h;
+}
+
+double obj_loading_bar::bar_left() const {
+    return gui_w / 2 - bar_width / 2;
+}
+
+double obj_loading_bar::bar_top() const {
+    return gui_h / 2 + caption_height() / 2 + bar_gap_px;
+}
+
 void obj_loading_bar::on_draw_gui() {
     engine::set_alpha(1);
     for (double ty = 0; ty < gui_h; ty += sky_tile_px)
@@ -69,13 +86,12 @@ void obj_loading_bar::on_draw_gui() {
     // The caption alone is centred, so the dots run on to its right without moving it.
     engine::set_font(engine::Font::large);
     const std::string shown = caption();
-    const double caption_w = engine::text_width(shown), caption_h = engine::text_height(shown.empty() ? " " : shown);
+    const double caption_w = engine::text_width(shown), caption_h = caption_height();
     engine::set_color(text_color);
     engine::draw_text(engine::round(gui_w / 2 - caption_w / 2), engine::round(gui_h / 2 - caption_h / 2),
                       shown + std::string(static_cast<std::size_t>(dots), '.'));
 
-    const double left = gui_w / 2 - bar_width / 2;
-    const double top = gui_h / 2 + caption_h / 2 + bar_gap_px;
+    const double left = bar_left(), top = bar_top();
     const double fill = fill_width();
     if (fill > 0) {
         engine::set_color(stage_color(stage));

@@ -43,6 +43,12 @@ public:
     // The filled width of the bar: a share of bar_width per stage reached, never beyond the bar.
     double fill_width() const;
     static feedback_color stage_color(int stage);
+    // Where the bar is drawn: centred across, just below the caption.
+    double bar_left() const;
+    double bar_top() const;
+
+private:
+    double caption_height() const;
 };
 
 // Makes the loading screen and returns it; the maker stores it in globals().loading_bar.

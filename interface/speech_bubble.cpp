@@ -19,6 +19,7 @@ double typing_speed() {
 }
 
 constexpr double max_hold_frames = 1e9;
+constexpr double box_corner_radius_px = 6;
 
 int sprite_yorigin(const engine::Instance& inst) {
     const engine::SpriteInfo* info = engine::sprites().get(inst.sprite_index);
@@ -84,7 +85,8 @@ void obj_speech_bubble::on_draw() {
     const double a = box_alpha * fade;
     engine::set_alpha(a);
     engine::set_color(engine::c_white);
-    engine::draw_round_rectangle(x - 2, y - 2, x + w + 3, y + h + 2, false);
+    // The corner images fill between this box's corners and their rings, for this radius.
+    engine::draw_round_rectangle(x - 2, y - 2, x + w + 3, y + h + 2, false, box_corner_radius_px);
     engine::draw_sprite_ext(spr::spch_corner, 0, x, y, 1, 1, 0, engine::c_white, a);
     engine::draw_sprite_ext(spr::spch_corner, 1, x + w, y, 1, 1, 0, engine::c_white, a);
     engine::draw_sprite_ext(spr::spch_corner, 2, x, y + h, 1, 1, 0, engine::c_white, a);

@@ -28,6 +28,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
+#include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/script.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
@@ -94,7 +95,9 @@ struct Run {
     bool own_data_dir = false;
     bool game_quit = false;
 
-    void start() {
+    // A script that opens with a harness scene starts there instead of at the game's first scene,
+    // so nothing of that scene is left behind in it.
+    void start(bool with_game = true) {
         if (started) return;
         started = true;
         if (data_dir.empty()) {
@@ -104,7 +107,7 @@ struct Run {
             own_data_dir = true;
             engine::set_data_dir(data_dir);
         }
-        game_start();
+        if (with_game) game_start();
     }
 
     // Runs frames; false once the game has asked to quit.
@@ -191,7 +194,7 @@ int main(int argc, char** argv) {
         for (const playtest::Command& c : script.commands) {
             script_line = c.line;
             using C = playtest::Command;
-            if (c.type != C::seed && c.type != C::data_dir) run.start();
+            if (c.type != C::seed && c.type != C::data_dir) run.start(c.type != C::scene);
             if (run.game_quit) break;
             switch (c.type) {
                 case C::wait: run.frames(c.count); break;
@@ -233,6 +236,10 @@ int main(int argc, char** argv) {
                     if (!out.flush()) fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
                     break;
                 }
+                case C::scene:
+                    if (!playtest::start_harness_scene(c.arg))
+                        fail("line " + std::to_string(c.line) + ": no harness scene \"" + c.arg + "\"");
+                    break;
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;

@@ -15,25 +15,33 @@ constexpr Color ink = Color::hex(0x000000);
 
 // One corner of the speech bubble: a quarter ring 3 px thick that joins the bubble's straight 3-px
 // edges (drawn by the game 4 px outside the text block on the sides, 3 px above and below it), with
-// paper inside. The frame's origin (7, 7) is the text block's corner.
+// paper between the ring and the game's rounded box, which starts 2 px out from the text and rounds
+// its corners by 6 px. The paper never overlaps the box, so the translucent bubble shows no seams.
+// The frame's origin (7, 7) is the text block's corner.
 void paint_speech_corner(const data::SpriteDef& def, Canvas& strip) {
+    constexpr double box_margin = 2, box_radius = 6;
     for (int f = 0; f < def.frames; ++f) {
         const double sx = (f == 0 || f == 2) ? -1 : 1;  // which way the corner points
         const double sy = (f == 0 || f == 1) ? -1 : 1;
-        // The ring's centre lies where the straight edges stop, 5 px in along x and 4 along y.
-        const double cx = -sx * 5, cy = -sy * 4;
-        const double rx = 9, ry = 7;
         Canvas frame(def.width, def.height);
         for (int py = 0; py < def.height; ++py)
             for (int px = 0; px < def.width; ++px) {
-                const double x = px + 0.5 - def.xorigin, y = py + 0.5 - def.yorigin;
-                if ((x - cx) * sx < 0 || (y - cy) * sy < 0) continue;  // only the corner's quarter
+                // Seen as the top-left corner: negative is outward.
+                const double x = (px + 0.5 - def.xorigin) * -sx, y = (py + 0.5 - def.yorigin) * -sy;
+                // The ring's centre lies where the straight edges stop, 5 px in along x and 4 along y.
+                const double cx = 5, cy = 4, rx = 9, ry = 7;
+                if (x > cx || y > cy) continue;  // only the corner's quarter
                 const double d = std::hypot((x - cx) / rx, (y - cy) / ry);
                 const double thickness = 1.5 / ((rx + ry) / 2);
-                if (d <= 1 - thickness)
-                    frame.set(px, py, paper);
-                else if (d <= 1 + thickness)
+                if (d > 1 + thickness) continue;
+                if (d > 1 - thickness) {
                     frame.set(px, py, ink);
+                    continue;
+                }
+                const double arc = box_radius - box_margin;  // the box's corner arc centre, in from the text
+                const bool in_box = x >= -box_margin && y >= -box_margin &&
+                                    !(x < arc && y < arc && std::hypot(x - arc, y - arc) > box_radius);
+                if (!in_box) frame.set(px, py, paper);
             }
         put_frame(strip, f, def.width, frame);
     }
