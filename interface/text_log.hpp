@@ -37,6 +37,9 @@ public:
     // Lines handed over are taken one frame later, in the order handed.
     void hand(Line line);
 
+    // The render target the rows are drawn into (-1 before the first drawing).
+    int target() const { return target_; }
+
     void on_begin_step() override;
     void on_draw_gui() override;
     void on_destroy() override;

@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "engine/runtime.hpp"
 #include "engine/math.hpp"
+#include "engine/render_target.hpp"
 #include "engine/text.hpp"
 #include "interface/action_bubble.hpp"
 #include "interface/action_text.hpp"
@@ -79,6 +80,40 @@ TEST_F(FeedbackTexts, LinesForAPausedLogWaitInItAndDoNotMakeASecond) {
     engine::runtime().activate(log);
     run(1);
     EXPECT_EQ(log->text_data[2].text, "during");
+}
+
+TEST_F(FeedbackTexts, FewerThanFourLinesStackFromTheTopWithoutGaps) {
+    scr_text_log_add("Game saved", 4, color_neutral);
+    scr_text_log_add("Game loaded", 4, color_neutral);
+    run(2);
+    auto* log = engine::runtime().first<obj_text_log>();
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->text_data[0].text, "");  // the rows in use are 1 and 2
+    engine::Pixels p = engine::target_read_pixels(log->target());
+    auto inked = [&](int top) {
+        int n = 0;
+        for (int y = top; y < top + obj_text_log::row_spacing_px; ++y)
+            for (int x = 0; x < p.width; ++x) n += p.alpha(x, y) > 0;
+        return n;
+    };
+    EXPECT_GT(inked(0), 20);
+    EXPECT_GT(inked(15), 20);
+    EXPECT_EQ(inked(30), 0);
+}
+
+TEST_F(FeedbackTexts, ALostRenderTargetIsDrawnAgainAndNoLineIsLost) {
+    scr_text_log_add("Game saved", 4, color_positive);
+    run(2);
+    auto* log = engine::runtime().first<obj_text_log>();
+    ASSERT_NE(log, nullptr);
+    const int before = log->target();
+    ASSERT_TRUE(engine::target_exists(before));
+    engine::lose_render_targets();
+    run(1);
+    ASSERT_EQ(engine::runtime().first<obj_text_log>(), log);
+    EXPECT_TRUE(engine::target_exists(log->target()));
+    EXPECT_NE(log->target(), before);
+    EXPECT_EQ(log->text_data[1].text, "Game saved");
 }
 
 // ---- action banner ----
