@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 // The game's start, shared by the game binary and the headless harness: registers the scenes and
-// goes to the first one. Call it once the platform is up (engine::platform_init).
-void game_start();
+// goes to the first one, room_init, which runs the start-up and leads to the menu. Call it once the
+// platform is up (engine::platform_init).
+//
+// A harness may name another first scene ("room_placeholder", the media layer's show scene);
+// false, and nothing started, for a name that is no scene.
+bool game_start(std::string_view first_scene = {});

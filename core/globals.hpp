@@ -1,17 +1,62 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/grid.hpp"
+#include "engine/motion_planning.hpp"
 #include "engine/value.hpp"
 
 // The game's global state: one object, made fresh by scr_declare_globals at every start-up (and by
 // each test). Fields keep the names the game's scripts use for them. Each subsystem keeps its
-// fields in its own section below.
+// fields in its own section below. Numbers that name an instance, a render target or a grid use
+// -4 for "none".
 struct Globals {
     // ---- edition and platform ----
     std::string game_version = "1.3.0";
+    int free_version = 1;  // 1 = free edition (ads), 0 = paid edition
+    int debug_active = 0;
+    int amazon_device = 0;  // never set; the leaderboard code reads it
+    int android = 1;        // touch layout, on every platform
+    // 0 while a full-screen ad is still due on the front end; the paid edition never owes one.
+    int intro_interstitial = 0;
+
+    // ---- front end ----
+    int menu_state = 0;  // menu codes of frontend/menu_switch.hpp
+    int ingame = 0;      // 1 from the end of entering a world until it is left
+
+    // ---- display, drawing and interface ----
+    int gui_draw = 1;
+    int gui_surface = -4;
+    int player_sprite = -4;
+    // Row = equipment slot 0..6; column 0 the worn image, column 1 the attack image.
+    std::array<std::array<int, 2>, 7> player_paperdoll{{{-4, -4}, {-4, -4}, {-4, -4}, {-4, -4},
+                                                       {-4, -4}, {-4, -4}, {-4, -4}}};
+    int pause_sprite = -4;
+    int background_layer_0 = 10, background_layer_1 = 10, background_layer_2 = 10, background_layer_3 = 10;
+    int cut_scene = 0;
+    int loading_bar = -4;
+    double delta = 1;  // frame-time factor, 1 at the nominal rate
+
+    // ---- input and pointer ----
+    double gui_x = 0, gui_y = 0;  // touch 0 in interface px
+    int mouse_action = 0;         // 1 once a control or target has taken the current press
+    int gui_mouse = 0;
+    int dbl_click = 0;
+    int dragging = 0, drag_attempt = 0;
+    int control_down = 0, control_tap = 0;
+    int shift_down = 0;
+
+    // ---- actions and timing ----
+    int active_item = 0;
+    int action_wait = 0;  // frames
+    int action_active = 0;
+    int pickup_wait = 0;
+    int bounce_cooldown = 0;  // frames
+    int sleep_cooldown = -4;
+    int save_exit = 0;
 
     // ---- world, grids and files ----
     // The four map grids of the current location exist together while grids_init is 1
@@ -24,21 +69,45 @@ struct Globals {
     engine::Grid<engine::Value> tile_grid{0, 0, 0.0, 0.0};  // 0 or a row of tile handles
     engine::Grid<double> drawn_grid{0, 0, 0, 0};  // 1 once the cell is built around the view
     std::vector<std::string> drawn_list;  // "x_y" of every cell built, in building order
+    // Path grids, made on entering a world; null until then.
+    std::unique_ptr<engine::PathGrid> AI_grid;
+    std::unique_ptr<engine::PathGrid> water_grid;
+    std::string data_extension = ".ini";
+    std::string text_extension = ".txt";
+    std::string data_direction;  // the writable data folder, base of every save path
+    int player_slot = 0;         // 0..2
 
-    // ---- interface: feedback texts and the loading screen ----
-    // The action banner's queue (interface/action_text.hpp): entries 1..text_max, each a row of
-    // [text, the caller's number, colour]; entry 0 is not used. Start-up values as declared at
-    // start-up.
-    int text_index = 0;    // the newest entry, 0 while the queue is empty
+    // ---- records (core/records.hpp) ----
+    // Rows addressed by field; reading past the end gives 0, writing grows the row. The character,
+    // its world and its counters stay empty until a loader has built them.
+    engine::Value player_array{engine::Row{}};
+    engine::Value world_data{engine::Row{}};
+    engine::Value statistics{engine::Row{}};
+    engine::Value creation_data{engine::Row{}};
+    engine::Value player_health{engine::Row{}};
+    engine::Value game_data{engine::Row{}};
+
+    // ---- lists, cleared (not replaced) when a world is left ----
+    std::vector<engine::Value> temp_data;   // cell records placed since the last full save
+    std::vector<engine::Value> spawn_list;  // night creatures' cell records
+    std::vector<int> damage_list;           // creatures already hit by the current swing
+
+    // ---- interface selections, feedback, lighting and running sounds ----
+    int text_index = 0;
     engine::Value text_array{engine::Row{0.0}};
     int text_max = 25;
-    int text_process = 0;  // entries the banner has finished this cycle
-    // The loading screen of a running load, or -4; its maker keeps it here. Start-up value as
-    // declared at start-up.
-    int loading_bar = -4;
-    // The settings record (field 11 gore_enabled gates the image bursts). Start-up value as
-    // declared at start-up.
-    engine::Value game_data{engine::Row{}};
+    int text_process = 0;
+    std::array<int, 7> equipment_danger{-4, -4, -4, -4, -4, -4, -4};
+    int Eq_active = -1;
+    int inv_select = 0;
+    int inv_holditemno = 0;
+    int chest_holditemno = -1;
+    int _lsys_surface = 0;
+    int _lsys_lights = 0;
+    double light_quality = 0.1;
+    int crafting_sound = 0;
+    int death_sound = 0;
+    int heart_beat = 0;
 };
 
 Globals& globals();

@@ -6,9 +6,10 @@
 // files store these numbers, so they never change. The classes declare them with
 // ENGINE_KIND(name, parent, kinds::name).
 //
-// Ranges: world kinds 200-299 (resources 200-219, details 220-239, passages 240-249, wall pieces
-// 250-259), items kinds 400-499, placed-object kinds 500-599, creature kinds 600-699. A placed-object
-// kind is 500 plus the number the crafting stations use for it (the anvil is station 54, kind 554).
+// Ranges: core kinds 100-199, world kinds 200-299 (resources 200-219, details 220-239, passages 240-249, wall pieces
+// 250-259), interface kinds 300-399, items kinds 400-499, placed-object kinds 500-599, creature kinds
+// 600-699, front-end kinds 700-799. A placed-object kind is 500 plus the number the crafting stations
+// use for it (the anvil is station 54, kind 554).
 namespace kinds {
 
 // "No kind": an empty enemy slot of a creature record.
@@ -41,6 +42,22 @@ constexpr int obj_cliff_steps = 244;
 // The auto-tiled wall pieces of caves and cliffs.
 constexpr int wall_piece_parent = 250;
 
+// Core: the frame-time object, the pointer, the sound controller, the interface rebuilder.
+constexpr int obj_handle_delta = 101;
+constexpr int obj_mouse = 102;
+constexpr int obj_sound_controller = 103;
+constexpr int obj_gui_reinitialise = 104;
+
+// Interface 300-399: the clickable widgets, and the windows and dialogs that button codes address.
+constexpr int obj_dynamic_button = 300;
+constexpr int obj_text_button = 301;
+constexpr int obj_game_menu = 302;
+constexpr int obj_exit_save_notification = 303;
+constexpr int obj_alert_box = 304;
+constexpr int obj_gui_chest = 305;
+constexpr int obj_activate_tutorial = 306;
+constexpr int obj_textbox = 307;
+
 // Items on the map.
 constexpr int obj_ground_item = 400;
 constexpr int obj_pickup_object = 401;
@@ -66,6 +83,23 @@ constexpr int obj_enemy_structure = 600;
 constexpr int ai_type_animal = 601;
 constexpr int ai_combat_dummy = 602;
 constexpr int ai_type_pet = 603;
+
+// Front end 700-799: the menu screens, their persistent object and the menu scenery.
+constexpr int obj_menu_controller = 700;
+constexpr int obj_menu_persistance = 701;
+constexpr int obj_menu_switch_delay = 702;
+constexpr int obj_splash_screen = 703;
+constexpr int obj_credits = 704;
+constexpr int obj_character_select = 705;
+constexpr int obj_settings = 706;
+constexpr int obj_character_creation = 707;
+constexpr int obj_leaderboards = 708;
+constexpr int obj_achievement_login = 709;
+constexpr int obj_achievement_success = 710;
+constexpr int obj_menu_background = 711;
+constexpr int obj_cloud = 712;
+constexpr int obj_sun_particle = 713;
+constexpr int obj_menu_stars = 714;
 
 // Interface: the feedback texts, the screen effects and the loading screen.
 constexpr int obj_text_log = 340;

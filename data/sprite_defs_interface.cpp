@@ -7,20 +7,55 @@ namespace data {
 
 namespace {
 
-// ---- feedback texts, screen effects and the loading screen ----
-constexpr auto feedback_sprites = std::to_array<SpriteDef>({
+// A button picture is one frame three state frames wide; its origin is the top-left corner, where
+// the button's position is.
+constexpr SpriteDef button(int id, const char* name, int state_width, int height, int frames = 1) {
+    return {id, name, frames, state_width * 3, height, 0, 0, false};
+}
+
+constexpr SpriteDef defs[] = {
+    button(spr::button_play, "spr_button_play", 200, 50),
+    button(spr::button_options, "spr_button_options", 124, 48),
+    button(spr::button_credits, "spr_button_credits", 124, 48),
+    button(spr::button_exit, "spr_button_exit", 124, 48),
+    button(spr::button_slot_play, "spr_button_slot_play", 120, 40),
+    button(spr::button_widen_view, "spr_button_widen_view", 40, 40),
+    button(spr::button_volume_up, "spr_button_volume_up", 40, 40),
+    button(spr::button_volume_down, "spr_button_volume_down", 40, 40),
+    button(spr::button_settings_close, "spr_button_settings_close", 40, 40),
+    button(spr::button_back, "spr_button_back", 48, 48),
+    button(spr::button_create, "spr_button_create", 120, 40),
+    button(spr::button_arrow_next, "spr_button_arrow_next", 32, 32),
+    button(spr::button_arrow_prev, "spr_button_arrow_prev", 32, 32),
+    button(spr::button_color_swatch, "spr_button_color_swatch", 32, 32, 8),
+    button(spr::button_text, "spr_button_text", 160, 40),
+    button(spr::button_option_stretch, "spr_button_option_stretch", 32, 32),
+    button(spr::button_menu_stretch, "spr_button_menu_stretch", 40, 40),
+    button(spr::button_answer, "spr_button_answer", 200, 32),
+    button(spr::button_delete, "spr_button_delete", 40, 40),
+    button(spr::button_spare_26, "spr_button_spare_26", 40, 40),
+    button(spr::button_leaderboards, "spr_button_leaderboards", 180, 50),
+    button(spr::button_close, "spr_button_close", 32, 32),
+    button(spr::button_narrow_view, "spr_button_narrow_view", 40, 40),
+    button(spr::button_spare_37, "spr_button_spare_37", 40, 40),
+    {spr::menu_bg, "spr_menu_bg", 1, 384, 280, 0, 0, false},
+    {spr::splash_logo, "spr_splash_logo", 1, 320, 112, 160, 56, false},
+    {spr::cloud, "spr_cloud", 4, 128, 64, 64, 32, false},
+    {spr::sun, "spr_sun", 1, 96, 96, 48, 48, false},
+    {spr::sun_beam, "spr_sun_beam", 1, 128, 16, 64, 8, false},
+    // Feedback texts, screen effects and the loading screen.
     {spr::spch_corner, "spr_spch_corner", 4, 14, 14, 7, 7, false},
     {spr::spch_left_flick, "spr_spch_left_flick", 1, 14, 12, 1, 11, false},
     {spr::action_bubble, "spr_action_bubble", 1, 60, 62, 0, 0, false},
     {spr::power_bar, "spr_power_bar", 2, 64, 12, 0, 0, false},
     {spr::power_bar_crafting, "spr_power_bar_crafting", 2, 192, 16, 0, 0, false},
     {spr::sky_purple, "spr_sky_purple", 1, 256, 256, 0, 0, false},
-});
+};
 
 }  // namespace
 
 std::span<const SpriteDef> interface_sprite_defs() {
-    return feedback_sprites;
+    return defs;
 }
 
 }  // namespace data

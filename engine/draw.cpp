@@ -51,10 +51,16 @@ SDL_FRect snapped(float left, float top, float right, float bottom) {
     return SDL_FRect{l, t, r - l, b - t};
 }
 
-void prepare_texture(SDL_Texture* texture, Color blend, double alpha) {
+// Straight copies of opaque pictures skip blending, which the software renderer does several times
+// faster; turned or mirrored ones always blend, so the corners of their box stay untouched.
+void prepare_texture(SDL_Texture* texture, Color blend, double alpha, bool straight) {
     SDL_SetTextureColorMod(texture, red(blend), green(blend), blue(blend));
-    SDL_SetTextureAlphaMod(texture, alpha_byte(alpha));
-    SDL_SetTextureBlendMode(texture, sdl_blend(context().blend));
+    Uint8 a = alpha_byte(alpha);
+    SDL_SetTextureAlphaMod(texture, a);
+    BlendMode mode = context().blend;
+    SDL_SetTextureBlendMode(texture, straight && mode == BlendMode::normal && a == 255 && is_opaque(texture)
+                                         ? SDL_BLENDMODE_NONE
+                                         : sdl_blend(mode));
 }
 
 }  // namespace
@@ -72,8 +78,8 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
     double oy = dsy < 0 ? (src.h - py) : py;
     double left = ax - ox * adx, top = ay - oy * ady;
     int flip = (dsx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (dsy < 0 ? SDL_FLIP_VERTICAL : 0);
-    prepare_texture(texture, blend, alpha);
     double turn = std::fmod(angle, 360.0);
+    prepare_texture(texture, blend, alpha, turn == 0 && flip == 0);
     if (turn == 0 && flip == 0) {
         SDL_FRect dst = snapped(float(left), float(top), float(left + src.w * adx), float(top + src.h * ady));
         SDL_RenderCopyF(r, texture, &src, &dst);
@@ -89,9 +95,9 @@ void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x,
     SDL_Renderer* r = renderer();
     if (!r || !texture || src.w <= 0 || src.h <= 0) return;
     const Transform& t = context().current;
-    prepare_texture(texture, blend, alpha);
     SDL_FRect dst = snapped(t.x(x), t.y(y), t.x(x + w), t.y(y + h));
     int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+    prepare_texture(texture, blend, alpha, flip == 0);
     if (flip)
         SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else

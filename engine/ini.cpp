@@ -116,8 +116,34 @@ IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
-Result IniFile::check_text(std::string_view text) {
+namespace {
+
+enum class LineKind { blank, section, key, broken_section, junk };
+
+// What one line of INI text is, with leading blanks already removed.
+LineKind line_kind(std::string_view line) {
+    if (line.empty() || line.front() == ';' || line.front() == '#') return LineKind::blank;
+    if (line.front() == '[') return has_byte(line, ']') ? LineKind::section : LineKind::broken_section;
+    const std::size_t equals = line.find('=');
+    if (equals != std::string_view::npos && equals > 0) return LineKind::key;
+    return LineKind::junk;
+}
+
+std::string_view without_leading_blanks(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t' || line.front() == '\r'))
+        line.remove_prefix(1);
+    return line;
+}
+
+std::string_view without_bom(std::string_view text) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    return text;
+}
+
+}  // namespace
+
+Result IniFile::check_text(std::string_view text) {
+    text = without_bom(text);
     if (const auto nul = text.find('\0'); nul != std::string_view::npos)
         return Result::failure("binary data at byte " + std::to_string(nul));
     if (!is_valid_utf8(text)) return Result::failure("not UTF-8 text");
@@ -125,37 +151,77 @@ Result IniFile::check_text(std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
+        const LineKind kind = line_kind(without_leading_blanks(text.substr(start, end - start)));
         start = end + 1;
         ++line_number;
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t' || line.front() == '\r'))
-            line.remove_prefix(1);
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        const bool section_line = line.front() == '[' && has_byte(line, ']');
-        const std::size_t equals = line.find('=');
-        const bool key_line = equals != std::string_view::npos && equals > 0;
-        if (section_line || key_line) continue;
+        if (kind == LineKind::blank || kind == LineKind::section || kind == LineKind::key) continue;
         return Result::failure("line " + std::to_string(line_number) + " is neither a section, a key nor a comment");
     }
     return Result::success();
 }
 
-Result IniFile::open(const std::string& path) {
+std::string IniFile::salvage_text(std::string_view text, int* dropped) {
+    text = without_bom(text);
+    std::string kept;
+    kept.reserve(text.size());
+    int lost = 0;
+    bool under_broken_section = false;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const bool readable = !has_byte(line, '\0') && is_valid_utf8(line);
+        const LineKind kind = readable ? line_kind(without_leading_blanks(line)) : LineKind::junk;
+        bool keep = false;
+        switch (kind) {
+            case LineKind::blank: keep = readable; break;
+            case LineKind::section: keep = true, under_broken_section = false; break;
+            case LineKind::broken_section: under_broken_section = true; break;
+            case LineKind::key: keep = !under_broken_section; break;
+            case LineKind::junk: break;
+        }
+        if (keep) {
+            kept.append(line);
+            kept += '\n';
+        } else if (!without_leading_blanks(line).empty()) {
+            ++lost;
+        }
+    }
+    if (dropped) *dropped = lost;
+    return kept;
+}
+
+Result IniFile::open(const std::string& path, IniParse parse) {
     path_ = path;
     missing_ = false;
     loaded_backup_ = false;
+    dropped_lines_ = 0;
     store_ = std::make_unique<Store>();
     std::string bytes;
     const Result r = read_with_backup(path, check_text, bytes, &loaded_backup_);
-    if (!r) {
-        if (!r.not_found) return r;
+    if (r) return from_text(bytes);
+    if (r.not_found) {
         missing_ = true;
         return Result::success();
     }
-    return from_text(bytes);
+    if (parse == IniParse::strict) return r;
+    // Neither copy is sound: salvage what the file (or else its backup) still holds.
+    loaded_backup_ = false;
+    if (!read_file(path, bytes)) {
+        if (!read_file(backup_path(path), bytes)) return r;
+        loaded_backup_ = true;
+    }
+    return from_text(bytes, IniParse::lenient);
 }
 
-Result IniFile::from_text(std::string_view text) {
+Result IniFile::from_text(std::string_view text, IniParse parse) {
+    dropped_lines_ = 0;
+    std::string salvaged;
+    if (parse == IniParse::lenient && !check_text(text)) {
+        salvaged = salvage_text(text, &dropped_lines_);
+        text = salvaged;
+    }
     auto fresh = std::make_unique<Store>();
     Result checked = check_text(text);
     if (checked) {

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// How a damaged file is read. strict refuses the whole file; lenient, for files where a default is
+// better than nothing (the settings), keeps every sound section and key and drops the rest.
+enum class IniParse { strict, lenient };
+
 // An INI file of named sections, the form of the settings and save files: read it, change keys,
 // save it back. Saving keeps every section and key it does not touch, in their order, and goes
 // through atomic_write, so the previous version stays beside the file as its backup. Section and
@@ -36,13 +40,21 @@ public:
     // true. A file that cannot be read, or is not INI text (binary data, not UTF-8, lines that are
     // neither a section, a key nor a comment), is refused; the contents are then empty. Either way
     // path() is set for a later save().
-    Result open(const std::string& path);
+    //
+    // Lenient: a file or backup that passes the strict test is taken as above. When neither does,
+    // the file itself (or, when it cannot be read, its backup) is salvaged: lines holding NUL bytes
+    // or bytes that are not UTF-8 and lines that are neither a section, a key nor a comment are
+    // dropped, and so are the keys under a section line without its closing ']' (they belong to
+    // no section that can be named, and would otherwise land in the one before). Only a file that
+    // cannot be read at all is refused. dropped_lines() says how many lines were lost.
+    Result open(const std::string& path, IniParse parse = IniParse::strict);
+    int dropped_lines() const { return dropped_lines_; }
     bool missing() const { return missing_; }
     bool loaded_backup() const { return loaded_backup_; }
     const std::string& path() const { return path_; }
 
     // Replaces the contents with the given text, under the same rules as open().
-    Result from_text(std::string_view text);
+    Result from_text(std::string_view text, IniParse parse = IniParse::strict);
     std::string to_text() const;
     // Writes to path() (which must be set); save_as also makes `path` the file's path.
     Result save() const;
@@ -68,6 +80,8 @@ public:
 
     // Tests whether a text is INI text this class accepts, saying where it is not.
     static Result check_text(std::string_view text);
+    // The lenient salvage on its own: the text with every unsound line dropped.
+    static std::string salvage_text(std::string_view text, int* dropped = nullptr);
 
 private:
     struct Store;
@@ -75,6 +89,7 @@ private:
     std::string path_;
     bool missing_ = false;
     bool loaded_backup_ = false;
+    int dropped_lines_ = 0;
 };
 
 // The escaping above, on its own.

@@ -10,7 +10,6 @@
 
 #include "engine/draw.hpp"
 #include "engine/textures.hpp"
-#include "tools/playtest/script.hpp"
 
 namespace {
 
@@ -41,15 +40,6 @@ struct Shot {
 // The showcase's ground, far from everything it shows.
 engine::Color ground(const Shot& s) {
     return s.color(790, 470);
-}
-
-TEST(ScriptScene, ReadsASceneByName) {
-    playtest::Script s = playtest::parse_script("scene feedback_showcase\nwait 1\n");
-    ASSERT_EQ(s.error_line, 0) << s.error;
-    EXPECT_EQ(s.commands[0].type, playtest::Command::scene);
-    EXPECT_EQ(s.commands[0].arg, "feedback_showcase");
-    EXPECT_EQ(playtest::parse_script("scene\n").error_line, 1);
-    EXPECT_EQ(playtest::parse_script("scene a b\n").error_line, 1);
 }
 
 TEST(FeedbackShowcase, TheFullLogHasScrolledItsOldestLinesOut) {

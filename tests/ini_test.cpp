@@ -145,6 +145,44 @@ TEST(Ini, EditingKeepsUntouchedSectionsInOrder) {
     EXPECT_NE(back.to_text().find("; settings"), std::string::npos);
 }
 
+struct SalvageCase {
+    const char* name;
+    std::string text;
+    // What must survive, as "section.key=value" under the sections given.
+    std::vector<std::string> kept;
+    std::vector<std::string> lost;
+};
+
+TEST(Ini, LenientParseKeepsTheSoundPartsOfADamagedText) {
+    const SalvageCase cases[] = {
+        {"junk line", "[a]\nx=1\nthis is junk\n[b]\ny=2\n", {"a.x=1", "b.y=2"}, {}},
+        {"NUL bytes in one line", "[a]\nx=1\ny=\0\0\n[b]\nz=3\n"s, {"a.x=1", "b.z=3"}, {"a.y"}},
+        {"not UTF-8 in one line", "[a]\nx=\xFF\xFE\n[b]\nz=3\n", {"b.z=3"}, {"a.x"}},
+        {"unclosed section loses its keys", "[a]\nx=1\n[broken\ny=2\n[c]\nz=3\n", {"a.x=1", "c.z=3"}, {"a.y"}},
+        {"cut off in the middle of a key", "[a]\nx=1\n[b]\ny=2\nvolu", {"a.x=1", "b.y=2"}, {}},
+        {"cut off in a section line", "[a]\nx=1\n[opt", {"a.x=1"}, {}},
+    };
+    for (const SalvageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(IniFile().from_text(c.text).ok);  // strict still refuses
+        IniFile ini;
+        ASSERT_TRUE(ini.from_text(c.text, engine::IniParse::lenient).ok);
+        EXPECT_GT(ini.dropped_lines(), 0);
+        for (const std::string& k : c.kept) {
+            const auto dot = k.find('.'), eq = k.find('=');
+            EXPECT_EQ(ini.read_real(k.substr(0, dot), k.substr(dot + 1, eq - dot - 1), -1), std::stod(k.substr(eq + 1)))
+                << k;
+        }
+        for (const std::string& k : c.lost) {
+            const auto dot = k.find('.');
+            EXPECT_FALSE(ini.key_exists(k.substr(0, dot), k.substr(dot + 1))) << k;
+        }
+    }
+    IniFile sound;
+    ASSERT_TRUE(sound.from_text("[a]\nx=1\n", engine::IniParse::lenient).ok);
+    EXPECT_EQ(sound.dropped_lines(), 0);
+}
+
 class IniFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -213,6 +251,23 @@ TEST_F(IniFileOnDisk, SeveralMegabyteValues) {
     ASSERT_TRUE(back.open(path("map.ini")).ok);
     EXPECT_TRUE(back.read_text("map", "grid", "") == big);
     EXPECT_EQ(back.read_real("map", "after", 0), 3);
+}
+
+TEST_F(IniFileOnDisk, LenientOpenTakesASoundBackupFirstAndSalvagesOtherwise) {
+    ASSERT_TRUE(engine::atomic_write(path("g.ini"), "[a]\nx=1\n[b]\ny=2\n").ok);
+    ASSERT_TRUE(engine::atomic_write(path("g.ini"), "[a]\nx=5\n[b]\ny=\0\n"s).ok);
+    IniFile ini;
+    ASSERT_TRUE(ini.open(path("g.ini"), engine::IniParse::lenient).ok);
+    EXPECT_TRUE(ini.loaded_backup());
+    EXPECT_EQ(ini.read_real("b", "y", 0), 2);
+
+    // Both copies damaged: what the file itself still holds.
+    ASSERT_TRUE(engine::atomic_write(path("g.ini"), "[a]\nx=7\n[b\ny=\0\n"s).ok);
+    ASSERT_TRUE(ini.open(path("g.ini"), engine::IniParse::lenient).ok);
+    EXPECT_FALSE(ini.loaded_backup());
+    EXPECT_EQ(ini.read_real("a", "x", 0), 7);
+    EXPECT_FALSE(ini.section_exists("b"));
+    EXPECT_FALSE(ini.open(path("g.ini")).ok);  // the strict default is unchanged
 }
 
 }  // namespace

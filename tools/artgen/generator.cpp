@@ -24,7 +24,11 @@ Registry make_registry() {
     Registry r;
     add_terrain_painters(r);
     add_effect_painters(r);
+    add_resource_painters(r);
+    add_object_painters(r);
     add_misc_files(r);
+    add_sample_world(r);
+    add_interface_menu_painters(r);
     add_interface_feedback_painters(r);
     return r;
 }
@@ -160,7 +164,7 @@ Result generate(const Options& options) {
     }
     result.sprites = static_cast<int>(entries.size());
 
-    FileSink sink(options.asset_dir);
+    FileSink sink(options.asset_dir, &registry.painters);
     if (options.files)
         for (const FileWriter& writer : registry.file_writers) writer(sink);
     result.failures += sink.failures();

@@ -1,7 +1,9 @@
 #include "tools/artgen/registry.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/png.hpp"
 
 namespace artgen {
@@ -26,6 +28,26 @@ bool FileSink::save_png(const std::string& relative, const Canvas& image) {
     }
     written_.push_back(relative);
     return true;
+}
+
+bool FileSink::paint_sprite(const std::string& name, data::SpriteDef* def, Canvas* strip) const {
+    for (const data::SpriteDef& d : data::all_sprite_defs()) {
+        if (name != d.name) continue;
+        *def = d;
+        *strip = make_strip(d.frames, d.width, d.height);
+        const Painter* p = painters_ ? painters_->find(name) : nullptr;
+        if (p) (*p)(d, *strip);
+        else paint_fallback(d, *strip);
+        return true;
+    }
+    return false;
+}
+
+Canvas FileSink::sprite_frame(const std::string& name, int frame) const {
+    data::SpriteDef def{};
+    Canvas strip;
+    if (!paint_sprite(name, &def, &strip)) return {};
+    return get_frame(strip, std::clamp(frame, 0, def.frames - 1), def.width);
 }
 
 }  // namespace artgen

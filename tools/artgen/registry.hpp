@@ -40,15 +40,22 @@ private:
 // tutorial pictures). A writer saves each through the sink, which records it for the manifest.
 class FileSink {
 public:
-    explicit FileSink(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {}
+    FileSink(std::string asset_dir, const PainterTable* painters = nullptr)
+        : asset_dir_(std::move(asset_dir)), painters_(painters) {}
     // `relative` like "misc/score_screen.png". Returns false (and prints why) if it could not be written.
     bool save_png(const std::string& relative, const Canvas& image);
     const std::vector<std::string>& written() const { return written_; }
     const std::string& asset_dir() const { return asset_dir_; }
     int failures() const { return failures_; }
+    // Paints a sprite of the definitions by name, for pictures that show sprites (the sample world,
+    // tutorial pictures). False, and nothing painted, when no definition has that name.
+    bool paint_sprite(const std::string& name, data::SpriteDef* def, Canvas* strip) const;
+    // The sprite's frame, or an empty canvas.
+    Canvas sprite_frame(const std::string& name, int frame) const;
 
 private:
     std::string asset_dir_;
+    const PainterTable* painters_;
     std::vector<std::string> written_;
     int failures_ = 0;
 };

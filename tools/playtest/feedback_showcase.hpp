@@ -1,8 +1,8 @@
 #pragma once
 
-// A scene only the harness knows: it calls every feedback script on a timeline so that a scenario
-// can take pictures of them (tests/scenarios/feedback_showcase.txt says when). Its director counts
-// frames from 0 in its first step:
+// A scene only the harness knows (--scene room_feedback_showcase): it calls every feedback script
+// on a timeline so that a scenario can take pictures of them (tests/scenarios/feedback_showcase.txt
+// says when). Its director counts frames from 0 in its first step:
 //
 //   0-4   five messages to the log (two in frame 4), so the oldest scrolls out in frame 5
 //   0     a banner (shown from frame 1, fading from frame 31), a speech bubble over the creature,

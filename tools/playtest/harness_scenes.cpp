@@ -16,7 +16,7 @@ struct HarnessScene {
 };
 
 constexpr std::array<HarnessScene, 1> harness_scenes{{
-    {"feedback_showcase", room_feedback_showcase, add_feedback_showcase_scene},
+    {"room_feedback_showcase", room_feedback_showcase, add_feedback_showcase_scene},
 }};
 
 }  // namespace

@@ -1,10 +1,12 @@
-// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS]
+// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]
 //
 // Runs the real game headless: the software renderer composes each frame off screen, audio is
 // silent, every frame lasts 1/30 s, the random seed is fixed and the data directory is a fresh
 // temporary folder (removed afterwards) unless the script names one. Exit status: 0 when the
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
-// could not be written, 2 for a bad script or bad arguments.
+// could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
+// game's first (the placeholder scene of the media layer's scenarios, "room_placeholder"), or one
+// that only the harness has (harness_scenes.hpp: "room_feedback_showcase").
 
 #include <atomic>
 #include <chrono>
@@ -41,12 +43,18 @@ constexpr std::uint64_t default_seed = 1;
 constexpr double default_frame_timeout_s = 60;
 
 std::atomic<long> frames_done{0};
-std::atomic<bool> in_frame{false};
+// Bumped by every frame and every command: while it stands still the game is stuck.
+std::atomic<long> progress{0};
 std::atomic<int> script_line{0};
+std::string temporary_data_dir;  // removed however the run ends
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "quorlan-playtest: %s\n", message.c_str());
     std::fflush(stderr);
+    if (!temporary_data_dir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporary_data_dir, ignored);
+    }
     std::_Exit(1);
 }
 
@@ -76,14 +84,15 @@ void start_watchdog(double timeout_s) {
         auto since = std::chrono::steady_clock::now();
         while (true) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            long now_frames = frames_done.load();
+            long now_progress = progress.load();
             auto now = std::chrono::steady_clock::now();
-            if (now_frames != seen || !in_frame.load()) {
-                seen = now_frames;
+            if (now_progress != seen) {
+                seen = now_progress;
                 since = now;
             } else if (std::chrono::duration<double>(now - since).count() > timeout_s) {
-                fail("frame " + std::to_string(now_frames) + " made no progress for " + std::to_string(int(timeout_s)) +
-                     " seconds (script line " + std::to_string(script_line.load()) + "): the game hangs");
+                fail("frame " + std::to_string(frames_done.load()) + " made no progress for " +
+                     std::to_string(static_cast<int>(timeout_s)) + " seconds (script line " +
+                     std::to_string(script_line.load()) + "): the game hangs");
             }
         }
     }).detach();
@@ -92,31 +101,30 @@ void start_watchdog(double timeout_s) {
 struct Run {
     bool started = false;
     std::string data_dir;
-    bool own_data_dir = false;
     bool game_quit = false;
+    std::string first_scene;
 
-    // A script that opens with a harness scene starts there instead of at the game's first scene,
-    // so nothing of that scene is left behind in it.
-    void start(bool with_game = true) {
+    void start() {
         if (started) return;
         started = true;
         if (data_dir.empty()) {
             std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-playtest-XXXXXX").string();
             if (!mkdtemp(pattern.data())) fail("cannot make a temporary data directory");
             data_dir = pattern;
-            own_data_dir = true;
+            temporary_data_dir = pattern;
             engine::set_data_dir(data_dir);
         }
-        if (with_game) game_start();
+        // A scene only the harness knows starts alone, without the game's scenes.
+        if (playtest::start_harness_scene(first_scene)) return;
+        if (!game_start(first_scene)) fail("there is no scene " + first_scene);
     }
 
     // Runs frames; false once the game has asked to quit.
     bool frames(long n) {
         for (long i = 0; i < n && !game_quit; ++i) {
-            in_frame = true;
             engine::platform_frame();
-            in_frame = false;
             ++frames_done;
+            ++progress;
             if (engine::runtime().quit_requested()) {
                 engine::runtime().end_application();
                 game_quit = true;
@@ -126,9 +134,10 @@ struct Run {
     }
 
     ~Run() {
-        if (own_data_dir) {
+        if (!temporary_data_dir.empty()) {
             std::error_code ignored;
-            std::filesystem::remove_all(data_dir, ignored);
+            std::filesystem::remove_all(temporary_data_dir, ignored);
+            temporary_data_dir.clear();
         }
     }
 };
@@ -142,7 +151,7 @@ std::string read_all(const std::string& path, bool& ok) {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS]\n", why);
+    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]\n", why);
     return 2;
 }
 
@@ -152,6 +161,7 @@ int main(int argc, char** argv) {
     std::string script_path;
     int width = 800, height = 480;
     double frame_timeout = default_frame_timeout_s;
+    std::string first_scene;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
@@ -161,6 +171,8 @@ int main(int argc, char** argv) {
         } else if (a == "--frame-timeout" && i + 1 < argc) {
             frame_timeout = std::atof(argv[++i]);
             if (!(frame_timeout > 0)) return usage("--frame-timeout takes a number of seconds above 0");
+        } else if (a == "--scene" && i + 1 < argc) {
+            first_scene = argv[++i];
         } else if (script_path.empty() && !a.starts_with("--")) {
             script_path = a;
         } else {
@@ -191,10 +203,11 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         Run run;
+        run.first_scene = first_scene;
         for (const playtest::Command& c : script.commands) {
             script_line = c.line;
             using C = playtest::Command;
-            if (c.type != C::seed && c.type != C::data_dir) run.start(c.type != C::scene);
+            if (c.type != C::seed && c.type != C::data_dir) run.start();
             if (run.game_quit) break;
             switch (c.type) {
                 case C::wait: run.frames(c.count); break;
@@ -236,15 +249,12 @@ int main(int argc, char** argv) {
                     if (!out.flush()) fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
                     break;
                 }
-                case C::scene:
-                    if (!playtest::start_harness_scene(c.arg))
-                        fail("line " + std::to_string(c.line) + ": no harness scene \"" + c.arg + "\"");
-                    break;
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;
                     break;
             }
+            ++progress;
             if (run.game_quit) break;
         }
         if (!run.started) run.start();

@@ -134,12 +134,6 @@ std::string parse_line(std::string_view line, Command& c) {
         c.flag = w[1] == "gained";
         return "";
     }
-    if (name == "scene") {
-        c.type = Command::scene;
-        if (!args(1)) return "usage: scene NAME";
-        c.arg = std::string(w[1]);
-        return "";
-    }
     if (name == "quit") {
         c.type = Command::quit;
         return args(0) ? "" : "usage: quit";

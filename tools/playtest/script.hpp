@@ -15,8 +15,6 @@
 //   focus lost|gained
 //   shot FILE.png          the last composed frame
 //   dump FILE.json         the state dump
-//   scene NAME             goes to a scene only the harness knows (harness_scenes.hpp); as the
-//                          first command it takes the place of the game's first scene
 //   quit                   the application ends
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
@@ -29,7 +27,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, scene, quit };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold) or the seed
@@ -37,7 +35,7 @@ struct Command {
     double x = 0, y = 0;
     int key = -1;
     bool flag = false;  // focus: gained
-    std::string arg;    // typed text, a path or a scene's name
+    std::string arg;    // typed text, or a path
 };
 
 struct Script {

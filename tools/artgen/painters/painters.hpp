@@ -6,8 +6,14 @@
 namespace artgen {
 
 void add_terrain_painters(Registry& r);
+void add_defence_painters(Registry& r);
+void add_resource_painters(Registry& r);
+void add_object_painters(Registry& r);
 void add_effect_painters(Registry& r);
 void add_misc_files(Registry& r);
+// sample_world.png: a small world tiled the way the game tiles it, to judge the terrain art in one picture.
+void add_sample_world(Registry& r);
+void add_interface_menu_painters(Registry& r);
 void add_interface_feedback_painters(Registry& r);
 
 // A sprite without a painter: a magenta and black checker with a cross, impossible to miss in game.

@@ -1,0 +1,9 @@
+#pragma once
+
+// Start-up: the whole global state is declared here, at the application's start and again at every
+// return from a game to the menu (the front end finds its state gone and calls this).
+//
+// Every global returns to its start value. What the earlier run made outside the globals is taken
+// care of rather than made twice: its render targets are freed before new ones are made, and the
+// ad service, which belongs to the process, is started and given its banner only once.
+void scr_declare_globals();

@@ -1,0 +1,129 @@
+#include "interface/dynamic_button.hpp"
+
+#include <cmath>
+
+#include "core/globals.hpp"
+#include "engine/audio.hpp"
+#include "engine/draw.hpp"
+#include "engine/input.hpp"
+#include "engine/sprites.hpp"
+#include "engine/strings.hpp"
+#include "engine/text.hpp"
+#include "interface/button_action.hpp"
+#include "interface/button_style.hpp"
+
+namespace {
+
+// A fixed-style caption shorter than this is not drawn.
+constexpr int min_fixed_caption_chars = 2;
+
+bool sprite_exists(int sprite) {
+    return sprite >= 0 && engine::sprites().exists(sprite);
+}
+
+// Caption in the button's font: black one pixel right and down, then white.
+void draw_caption(double cx, double cy, const std::string& text) {
+    const engine::Color colour = engine::get_color();
+    engine::set_halign(engine::HAlign::center);
+    engine::set_color(engine::c_black);
+    engine::draw_text(cx + 1, cy + 1, text);
+    engine::set_color(engine::c_white);
+    engine::draw_text(cx, cy, text);
+    engine::set_halign(engine::HAlign::left);
+    engine::set_color(colour);
+}
+
+}  // namespace
+
+void obj_dynamic_button::on_create() {
+    set_timer(sizing_timer, 1);
+}
+
+void obj_dynamic_button::on_timer(int n) {
+    if (n == sizing_timer) size_from_style();
+}
+
+void obj_dynamic_button::size_from_style() {
+    const ButtonStyle* row = button_style_row(button_style);
+    sprite = row ? row->sprite : -1;
+    dynamic = row && row->layout == ButtonLayout::stretched ? 1 : 0;
+    width_left = row ? row->width_left : 0;
+    width_right = row ? row->width_right : 0;
+    center_width = row ? row->center_width : 0;
+    if (row && row->repeating) repeatative = 1;
+
+    const engine::SpriteInfo* info = sprite >= 0 ? engine::sprites().get(sprite) : nullptr;
+    const int image_width = info ? info->width : 0;
+    width = image_width / states;
+    final_height = info ? info->height : 0;
+    if (dynamic == 1) {
+        engine::set_font(engine::font_from_number(font));
+        bars = center_width > 0 ? static_cast<int>(std::round(engine::text_width(message) / center_width)) : 0;
+        final_width = width_left + width_right + center_width * (bars + 1);
+    } else {
+        bars = 0;
+        final_width = image_width / states;
+    }
+    x = std::round(x);
+    y = std::round(y);
+    engine::set_font(engine::Font::default_font);
+}
+
+bool obj_dynamic_button::strictly_inside(double px, double py) const {
+    return px > x && px < x + final_width && py > y && py < y + final_height;
+}
+
+bool obj_dynamic_button::inside_or_on_edge(double px, double py) const {
+    return final_width > 0 && final_height > 0 && px >= x && px <= x + final_width && py >= y &&
+           py <= y + final_height;
+}
+
+void obj_dynamic_button::on_step() {
+    if (!visible) return;
+    Globals& g = globals();
+    if (strictly_inside(g.gui_x, g.gui_y)) {
+        state = engine::touch_held(0) ? 2 : 1;
+        g.mouse_action = 1;
+        if (repeatative == 1 && action > 0 && engine::touch_held(0)) button_hold_run(*this);
+    } else {
+        state = 0;
+    }
+    left = width * state;
+}
+
+void obj_dynamic_button::on_end_step() {
+    if (!visible || repeatative == 1) return;
+    // Only the lowest-numbered touch on the button counts: a second finger lifted while the first
+    // stays down runs nothing.
+    for (int t = 0; t < engine::max_touches; ++t) {
+        if (!engine::touch_held(t) && !engine::touch_released(t)) continue;
+        if (!inside_or_on_edge(engine::touch_gui_x(t), engine::touch_gui_y(t))) continue;
+        if (!engine::touch_released(t)) return;
+        // Item options (code 0 and below) play no sound of their own.
+        if (action > 0 && sound >= 0) engine::audio_play_sound(sound, 1, false);
+        button_action_run(*this);
+        return;
+    }
+}
+
+void obj_dynamic_button::on_draw_gui() {
+    if (!sprite_exists(sprite) || width <= 0) return;
+    engine::set_font(engine::font_from_number(font));
+    const double text_h = engine::text_height(message.empty() ? "A" : message);
+    if (dynamic == 1) {
+        engine::draw_sprite_part(sprite, 0, left, 0, width_left, final_height, x, y);
+        for (int i = 0; i < bars; ++i)
+            engine::draw_sprite_part(sprite, 0, left + width_left, 0, center_width, final_height,
+                                     x + width_left + i * center_width, y);
+        engine::draw_sprite_part(sprite, 0, left + width - width_right, 0, width_right, final_height,
+                                 x + width_left + bars * center_width, y);
+        if (!message.empty())
+            draw_caption(std::round(x + width_left + (final_width - width_left - width_right) / 2.0),
+                         std::round(y + final_height / 2.0 - text_h / 2), message);
+    } else {
+        engine::draw_sprite_part(sprite, index, left, 0, final_width, final_height, x, y);
+        if (engine::string_length(message) >= min_fixed_caption_chars)
+            draw_caption(std::round(x + final_width / 2.0), std::round(y + final_height / 2.0 - text_h / 2), message);
+    }
+    engine::set_font(engine::Font::default_font);
+}
