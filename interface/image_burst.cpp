@@ -1,6 +1,7 @@
 #include "interface/image_burst.hpp"
 
 #include "core/globals.hpp"
+#include "data/sprite_ids.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
@@ -10,10 +11,6 @@ namespace {
 // game_data field 11: blood decals and bursts only when 1.
 constexpr int game_data_gore_enabled = 11;
 
-// The burst images belong to the effects; they are found by name so that a missing one only means
-// an invisible burst.
-constexpr const char* blood_burst_sprite = "spr_blood_burst";
-constexpr const char* poison_burst_sprite = "spr_poison_burst";
 
 // Drawn just in front of what was hit at the same height.
 constexpr double depth_ahead_of_hit = 1;
@@ -39,10 +36,9 @@ void obj_image_burst::on_timer(int n) {
 
 int scr_create_image_bust(double x, double y, int kind) {
     if (!globals().game_data[game_data_gore_enabled].truthy()) return 0;
-    const char* image = kind == burst_blood ? blood_burst_sprite : kind == burst_poison ? poison_burst_sprite : nullptr;
-    if (!image) return -1;
-    const engine::SpriteInfo* info = engine::sprites().by_name(image);
-    const int sprite = info ? info->id : -1;
+    const int sprite = kind == burst_blood ? spr::blood_burst : kind == burst_poison ? spr::poison_burst : -1;
+    if (sprite < 0) return -1;
+    const engine::SpriteInfo* info = engine::sprites().get(sprite);
     const int frames = info ? info->frames : 1;
 
     const int count = engine::choose(1, 2, 3, 4, 5, 6, 8, 10, 12) * 2;

@@ -76,6 +76,7 @@ void obj_speech_bubble::on_end_step() {
     if (engine::Instance* who = engine::runtime().find(speaker)) {
         x = engine::round(who->x - x_offset);
         y = engine::round(who->y - y_offset);
+        if (laid_out) depth = who->depth - depth_ahead_of_speaker;
     }
 }
 
