@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +85,8 @@ int run_harness(const std::filesystem::path& dir, const std::string& script_text
 }
 
 std::filesystem::path scratch(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("quorlan-scenario-" + name);
+    // Named by the process too, so two test runs at once never share a folder.
+    return std::filesystem::temp_directory_path() / ("quorlan-scenario-" + std::to_string(::getpid()) + "-" + name);
 }
 
 TEST(Script, HarnessStopsABadScriptWithStatusTwo) {
