@@ -1,15 +1,13 @@
 #include "interface/image_burst.hpp"
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "data/sprite_ids.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 
 namespace {
-
-// game_data field 11: blood decals and bursts only when 1.
-constexpr int game_data_gore_enabled = 11;
 
 
 // Drawn just in front of what was hit at the same height.
@@ -35,7 +33,7 @@ void obj_image_burst::on_timer(int n) {
 }
 
 int scr_create_image_bust(double x, double y, int kind) {
-    if (!globals().game_data[game_data_gore_enabled].truthy()) return 0;
+    if (!globals().game_data[gd::gore_enabled].truthy()) return 0;
     const int sprite = kind == burst_blood ? spr::blood_burst : kind == burst_poison ? spr::poison_burst : -1;
     if (sprite < 0) return -1;
     const engine::SpriteInfo* info = engine::sprites().get(sprite);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "engine/runtime.hpp"
 #include "interface/fade_in.hpp"
 #include "interface/image_burst.hpp"
@@ -99,13 +100,13 @@ TEST_F(ScreenEffects, BurstsNeedTheGoreSettingAndAKnownKind) {
         EXPECT_EQ(scr_create_image_bust(10, 10, kind), 0);
         EXPECT_EQ(count<obj_image_burst>(), 0);
     }
-    globals().game_data[11] = 1;
+    globals().game_data[gd::gore_enabled] = 1;
     EXPECT_EQ(scr_create_image_bust(10, 10, 2), -1);
     EXPECT_EQ(count<obj_image_burst>(), 0);
 }
 
 TEST_F(ScreenEffects, ABurstSpraysThreeToTwentyFiveParticlesThatGoWithinTheirTime) {
-    globals().game_data[11] = 1;
+    globals().game_data[gd::gore_enabled] = 1;
     // Between the first timer (4 to 24 frames), the second (1 to 16) and half a second at half
     // opacity, no particle outlives 24 + 16 + 15 frames.
     constexpr int longest_life = 24 + 16 + 15;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "data/kind_numbers.hpp"
 #include "data/sprite_ids.hpp"
 #include "engine/draw.hpp"
@@ -61,7 +62,7 @@ public:
                 scr_text_log_add("You deal 12 damage", font_default_tiny, color_damage_dealt);
                 break;
             case 5:
-                globals().game_data[11] = 1;
+                globals().game_data[gd::gore_enabled] = 1;
                 scr_create_image_bust(burst_x, burst_y, burst_blood);
                 break;
             case 10: scr_create_damage_text(12.0, creature, color_alert, font_default); break;
