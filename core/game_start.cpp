@@ -2,12 +2,14 @@
 
 #include "core/placeholder_scene.hpp"
 #include "core/scenes.hpp"
+#include "core/state_dump.hpp"
 #include "engine/runtime.hpp"
 
 bool game_start(std::string_view first_scene) {
     engine::Runtime& rt = engine::runtime();
     add_placeholder_scene();
     scr_add_scenes();
+    add_state_dump_sections();
     engine::SceneId first = room_init;
     if (!first_scene.empty()) {
         first = -1;
