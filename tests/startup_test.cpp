@@ -310,12 +310,13 @@ TEST_F(Scenery, ACloudStepsOneWholePixelAFrameAndSurvivesItsFirstCheck) {
         runtime().destroy(c);
     }
     auto* edge = runtime().create<obj_cloud>(runtime().view().x - 50, 120);
+    const engine::InstanceId edge_id = edge->id();
     edge->set_hspeed(0);
     frames(3 * engine::room_speed + 1);
-    EXPECT_TRUE(runtime().exists(edge->id()));
+    ASSERT_TRUE(runtime().exists(edge_id));
     edge->x = runtime().view().x + runtime().view().width + 300;
     frames(3 * engine::room_speed);
-    EXPECT_FALSE(runtime().exists(edge->id()));
+    EXPECT_FALSE(runtime().exists(edge_id));
 }
 
 TEST_F(Scenery, TheSkyLetsGoOfItsParticlesWhenTheSceneChanges) {
