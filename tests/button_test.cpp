@@ -26,6 +26,7 @@
 #include "frontend/settings_screen.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
+#include "interface/text_button.hpp"
 #include "tests/game_environment.hpp"
 
 namespace {
@@ -284,6 +285,36 @@ TEST_F(Button, ApplyCommitsTheSettingsScreenAndSavesTheFile) {
     EXPECT_EQ(file.read_real("option_data", "resolution_", 0), 4);
     EXPECT_EQ(file.read_real("option_data", "weather_effects", 1), 0);
     EXPECT_EQ(file.read_real("music_data", "volume_misc", 0), 0.75);
+}
+
+TEST_F(Button, ATextButtonMeasuresItsCaptionAndRunsItsOwnTwoCodes) {
+    runtime().create<obj_menu_persistance>(0, 0);
+    struct Case {
+        int action;
+        engine::KindId opens;
+    };
+    for (const Case& c : {Case{obj_text_button::code_open_credits, kinds::obj_credits},
+                          Case{obj_text_button::code_main_menu, kinds::obj_menu_controller}, Case{1, -1}}) {
+        SCOPED_TRACE(c.action);
+        menu_switch(7);  // no screen
+        auto* t = runtime().create<obj_text_button>(300, 200);
+        t->message = "Credits";
+        t->action = c.action;
+        frames(1);
+        EXPECT_GT(t->final_width, 20);
+        EXPECT_GT(t->final_height, 5);
+        engine::input_feed::touch_down(0, 310, 205);
+        frames(1);
+        EXPECT_EQ(t->state, 2);
+        engine::input_feed::touch_up(0);
+        frames(1);
+        if (c.opens >= 0) {
+            EXPECT_EQ(runtime().count(c.opens), 1);
+        } else {
+            EXPECT_EQ(runtime().count(kinds::obj_credits) + runtime().count(kinds::obj_menu_controller), 0);
+        }
+        runtime().destroy(t);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,22 @@ TEST_F(MenuSwitch, TwoSwitchesInOneFrameLeaveOneScreen) {
     EXPECT_EQ(runtime().count<obj_menu_controller>(), 1);
     EXPECT_EQ(runtime().count<obj_splash_screen>(), 1);
     EXPECT_EQ(globals().menu_state, menu_main);
+}
+
+TEST_F(MenuSwitch, WhileDebuggingTheMenuShowsWithoutASplashOneFrameLater) {
+    globals().debug_active = 1;
+    menu_switch(menu_main);
+    EXPECT_EQ(runtime().count<obj_splash_screen>(), 0);
+    auto* menu = runtime().first<obj_menu_controller>();
+    auto* play = runtime().find<obj_dynamic_button>(menu->button[0]);
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->visible);
+    frames(1);
+    EXPECT_TRUE(play->visible);
+    EXPECT_TRUE(menu->visible);
+    EXPECT_EQ(play->x, std::round(menu->image_x));
+    EXPECT_EQ(play->y, std::round(menu->image_y + 176));
+    EXPECT_LT(menu->alpha, 1);  // still fading in
 }
 
 TEST_F(MenuSwitch, ACodeOutsideTheTableEndsEveryScreenAndOpensNone) {
