@@ -10,6 +10,7 @@
 #include "engine/input.hpp"
 #include "engine/particles.hpp"
 #include "engine/render_target.hpp"
+#include "engine/sprites.hpp"
 #include "engine/text.hpp"
 #include "engine/textures.hpp"
 #include "engine/tiles.hpp"
@@ -23,6 +24,8 @@ constexpr int target_px = 128;
 constexpr double target_x = 560, target_y = 90;
 constexpr int burst_every_frames = 45;
 constexpr double burst_x = 200, burst_y = 200;
+// The art generator's resources, details and placed objects.
+constexpr int first_world_sprite = 300, end_world_sprites = 700;
 
 // A little figure in two walking frames: dark outline, light from the top left.
 engine::Pixels figure_pixels() {
@@ -96,6 +99,8 @@ void obj_placeholder_show::on_create() {
         w->depth = -w->y;
     }
     target_ = engine::target_create(target_px, target_px);
+    for (const engine::SpriteInfo& info : engine::sprites().all())
+        if (info.id >= first_world_sprite && info.id < end_world_sprites && painted_.size() < 5) painted_.push_back(info.id);
 
     particles_ = engine::particle_system_create();
     engine::particle_system_depth(particles_, -2000);
@@ -176,6 +181,8 @@ void obj_placeholder_show::on_draw() {
     double bob = std::sin(age_ * 0.1) * 0.1;
     engine::draw_sprite_ext(figure_, age_ / 8, 380, 230, 2 + bob, 2 - bob, 0, engine::c_white, 1);
     engine::draw_sprite_ext(figure_, 0, 470, 230, -2, 2, std::sin(age_ * 0.05) * 20, engine::c_aqua, 0.8);
+    for (size_t i = 0; i < painted_.size(); ++i)
+        engine::draw_sprite(painted_[i], age_ / 15, 50 + static_cast<double>(i) * 60, 160);
     engine::draw_target(target_, target_x, target_y);
     engine::set_color(engine::c_white);
     engine::draw_rectangle(target_x - 2, target_y - 2, target_x + target_px + 1, target_y + target_px + 1, true);

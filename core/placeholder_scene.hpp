@@ -5,6 +5,8 @@
 // render target lit with additive gradient discs, particle bursts (also where the player taps),
 // and the interface layer with text in all five fonts. The harness's scenario tests read it.
 
+#include <vector>
+
 #include "engine/instance.hpp"
 #include "engine/runtime.hpp"
 
@@ -34,6 +36,7 @@ private:
     void paint_target();
 
     int figure_ = -1, grass_ = -1;
+    std::vector<int> painted_;  // a few sprites of the generated art, loaded from their files
     int target_ = -1;
     int particles_ = -1, spark_ = -1, ember_ = -1;
     long age_ = 0;

@@ -36,7 +36,8 @@ bool display_vsync();
 void set_power_saving(bool enabled);
 bool power_saving();
 
-// The measured time of the last frame in microseconds (the fixed time in headless runs).
+// The measured time of the last frame in microseconds (the fixed time in headless runs). A stall
+// longer than a quarter second counts as a quarter second, so movement scaled by it never leaps.
 double frame_time_us();
 
 // The interface layer, in interface pixels (800 x 480 unless the game changes it).

@@ -105,10 +105,12 @@ void platform_attach() { runtime().set_hooks(&hooks()); }
 void platform_frame() {
     if (runtime().hooks() != &hooks()) platform_attach();
     runtime().run_frame();
-    if (SDL_Renderer* r = media::renderer()) {
-        media::take_requested_screenshots();
-        SDL_RenderPresent(r);
-    }
+    media::take_requested_screenshots();
+    platform_present();
+}
+
+void platform_present() {
+    if (SDL_Renderer* r = media::renderer()) SDL_RenderPresent(r);
 }
 
 int platform_run() {

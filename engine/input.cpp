@@ -389,11 +389,16 @@ void text(const std::string& typed) { queue(Event{Event::text, 0, 0, 0, typed});
 void focus(bool has_focus) { queue(Event{Event::focus, has_focus ? 1 : 0}); }
 void paused(bool is_paused) { queue(Event{Event::paused, is_paused ? 1 : 0}); }
 
-void close_window() {
+namespace {
+void push(Uint32 type) {
     SDL_Event e{};
-    e.type = SDL_QUIT;
+    e.type = type;
     if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PushEvent(&e);
 }
+}  // namespace
+
+void close_window() { push(SDL_QUIT); }
+void renderer_reset(bool device) { push(device ? SDL_RENDER_DEVICE_RESET : SDL_RENDER_TARGETS_RESET); }
 void reset() { in() = Input{}; }
 
 }  // namespace input_feed

@@ -82,6 +82,8 @@ void focus(bool has_focus);
 void paused(bool is_paused);
 // The window's close button.
 void close_window();
+// The renderer's report that it lost its render targets, or (device) every texture it had.
+void renderer_reset(bool device);
 // Forgets every key, touch, virtual key and queued event (a fresh run).
 void reset();
 }  // namespace input_feed

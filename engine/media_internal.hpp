@@ -105,6 +105,12 @@ std::vector<std::pair<double, int>> particle_systems_in_world();
 SDL_Texture* sprite_texture(int sprite);
 SDL_Texture* target_texture(int target);
 
+// Textures of wholly opaque pictures are drawn without blending when nothing asks for it, which
+// the software renderer does several times faster.
+inline void mark_opaque(SDL_Texture* t, bool opaque) { SDL_SetTextureUserData(t, opaque ? t : nullptr); }
+inline bool is_opaque(SDL_Texture* t) { return SDL_GetTextureUserData(t) == t; }
+SDL_Texture* texture_from_surface(SDL_Surface* surface);
+
 // A texture made from RGBA bytes; null on failure.
 SDL_Texture* texture_from_rgba(const std::uint8_t* rgba, int width, int height);
 SDL_Surface* surface_from_rgba(const std::uint8_t* rgba, int width, int height);

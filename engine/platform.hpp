@@ -42,6 +42,9 @@ bool platform_headless();
 void platform_attach();
 // Runs one frame of the runtime and shows its picture.
 void platform_frame();
+// Shows what has been drawn (the frame does this itself; benchmarks call it after drawing by hand,
+// since the renderer may hold drawing back until then).
+void platform_present();
 // Runs frames at the nominal rate until the game quits or the window is closed (which ends the
 // application first). Returns the process's exit status.
 int platform_run();

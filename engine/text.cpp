@@ -111,8 +111,12 @@ std::vector<std::string> wrap(std::string_view text, double wrap_width, Font f) 
         }
         lines.push_back(line);
     };
-    for (char c : text) {
-        if (c == '#' || c == '\n') {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] == '#') {
+            paragraph.push_back('#');
+            ++i;
+        } else if (c == '#' || c == '\n') {
             flush_paragraph();
             paragraph.clear();
         } else {

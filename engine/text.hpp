@@ -1,8 +1,9 @@
 #pragma once
 
 // Text in the five fonts of the game (DejaVu Sans at fixed sizes), in the current colour and alpha
-// (draw.hpp). "#" and "\n" break lines in every text; a wrap width breaks lines at spaces so that no
-// line is wider (a single word wider than the width stays whole on its own line).
+// (draw.hpp). "#" and "\n" break lines in every text, and "\#" writes a "#" itself (the name of
+// key 186 is "#"); a wrap width breaks lines at spaces so that no line is wider (a single word
+// wider than the width stays whole on its own line).
 //
 //   engine::set_font(engine::Font::medium);
 //   engine::set_halign(engine::HAlign::center);

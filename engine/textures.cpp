@@ -41,13 +41,31 @@ SDL_Surface* surface_from_rgba(const std::uint8_t* rgba, int width, int height) 
     return s;
 }
 
-SDL_Texture* texture_from_rgba(const std::uint8_t* rgba, int width, int height) {
+SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     SDL_Renderer* r = renderer();
-    if (!r) return nullptr;
-    SDL_Surface* s = surface_from_rgba(rgba, width, height);
+    if (!r || !surface) return nullptr;
+    // In the frame's own format the software renderer copies without converting every pixel.
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return nullptr;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
+    if (t) mark_opaque(t, opaque);
+    return t;
+}
+
+SDL_Texture* texture_from_rgba(const std::uint8_t* rgba, int width, int height) {
+    SDL_Surface* s = surface_from_rgba(rgba, width, height);
+    SDL_Texture* t = texture_from_surface(s);
+    if (s) SDL_FreeSurface(s);
     return t;
 }
 
@@ -93,12 +111,12 @@ SDL_Texture* sprite_texture(int sprite) {
         return nullptr;
     }
     if (p.source) {
-        p.texture = SDL_CreateTextureFromSurface(r, p.source);
+        p.texture = texture_from_surface(p.source);
     } else if (!info->file.empty()) {
         std::string path = sprite_path(*info);
         SDL_Surface* s = IMG_Load(path.c_str());
         if (s) {
-            p.texture = SDL_CreateTextureFromSurface(r, s);
+            p.texture = texture_from_surface(s);
             SDL_FreeSurface(s);
         } else {
             log("cannot load sprite %s from %s: %s", info->name.c_str(), path.c_str(), IMG_GetError());

@@ -144,6 +144,9 @@ void tile_layer_draw(double depth, double left, double top, double width, double
     auto it = store().layers.find(depth);
     if (it == store().layers.end() || !media::renderer()) return;
     const double right = left + width, bottom = top + height;
+    // Tiles are the ground: whatever blend mode a draw handler left behind does not reach them.
+    BlendMode saved = get_blend_mode();
+    set_blend_mode(BlendMode::normal);
     int sprite = -2;
     SDL_Texture* texture = nullptr;
     for (const Tile& t : it->second.tiles) {
@@ -158,6 +161,7 @@ void tile_layer_draw(double depth, double left, double top, double width, double
         if (!texture) continue;
         media::draw_texture(texture, t.src, t.x, t.y, 0, 0, 1, 1, 0, c_white, t.alpha);
     }
+    set_blend_mode(saved);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 //   engine::tile_layer_delete(background_layer_0);
 //
 // Handles are whole numbers from 1 upward, never reused, so a stored handle of a deleted tile
-// stays dead.
+// stays dead. Tiles stay until deleted: a scene change leaves them (the game's teardown deletes
+// them).
 
 #include <vector>
 

@@ -74,6 +74,17 @@ TEST_F(MediaTest, PositiveAngleTurnsCounterclockwise) {
     EXPECT_EQ(pixel(p, 105, 100), c_black);
 }
 
+TEST_F(MediaTest, TurnedOpaqueSpriteLeavesTheCornersOfItsBoxAlone) {
+    int spr = media_test::solid_sprite(20, 20, c_blue, 10, 10);
+    set_color(c_red);
+    draw_rectangle(0, 0, 99, 99, false);
+    draw_sprite_ext(spr, 0, 50, 50, 1, 1, 45, c_white, 1);
+    Pixels p = screen_read_pixels();
+    EXPECT_EQ(pixel(p, 50, 50), c_blue);
+    EXPECT_EQ(pixel(p, 42, 42), c_red);  // inside the turned square's box, outside the square
+    EXPECT_EQ(pixel(p, 50, 37), c_blue);  // a corner now points up
+}
+
 TEST_F(MediaTest, SpriteTintAndAlphaMultiply) {
     int spr = media_test::solid_sprite(8, 8, c_white);
     draw_sprite_ext(spr, 0, 0, 0, 1, 1, 0, c_yellow, 1);

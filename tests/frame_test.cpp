@@ -3,6 +3,7 @@
 #include "engine/display.hpp"
 #include "engine/input.hpp"
 #include "engine/platform.hpp"
+#include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/tiles.hpp"
@@ -99,6 +100,34 @@ TEST_F(Frame, PointerHandlersFollowTouchZero) {
     EXPECT_EQ(panel->presses, 1);
     EXPECT_EQ(panel->releases, 1);
     EXPECT_NEAR(frame_time_us(), 1e6 / 30, 1e-6);  // headless frames have the nominal length
+}
+
+TEST_F(Frame, RendererResetsLoseTargetsAndDeviceResetsReloadPictures) {
+    int red = media_test::solid_sprite(8, 8, c_red);
+    runtime().create<Block>(4, 4)->sprite_index = red;
+    int kept = target_create(4, 4);
+    platform_frame();
+    input_feed::renderer_reset(false);
+    platform_frame();
+    EXPECT_FALSE(target_exists(kept));
+    kept = target_create(4, 4);
+    input_feed::renderer_reset(true);
+    platform_frame();  // every texture was dropped: the sprite is loaded again to be drawn
+    EXPECT_FALSE(target_exists(kept));
+    EXPECT_EQ(pixel(screen_read_pixels(), 8, 8), c_red);
+}
+
+TEST_F(Frame, DisplayReportsOnlyWhatItCanApply) {
+    EXPECT_EQ(window_width(), media_test::frame_width);
+    EXPECT_EQ(window_height(), media_test::frame_height);
+    EXPECT_EQ(display_aa_mask(), 0);  // the 2D renderer has no multisampling to offer
+    EXPECT_FALSE(display_reset(4, true));
+    EXPECT_FALSE(display_reset(3, false));
+    EXPECT_TRUE(display_reset(0, true));
+    EXPECT_EQ(display_aa_level(), 0);
+    EXPECT_FALSE(display_vsync());  // an off-screen frame has nothing to sync with
+    EXPECT_EQ(gui_width(), 800);
+    EXPECT_EQ(gui_height(), 480);
 }
 
 TEST_F(Frame, CloseButtonEndsTheApplicationFirst) {

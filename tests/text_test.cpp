@@ -38,6 +38,8 @@ TEST(Text, HashBreaksLinesInMeasuresAndLayout) {
     EXPECT_DOUBLE_EQ(text_width(""), 0);
     EXPECT_EQ(text_lines("Save#Load##Exit", -1, Font::default_font),
               (std::vector<std::string>{"Save", "Load", "", "Exit"}));
+    // The key named "#" can still be shown.
+    EXPECT_EQ(text_lines("Attack - \\#", -1, Font::default_font), (std::vector<std::string>{"Attack - #"}));
 }
 
 TEST(Text, WrapsAtSpacesWithinThePixelWidth) {

@@ -41,12 +41,18 @@ constexpr std::uint64_t default_seed = 1;
 constexpr double default_frame_timeout_s = 60;
 
 std::atomic<long> frames_done{0};
-std::atomic<bool> in_frame{false};
+// Bumped by every frame and every command: while it stands still the game is stuck.
+std::atomic<long> progress{0};
 std::atomic<int> script_line{0};
+std::string temporary_data_dir;  // removed however the run ends
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "quorlan-playtest: %s\n", message.c_str());
     std::fflush(stderr);
+    if (!temporary_data_dir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporary_data_dir, ignored);
+    }
     std::_Exit(1);
 }
 
@@ -76,14 +82,15 @@ void start_watchdog(double timeout_s) {
         auto since = std::chrono::steady_clock::now();
         while (true) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            long now_frames = frames_done.load();
+            long now_progress = progress.load();
             auto now = std::chrono::steady_clock::now();
-            if (now_frames != seen || !in_frame.load()) {
-                seen = now_frames;
+            if (now_progress != seen) {
+                seen = now_progress;
                 since = now;
             } else if (std::chrono::duration<double>(now - since).count() > timeout_s) {
-                fail("frame " + std::to_string(now_frames) + " made no progress for " + std::to_string(int(timeout_s)) +
-                     " seconds (script line " + std::to_string(script_line.load()) + "): the game hangs");
+                fail("frame " + std::to_string(frames_done.load()) + " made no progress for " +
+                     std::to_string(static_cast<int>(timeout_s)) + " seconds (script line " +
+                     std::to_string(script_line.load()) + "): the game hangs");
             }
         }
     }).detach();
@@ -92,7 +99,6 @@ void start_watchdog(double timeout_s) {
 struct Run {
     bool started = false;
     std::string data_dir;
-    bool own_data_dir = false;
     bool game_quit = false;
     std::string first_scene;
 
@@ -103,7 +109,7 @@ struct Run {
             std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-playtest-XXXXXX").string();
             if (!mkdtemp(pattern.data())) fail("cannot make a temporary data directory");
             data_dir = pattern;
-            own_data_dir = true;
+            temporary_data_dir = pattern;
             engine::set_data_dir(data_dir);
         }
         if (!game_start(first_scene)) fail("there is no scene " + first_scene);
@@ -112,10 +118,9 @@ struct Run {
     // Runs frames; false once the game has asked to quit.
     bool frames(long n) {
         for (long i = 0; i < n && !game_quit; ++i) {
-            in_frame = true;
             engine::platform_frame();
-            in_frame = false;
             ++frames_done;
+            ++progress;
             if (engine::runtime().quit_requested()) {
                 engine::runtime().end_application();
                 game_quit = true;
@@ -125,9 +130,10 @@ struct Run {
     }
 
     ~Run() {
-        if (own_data_dir) {
+        if (!temporary_data_dir.empty()) {
             std::error_code ignored;
-            std::filesystem::remove_all(data_dir, ignored);
+            std::filesystem::remove_all(temporary_data_dir, ignored);
+            temporary_data_dir.clear();
         }
     }
 };
@@ -244,6 +250,7 @@ int main(int argc, char** argv) {
                     run.game_quit = true;
                     break;
             }
+            ++progress;
             if (run.game_quit) break;
         }
         if (!run.started) run.start();
