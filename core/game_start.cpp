@@ -3,6 +3,7 @@
 #include "core/art_sample_scene.hpp"
 #include "core/placeholder_scene.hpp"
 #include "core/scenes.hpp"
+#include "core/state_dump.hpp"
 #include "engine/runtime.hpp"
 
 bool game_start(std::string_view first_scene) {
@@ -10,6 +11,7 @@ bool game_start(std::string_view first_scene) {
     add_placeholder_scene();
     add_art_sample_scene();
     scr_add_scenes();
+    add_state_dump_sections();
     engine::SceneId first = room_init;
     if (!first_scene.empty()) {
         first = -1;
