@@ -30,6 +30,7 @@ constexpr double flicker_min_darkness = 0.6;
 constexpr int flicker_draw = 10;  // a flicker starts when I(10) gives 1
 constexpr double flicker_depth_px = 5;
 constexpr double wheel_darkness_step = 0.05;
+constexpr double update_margin_px = 256;  // world px around the view rebuilt each update
 
 Globals& G() { return globals(); }
 
@@ -172,21 +173,35 @@ void lsys_update(double darkness) {
             light.changed = false;
         }
     }
+    // Only the part of the map around the view is ever laid over the world, so only that part is
+    // rebuilt: the whole map of a large world is a hundred times the view's part. The margin covers
+    // the camera's moves between this update and the drawing.
     const int map = G()._lsys_surface;
-    if (!engine::target_set(map)) return;
-    engine::draw_clear(engine::c_black);
+    const engine::View& v = engine::runtime().view();
+    const double q = G()._lsys_quality;
+    const double left = std::max(0.0, std::floor((v.x - update_margin_px) * q));
+    const double top = std::max(0.0, std::floor((v.y - update_margin_px) * q));
+    const double right = std::min(engine::target_width(map) - 1.0, std::ceil((v.x + v.width + update_margin_px) * q));
+    const double bottom = std::min(engine::target_height(map) - 1.0, std::ceil((v.y + v.height + update_margin_px) * q));
+    if (right < left || bottom < top || !engine::target_set(map)) return;
     engine::set_alpha(1);
+    engine::set_blend_mode(engine::BlendMode::normal);
+    engine::set_color(engine::c_black);
+    engine::draw_rectangle(left, top, right, bottom, false);
     engine::set_blend_mode(engine::BlendMode::additive);
     for (const LightSlot& light : G()._lsys_light) {
         if (light.deleted) continue;
         // Centred on the light: a target made for a larger radius keeps its disc in its middle.
         const double half = engine::target_width(light.surface) / 2.0;
+        if (light.xpos + half < left || light.xpos - half > right + 1 || light.ypos + half < top ||
+            light.ypos - half > bottom + 1)
+            continue;
         engine::draw_target_ext(light.surface, light.xpos - half, light.ypos - half, 1, 1, 0, light.color, 1);
     }
     engine::set_blend_mode(engine::BlendMode::normal);
     engine::set_color(engine::c_white);
     engine::set_alpha(1 - a);
-    engine::draw_rectangle(0, 0, engine::target_width(map) - 1, engine::target_height(map) - 1, false);
+    engine::draw_rectangle(left, top, right, bottom, false);
     engine::target_reset();
 }
 

@@ -37,8 +37,9 @@ void lsys_init(double requested_scale);
 void lsys_free();
 // Whether the light map exists (the platform may drop render targets at any time).
 bool lsys_ready();
-// Rebuilds the light map: lights whose target changed are redrawn, all are summed additively and
-// mixed with white: each point ends as (1 - darkness) x white + darkness x the sum of the lights.
+// Rebuilds the light map around the view (the part lsys_draw lays over the world, with a margin of
+// 256 px): lights whose target changed are redrawn, all are summed additively and mixed with white,
+// so each point ends as (1 - darkness) x white + darkness x the sum of the lights.
 void lsys_update(double darkness);
 // Multiplies the world under the view by the light map.
 void lsys_draw();
