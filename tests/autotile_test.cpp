@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct TilingCase {
     std::array<int, 4> situations;  // north-west, north-east, south-west, south-east
     double quarter_depth;
 };
+void PrintTo(const TilingCase& c, std::ostream* os) { *os << c.name; }
 
 class Tiling : public WorldTest, public ::testing::WithParamInterface<TilingCase> {};
 
@@ -93,6 +95,7 @@ struct PopularityCase {
     std::array<int, 8> ring;
     int choice;
 };
+void PrintTo(const PopularityCase& c, std::ostream* os) { *os << c.name; }
 
 class Popularity : public ::testing::TestWithParam<PopularityCase> {};
 
@@ -187,6 +190,7 @@ struct WaterCase {
     char code;
     bool blocked;
 };
+void PrintTo(const WaterCase& c, std::ostream* os) { *os << c.code; }
 
 class WaterGrid : public WorldTest, public ::testing::WithParamInterface<WaterCase> {};
 
@@ -270,6 +274,7 @@ struct FenceCase {
     int x, y;
     int frame;
 };
+void PrintTo(const FenceCase& c, std::ostream* os) { *os << c.name; }
 
 class FenceFrame : public WorldTest, public ::testing::WithParamInterface<FenceCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,7 @@ struct ShadowCase {
     double light_y;  // the tree's foot is at (320, 400)
     int shadows;
 };
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
 
 class Shadows : public Lighting, public ::testing::WithParamInterface<ShadowCase> {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct MarginCase {
     double heading;
     DrawMargins margins;
 };
+void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.heading; }
 
 class Margins : public ::testing::TestWithParam<MarginCase> {};
 
@@ -81,6 +83,7 @@ struct CoverCase {
     double heading;
     int first_column, last_column, first_row, last_row;
 };
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
 
 class BuildCover : public WorldTest, public ::testing::WithParamInterface<CoverCase> {};
 
@@ -222,6 +225,7 @@ struct FreeCase {
     std::function<void(MapThing&)> change;
     bool spared;
 };
+void PrintTo(const FreeCase& c, std::ostream* os) { *os << c.name; }
 
 class HandBack : public WorldTest, public ::testing::WithParamInterface<FreeCase> {};
 

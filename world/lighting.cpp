@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
@@ -102,7 +103,7 @@ void redraw_light(LightSlot& light) {
         // The picture's middle on the light, whatever its origin.
         const double ox = (info->width / 2.0 - info->xorigin) * xscale;
         const double oy = (info->height / 2.0 - info->yorigin) * yscale;
-        const double c = std::cos(light.rot * M_PI / 180), s = std::sin(light.rot * M_PI / 180);
+        const double c = std::cos(light.rot * std::numbers::pi / 180), s = std::sin(light.rot * std::numbers::pi / 180);
         engine::draw_sprite_ext(light.sprite, 0, centre - (ox * c + oy * s), centre - (-ox * s + oy * c), xscale,
                                 yscale, light.rot, engine::c_white, 1);
     }
