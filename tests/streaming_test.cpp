@@ -319,6 +319,18 @@ TEST_F(WorldTest, WallPiecesOutOfViewGoAndTheirCaveCellIsBuiltAgainLater) {
     EXPECT_EQ(globals().drawn_grid.get(18, 0), 1);
 }
 
+TEST_F(WorldTest, ClearingTheTilesLeavesNoneOfTheMapBehind) {
+    // Shore grass and tall grass corners, flat details: the depths below the fills.
+    build_test_world({"ghhg", "gttg", "gggg", "gggg"});
+    view_at(0, 0);
+    world_test::place_detail(1, 5, grass_details);
+    world_test::place_detail(6, 7, grass_details);
+    scr_draw_map(1);
+    ASSERT_GT(engine::tile_count(), 0);
+    scr_clear_tiles();
+    EXPECT_EQ(engine::tile_count(), 0);
+}
+
 // ---- the save copy ----
 
 TEST_F(WorldTest, TheSaveCopyNamesNoInstanceWhileTheLiveGridKeepsThem) {
