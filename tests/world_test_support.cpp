@@ -1,7 +1,6 @@
 #include "tests/world_test_support.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "engine/draw.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
-#include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
 #include "items/ground_item.hpp"

@@ -216,7 +216,7 @@ CellTiling plan_auto_tile(int code, int x, int y, const engine::Grid<double>& gr
                        situation_of(matches(south), matches(east), matches(south_east))};
     const std::array<SheetPlace, 4> sheet = {autotile_NW(plan.situations[0]), autotile_NE(plan.situations[1]),
                                              autotile_SW(plan.situations[2]), autotile_SE(plan.situations[3])};
-    for (int q = 0; q < 4; ++q) plan.wall_frames[static_cast<std::size_t>(q)] = sheet[static_cast<std::size_t>(q)].frame();
+    for (std::size_t q = 0; q < 4; ++q) plan.wall_frames[q] = sheet[q].frame();
     plan.wall_kind = own->wall_kind;
     plan.blocks_water = terrain::blocked_in_water_grid(code);
 
@@ -337,8 +337,8 @@ void auto_tile(int code, int x, int y, const engine::Grid<double>& grid) {
     int placed = 0;
     for (const TilePiece& piece : plan.slots) {
         if (piece.sprite == none) continue;
-        const int handle =
-            engine::tile_add(piece.sprite, piece.left, piece.top, piece.width, piece.height, piece.x, piece.y, piece.depth);
+        const int handle = engine::tile_add(piece.sprite, piece.left, piece.top, piece.width, piece.height, piece.x,
+                                            piece.y, piece.depth);
         if (handle == engine::no_tile) continue;
         list[static_cast<std::size_t>(placed++)] = handle;
     }

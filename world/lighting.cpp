@@ -183,7 +183,8 @@ void lsys_update(double darkness) {
     const double left = std::max(0.0, std::floor((v.x - update_margin_px) * q));
     const double top = std::max(0.0, std::floor((v.y - update_margin_px) * q));
     const double right = std::min(engine::target_width(map) - 1.0, std::ceil((v.x + v.width + update_margin_px) * q));
-    const double bottom = std::min(engine::target_height(map) - 1.0, std::ceil((v.y + v.height + update_margin_px) * q));
+    const double bottom =
+        std::min(engine::target_height(map) - 1.0, std::ceil((v.y + v.height + update_margin_px) * q));
     if (right < left || bottom < top || !engine::target_set(map)) return;
     engine::set_alpha(1);
     engine::set_blend_mode(engine::BlendMode::normal);

@@ -93,27 +93,30 @@ void place_flat_detail(int x, int y, engine::Value& cell, const engine::Value& r
     engine::Value* list = G().tile_grid.at(x / 2, y / 2);
     if (!list || !list->is_row()) return;
     const engine::Row& handles = list->row();
-    if (std::any_of(handles.begin(), handles.end(), [](const engine::Value& h) { return h.whole() != engine::no_tile; }))
+    auto is_tile = [](const engine::Value& h) { return h.whole() != engine::no_tile; };
+    if (std::any_of(handles.begin(), handles.end(), is_tile))
         list->row_mut().emplace_back(static_cast<double>(tile));
 }
 
-bool spared(int free_class, engine::Instance& inst) {
-    engine::Runtime& rt = engine::runtime();
+bool spared(int free_class, const engine::Instance& inst) {
     switch (free_class) {
         case data::free_objects: {
-            const auto& object = static_cast<const obj_object_parent&>(inst);
-            return object.cell(od::record_index) == data::object_record::beacon;
+            const auto* object = dynamic_cast<const obj_object_parent*>(&inst);
+            return object && object->cell(od::record_index) == data::object_record::beacon;
         }
         case data::free_creatures: {
-            const auto& creature = static_cast<const obj_enemy_structure&>(inst);
-            return creature.cell(od::activity) == data::activity_dead || creature.cell(od::fade_mode) >= 1 ||
-                   rt.exists(static_cast<engine::InstanceId>(creature.cell(od::current_target)));
+            const auto* creature = dynamic_cast<const obj_enemy_structure*>(&inst);
+            if (!creature) return false;
+            const auto target = static_cast<engine::InstanceId>(creature->cell(od::current_target));
+            return creature->cell(od::activity) == data::activity_dead || creature->cell(od::fade_mode) >= 1 ||
+                   engine::runtime().exists(target);
         }
         case data::free_resources: {
-            const auto& resource = static_cast<const obj_resource_parent&>(inst);
-            const double state = resource.cell(od::cell_state);
-            return (state == data::resource_depleted && resource.resource_data[data::rd::regrow_seconds].real() > 0) ||
-                   (resource.is_crop() && state <= 0);
+            const auto* resource = dynamic_cast<const obj_resource_parent*>(&inst);
+            if (!resource) return false;
+            const double state = resource->cell(od::cell_state);
+            return (state == data::resource_depleted && resource->resource_data[data::rd::regrow_seconds].real() > 0) ||
+                   (resource->is_crop() && state <= 0);
         }
         default:
             return false;
@@ -166,10 +169,11 @@ void scr_draw_map(int full) {
     Globals& g = G();
     const DrawMargins m = scr_draw_map_margins(full, engine::runtime().first(kinds::obj_player));
     const engine::View& v = engine::runtime().view();
-    const int first_column = std::max(0, static_cast<int>(std::floor(v.x / cell_px)) - m.left);
-    const int last_column = std::min(g.world_width - 1, static_cast<int>(std::floor((v.x + v.width) / cell_px)) + m.right);
-    const int first_row = std::max(0, static_cast<int>(std::floor(v.y / cell_px)) - m.top);
-    const int last_row = std::min(g.world_height - 1, static_cast<int>(std::floor((v.y + v.height) / cell_px)) + m.bottom);
+    auto cell_of = [](double px) { return static_cast<int>(std::floor(px / cell_px)); };
+    const int first_column = std::max(0, cell_of(v.x) - m.left);
+    const int last_column = std::min(g.world_width - 1, cell_of(v.x + v.width) + m.right);
+    const int first_row = std::max(0, cell_of(v.y) - m.top);
+    const int last_row = std::min(g.world_height - 1, cell_of(v.y + v.height) + m.bottom);
     for (int x = last_column; x >= first_column; --x) {
         for (int y = last_row; y >= first_row; --y) {
             if (!g.drawn_grid.inside(x, y) || g.drawn_grid.get(x, y) == 1) continue;
@@ -249,35 +253,26 @@ void scr_free_resouces(int free_class) {
     engine::Runtime& rt = engine::runtime();
     for (engine::Instance* inst : rt.all(kind)) {
         if (!inst->alive() || scr_inside_view(inst->x, inst->y) == 1 || spared(free_class, *inst)) continue;
+        auto* thing = dynamic_cast<MapThing*>(inst);
         switch (free_class) {
-            case data::free_objects: {
-                auto& thing = dynamic_cast<MapThing&>(*inst);
-                scr_save_object_data(thing.grid_x, thing.grid_y, thing);
+            case data::free_objects:
+                if (thing) scr_save_object_data(thing->grid_x, thing->grid_y, *thing);
                 break;
-            }
-            case data::free_details: {
-                auto& thing = dynamic_cast<MapThing&>(*inst);
-                scr_save_detail_data(thing.grid_x, thing.grid_y, thing);
+            case data::free_details:
+                if (thing) scr_save_detail_data(thing->grid_x, thing->grid_y, *thing);
                 break;
-            }
-            case data::free_creatures: {
-                auto& thing = dynamic_cast<MapThing&>(*inst);
-                scr_save_npc_data(thing.grid_x, thing.grid_y, thing);
+            case data::free_creatures:
+                if (thing) scr_save_npc_data(thing->grid_x, thing->grid_y, *thing);
                 break;
-            }
-            case data::free_resources: {
-                auto& thing = dynamic_cast<MapThing&>(*inst);
-                scr_save_resource_data(thing.grid_x, thing.grid_y, thing);
+            case data::free_resources:
+                if (thing) scr_save_resource_data(thing->grid_x, thing->grid_y, *thing);
                 break;
-            }
-            case data::free_ground_items: {
-                auto& item = static_cast<obj_ground_item&>(*inst);
-                if (item.saved == 0) {
-                    scr_save_item_data(item.grid_x, item.grid_y, item);
-                    item.saved = 1;
+            case data::free_ground_items:
+                if (auto* item = dynamic_cast<obj_ground_item*>(inst); item && item->saved == 0) {
+                    scr_save_item_data(item->grid_x, item->grid_y, *item);
+                    item->saved = 1;
                 }
                 break;
-            }
             default:
                 break;
         }

@@ -80,7 +80,7 @@ void write_item(CellGrid& grid, int x, int y, const obj_ground_item& item) {
             if (kind != data::kind_empty && kind != data::kind_items) continue;
             if (kind == data::kind_items && cell.size() >= od::items_field_count) tags += cell[od::item_tags].text();
         }
-        grid.set(cx, cy, engine::Row{1.0, static_cast<double>(data::kind_items), static_cast<double>(engine::noone), tags});
+        grid.set(cx, cy, engine::Row{1.0, double{data::kind_items}, double{engine::noone}, tags});
         return;
     }
 }
