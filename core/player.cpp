@@ -259,8 +259,22 @@ void obj_player::on_end_step() {
         water_depth = std::max(0.0, water_depth - 1);
     }
     player_animation_cell(*this);
-    x = engine::round(x);
-    y = engine::round(y);
+    // Whole pixels keep the pixel art crisp; the fraction each frame's rounding takes is carried to
+    // the next frame, so that 3.8 px a frame runs 3.8 px a frame on average and a penalty of 0.5
+    // slows a walk to 2.5, instead of the rounding eating them.
+    if (moving()) {
+        x += carry_x;
+        y += carry_y;
+    } else {
+        carry_x = carry_y = 0;
+    }
+    const double whole_x = engine::round(x), whole_y = engine::round(y);
+    if (moving()) {
+        carry_x = x - whole_x;
+        carry_y = y - whole_y;
+    }
+    x = whole_x;
+    y = whole_y;
     pa[pa::pos_x] = x;
     pa[pa::pos_y] = y;
 }

@@ -31,6 +31,8 @@ public:
     double grass_depth = 0;  // px of the body's bottom hidden by tall growth, 0..15
     double water_depth = 0;  // px hidden by water, 0..20
     double max_depth = 12;   // what the sinking tends to on the terrain underfoot
+    // The sub-pixel part of the motion that the last rounding to whole pixels left over.
+    double carry_x = 0, carry_y = 0;
     // The last rectangle the action search probed in front of the player.
     double xx1 = 0, yy1 = 0, xx2 = 0, yy2 = 0;
 

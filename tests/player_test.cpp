@@ -34,12 +34,14 @@ TEST_P(KeysBecomeMotion, DirectionSpeedAndFacing) {
     for (int f : GetParam().fields) hold(f);
     frames(1);
     const double x0 = p->x, y0 = p->y;
-    frames(1);
+    frames(10);
     EXPECT_DOUBLE_EQ(p->direction(), GetParam().direction);
     EXPECT_NEAR(p->speed(), GetParam().speed, 1e-9);
     EXPECT_EQ(p->round_dir, GetParam().facing);
-    // Whole pixels each frame; straight moves cover their full speed.
-    EXPECT_NEAR(std::hypot(p->x - x0, p->y - y0), GetParam().speed, 0.75);
+    // Whole pixels each frame, and the full speed over ten.
+    EXPECT_EQ(p->x, std::round(p->x));
+    EXPECT_EQ(p->y, std::round(p->y));
+    EXPECT_NEAR(std::hypot(p->x - x0, p->y - y0), 10 * GetParam().speed, 1.0);
     EXPECT_EQ(globals().player_array[pa::pos_x].real(), p->x);
     EXPECT_EQ(globals().player_array[pa::pos_y].real(), p->y);
 }
@@ -95,10 +97,11 @@ TEST_P(PenaltySlows, NeverBelowAStandstill) {
     hold(gd::key_move_right);
     frames(2);
     const double x0 = p->x;
-    frames(2);
+    frames(10);
     EXPECT_DOUBLE_EQ(p->speed(), GetParam().pixels_per_frame);
-    EXPECT_NEAR(p->x - x0, 2 * GetParam().pixels_per_frame, 1.0);
-    EXPECT_GE(p->x, x0);  // a penalty above the speed never walks the character backwards
+    // Exactly, although the character stands on whole pixels each frame; and a penalty above the
+    // speed never walks the character backwards.
+    EXPECT_EQ(p->x - x0, 10 * GetParam().pixels_per_frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, PenaltySlows,
