@@ -23,6 +23,7 @@
 #include "engine/screenshot.hpp"
 #include "engine/sprites.hpp"
 #include "tests/support/player_scene.hpp"
+#include "world/map_streaming.hpp"
 #include "tools/artgen/png.hpp"
 
 namespace {
@@ -97,7 +98,16 @@ int pixels_covered_by_layer(obj_player& p, int slot) {
 
 TEST_F(PlayerPicture, WalkingInEachFacingWithAWornChestAndAHeldStick) {
     ASSERT_TRUE(engine::file_exists(engine::path_join(QUORLAN_ASSET_DIR, "body", "light.png")));
-    build(std::vector<std::string>(10, std::string(14, '.')));
+    build({"~~~~~~~~~~~~~~",
+           "~------------~",
+           "~-''''''''''-~",
+           "~-'........'-~",
+           "~-'..%%%...'-~",
+           "~-'..%%%...'-~",
+           "~-'........'-~",
+           "~-'........'-~",
+           "~-''''''''''-~",
+           "~~~~~~~~~~~~~~"});
     engine::Value& pa = globals().player_array;
     pa[pa::look_hair_style] = 4;
     pa[pa::look_hair_color] = 3;
@@ -106,7 +116,9 @@ TEST_F(PlayerPicture, WalkingInEachFacingWithAWornChestAndAHeldStick) {
     pa[pa::look_ears] = 4;
     globals().plr_eq[data::slot_chest] = engine::Row{17.0, 1.0, 100.0, -1.0, -1.0};
     globals().plr_eq[data::slot_main_hand] = engine::Row{15.0, 1.0, 100.0, -1.0, -1.0};
-    obj_player* p = spawn(448, 320);
+    obj_player* p = spawn(544, 416);
+    centre_view_on(*p);
+    scr_draw_map(1);
     frames(45);  // the sheets are composed and the spawn sequence has shown the character
     ASSERT_TRUE(p->visible);
     ASSERT_TRUE(engine::target_exists(globals().player_paperdoll[data::slot_chest][paperdoll_worn]));
@@ -124,6 +136,7 @@ TEST_F(PlayerPicture, WalkingInEachFacingWithAWornChestAndAHeldStick) {
         hold(facings[i].field);
         for (int f = 0; f < 7; ++f) {
             centre_view_on(*p);
+            scr_draw_map(0);
             frames(1);
         }
         EXPECT_EQ(p->round_dir, facings[i].facing);

@@ -123,7 +123,7 @@ TEST_F(PlayerScene, RunningIsRefusedWithoutEnergyAndInWater) {
 }
 
 TEST_F(PlayerScene, WadingIntoWaterSinksUntilTheCharacterSwims) {
-    build({"..........", "...~~~~~~~", "...~~~~~~~", ".........."});
+    build({"..........", "...-------", "...-------", ".........."});
     obj_player* p = spawn(100, 130);  // on grass, west of the pool
     hold(gd::key_move_right);
     int frames_in_water = 0;
@@ -153,7 +153,7 @@ TEST_F(PlayerScene, WadingIntoWaterSinksUntilTheCharacterSwims) {
 }
 
 TEST_F(PlayerScene, TallGrassHidesTheFeet) {
-    build({"..TTTT", "..TTTT", "......"});
+    build({"..%%%%", "..%%%%", "......"});
     obj_player* p = spawn(70, 64);
     hold(gd::key_move_right);
     frames(40);

@@ -11,6 +11,7 @@
 #include "engine/motion_planning.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
+#include "world/map_grids.hpp"
 #include "world/terrain_codes.hpp"
 
 namespace player_test {
@@ -19,11 +20,12 @@ namespace {
 
 int code_of(char c) {
     switch (c) {
-        case '#': return terrain_ground;
-        case '~': return terrain_shallow_water;
-        case 'D': return terrain_deep_water;
-        case 'T': return terrain_tall_grass;
-        case 'S': return terrain_shore_grass;
+        case ',': return terrain_ground;
+        case '-': return terrain_shallow_water;
+        case '~': return terrain_deep_water;
+        case '%': return terrain_tall_grass;
+        case '\'': return terrain_shore_grass;
+        case 'c': return terrain_cave_water;
         case 'L': return terrain_lava;
         default: return terrain_grass;
     }
@@ -66,7 +68,7 @@ void PlayerScene::build(const std::vector<std::string>& map) {
     const int w = h > 0 ? static_cast<int>(map[0].size()) : 0;
     g.world_width = w;
     g.world_height = h;
-    g.terrain_grid = engine::Grid<double>(w, h, terrain_grass, terrain_void);
+    scr_create_grids();
     g.water_grid = std::make_unique<engine::PathGrid>(0, 0, w, h, g.tile_size, g.tile_size);
     for (int cy = 0; cy < h; ++cy)
         for (int cx = 0; cx < w && cx < static_cast<int>(map[cy].size()); ++cx) {
@@ -74,7 +76,6 @@ void PlayerScene::build(const std::vector<std::string>& map) {
             g.terrain_grid.set(cx, cy, code);
             if (marked_in_water_grid(code)) g.water_grid->mark_cell(cx, cy);
         }
-    g.grids_init = 1;
 
     engine::Runtime& rt = engine::runtime();
     engine::Scene scene;

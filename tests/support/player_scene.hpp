@@ -4,13 +4,13 @@
 // terrain cell), water_grid marked where its tiles would be (water and tall growth), the default
 // settings and a new character. The test makes only the instances it needs.
 //
-//   build({"....", ".~~.", "...."});
+//   build({"....", ".--.", "...."});
 //   obj_player* p = spawn(96, 96);
 //   hold(gd::key_move_right);
 //   frames(3);
 //
-// Map characters: '.' grass, '#' ground, '~' shallow water, 'D' deep water, 'T' tall grass,
-// 'S' shore grass, 'L' lava.
+// Map characters (as in the test world): '.' grass, ',' ground, '-' shallow water, '~' deep water,
+// 'c' cave water, '%' tall grass, ''' shore grass, 'L' lava.
 
 #include <gtest/gtest.h>
 
