@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,13 @@ namespace {
 
 constexpr const char* font_regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* font_bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Sprites paint on several threads and the font library is not thread-safe, so every call into it
+// holds this lock. Glyphs come out the same whoever draws first.
+std::mutex& font_lock() {
+    static std::mutex m;
+    return m;
+}
 
 std::map<std::pair<int, bool>, TTF_Font*>& open_fonts() {
     static std::map<std::pair<int, bool>, TTF_Font*> fonts;
@@ -35,12 +43,14 @@ TTF_Font* font_for(const TextStyle& style) {
 
 void text_size(std::string_view text, const TextStyle& style, int* w, int* h) {
     *w = *h = 0;
+    const std::lock_guard<std::mutex> hold(font_lock());
     TTF_Font* font = font_for(style);
     if (!font || text.empty()) return;
     TTF_SizeUTF8(font, std::string(text).c_str(), w, h);
 }
 
 int draw_text(Canvas& canvas, int x, int y, std::string_view text, const TextStyle& style, Align align) {
+    const std::lock_guard<std::mutex> hold(font_lock());
     TTF_Font* font = font_for(style);
     if (!font || text.empty()) return 0;
     const std::string s(text);
@@ -71,6 +81,7 @@ int draw_text(Canvas& canvas, int x, int y, std::string_view text, const TextSty
 }
 
 void close_fonts() {
+    const std::lock_guard<std::mutex> hold(font_lock());
     for (auto& [key, font] : open_fonts())
         if (font) TTF_CloseFont(font);
     open_fonts().clear();
