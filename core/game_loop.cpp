@@ -1,0 +1,243 @@
+#include "core/game_loop.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/globals.hpp"
+#include "core/inside_view.hpp"
+#include "core/leave_world.hpp"
+#include "core/records.hpp"
+#include "crafting/find_target.hpp"
+#include "engine/display.hpp"
+#include "engine/draw.hpp"
+#include "engine/dump.hpp"
+#include "engine/input.hpp"
+#include "engine/log.hpp"
+#include "engine/render_target.hpp"
+#include "engine/runtime.hpp"
+#include "engine/tiles.hpp"
+#include "interface/game_menu.hpp"
+
+namespace {
+
+using engine::runtime;
+
+constexpr double pickup_reset_s = 0.5;
+
+// ---- what the loop drives in parts of the game still to come ----
+
+// The score screen and the pause layer come with the in-game dialogs, the death scene with the
+// player's scenes; until then none is ever up.
+bool score_screen_exists() { return false; }
+bool pause_layer_exists() { return false; }
+void start_death_scene() {}
+// The character's surfaces are rebuilt by their own task once the paperdoll draws them.
+void rebuild_lost_character_surfaces() {}
+// The player's back-swing flag and facing, and a creature's target, once those kinds carry them.
+bool player_swinging_back(const engine::Instance& player) { return false; }
+int player_facing(const engine::Instance& player) { return 6; }
+bool creature_fights_player(const engine::Instance& player) { return false; }
+
+bool loading_screen_exists() {
+    return runtime().exists(globals().loading_bar);
+}
+
+engine::Instance* living_player() {
+    return runtime().first(kinds::obj_player);
+}
+
+double overall_health() {
+    return globals().player_array[pa::overall_health].real();
+}
+
+engine::Value& action_flag(int flag) {
+    return globals().player_array[pa::action_flags][static_cast<std::size_t>(flag)];
+}
+
+nlohmann::json dump_game() {
+    const auto* loop = runtime().first<obj_game_loop>();
+    if (!loop) return nullptr;
+    return {{"store_x", loop->store_x},
+            {"store_y", loop->store_y},
+            {"map_builds", loop->map_builds},
+            {"draw_control", loop->draw_control},
+            {"clear_type", loop->clear_type},
+            {"visible", loop->visible},
+            {"ingame", globals().ingame},
+            {"delta", globals().delta}};
+}
+
+}  // namespace
+
+void obj_game_loop::on_create() {
+    Globals& g = globals();
+    if (!engine::target_exists(g.gui_surface)) g.gui_surface = engine::target_create(engine::gui_width(), engine::gui_height());
+    g.gui_draw = 1;
+    engine::add_dump_section("game", dump_game);
+}
+
+void obj_game_loop::check_focus() {
+    const Globals& g = globals();
+    if (g.debug_active == 1 || score_screen_exists()) return;
+    if (!(engine::os_paused() || !engine::window_has_focus()) || loading_screen_exists()) return;
+    // One menu stays open for as long as the focus is away, rather than a new one every frame.
+    if (runtime().count<obj_game_menu>() == 0) runtime().create<obj_game_menu>(0, 0);
+}
+
+void obj_game_loop::stream_map(const engine::Instance& player) {
+    if (draw_control == 0) {
+        if (std::abs(player.x - store_x) > redraw_distance_px || std::abs(player.y - store_y) > redraw_distance_px) {
+            game_loop_draw_map();
+            ++map_builds;
+            store_x = player.x;
+            store_y = player.y;
+            draw_control = 1;
+        }
+    } else {
+        game_loop_free_resources(clear_type);
+        clear_type = (clear_type + 1) % free_class_count;
+        draw_control = 0;
+    }
+}
+
+void obj_game_loop::serve_interface_cache() {
+    Globals& g = globals();
+    if (g.gui_draw == 1 && process_draw == 0) {
+        if (engine::target_set(g.gui_surface)) {
+            engine::draw_clear(engine::c_black, 0);
+            engine::target_reset();
+        }
+        process_draw = 1;
+    } else {
+        g.gui_draw = 0;
+        process_draw = 0;
+    }
+}
+
+void obj_game_loop::on_begin_step() {
+    Globals& g = globals();
+    check_focus();
+    if (!timer_running(cull_timer)) set_timer(cull_timer, cull_period_frames);
+
+    engine::Instance* player = living_player();
+    if (player && overall_health() > 0) {
+        stream_map(*player);
+        if (g.control_down == 1 && player->speed() <= 0 && g.action_wait <= 0 && g.action_active == 0) {
+            action_flag(af::is_acting) = 0;
+            object_discover(*player, player_facing(*player));
+        }
+        serve_interface_cache();
+        if (g.pickup_wait == 1 && !timer_running(pickup_timer))
+            set_timer(pickup_timer, static_cast<int>(pickup_reset_s * engine::room_speed));
+        // A lost interface layer is made again at once; the next frame's cache pass fills it.
+        if (!engine::target_exists(g.gui_surface)) {
+            g.gui_surface = engine::target_create(engine::gui_width(), engine::gui_height());
+            g.gui_draw = 1;
+        }
+        rebuild_lost_character_surfaces();
+        if (!timer_running(combat_timer)) set_timer(combat_timer, engine::room_speed);
+        if (!timer_running(autosave_timer)) set_timer(autosave_timer, autosave_period_s * engine::room_speed);
+    }
+    if (player && overall_health() <= 0 && !pause_layer_exists()) start_death_scene();
+    if (!player)
+        for (int n : {pickup_timer, autosave_timer, combat_timer, cull_timer}) set_timer(n, 0);
+}
+
+void obj_game_loop::on_timer(int n) {
+    switch (n) {
+        case pickup_timer: globals().pickup_wait = 0; break;
+        case autosave_timer: game_loop_autosave(); break;
+        case combat_timer: combat_check(); break;
+        case cull_timer:
+            game_loop_cull_tiles();
+            scr_update_score();
+            break;
+        default: break;
+    }
+}
+
+void obj_game_loop::combat_check() {
+    Globals& g = globals();
+    engine::Instance* player = living_player();
+    if (player && action_flag(af::is_acting).real() == 0 && !player_swinging_back(*player)) g.damage_list.clear();
+    g.player_array[pa::in_combat] = player && creature_fights_player(*player) ? 1 : 0;
+}
+
+void obj_game_loop::on_end_step() {
+    Globals& g = globals();
+    if (g.bounce_cooldown > 0) --g.bounce_cooldown;
+    if (g.action_wait > 0) --g.action_wait;
+}
+
+void obj_game_loop::on_draw_gui() {
+    const int target = globals().gui_surface;
+    if (engine::target_exists(target)) engine::draw_target(target, 0, 0);
+}
+
+void obj_game_loop::on_app_end() {
+    game_loop_application_end();
+}
+
+// The map streaming comes with the world's own issue; until then a build and a hand-back do nothing.
+void game_loop_draw_map() {}
+void game_loop_free_resources(int free_class) {}
+
+void scr_action_wait(double seconds) {
+    Globals& g = globals();
+    g.action_wait = static_cast<int>(std::lround(seconds * engine::room_speed));
+    g.action_active = 0;
+}
+
+void scr_update_score() {
+    engine::Value& s = globals().statistics;
+    double sum = 0;
+    for (int field = st::nights_survived; field < st::score; ++field) sum += s[static_cast<std::size_t>(field)].real();
+    s[st::score] = sum;
+}
+
+void game_loop_cull_tiles() {
+    Globals& g = globals();
+    const double cell_px = g.tile_size;
+    std::vector<std::string> kept;
+    for (const std::string& entry : g.drawn_list) {
+        const auto sep = entry.find('_');
+        if (sep == std::string::npos) continue;
+        int cx = 0, cy = 0;
+        try {
+            cx = std::stoi(entry.substr(0, sep));
+            cy = std::stoi(entry.substr(sep + 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+        // An entry whose cell is no longer built names nothing; keeping it would let the list
+        // grow by one each time the cell is built again.
+        if (g.drawn_grid.get(cx, cy) != 1) continue;
+        if (scr_inside_view(cx * cell_px, cy * cell_px) == 1) {
+            kept.push_back(entry);
+            continue;
+        }
+        bool held_tile = false;
+        for (const engine::Value& handle : g.tile_grid.get(cx, cy).row()) {
+            if (handle.real() <= 0) continue;
+            held_tile = true;
+            engine::tile_delete(handle.whole());
+        }
+        if (held_tile) {
+            g.tile_grid.set(cx, cy, 0.0);
+            g.drawn_grid.set(cx, cy, 0);
+        }
+    }
+    g.drawn_list = std::move(kept);
+}
+
+void game_loop_autosave() {
+    engine::debug_log("Autosave of the player file (slot " + std::to_string(globals().player_slot) + ")");
+}
+
+void game_loop_application_end() {
+    runtime().activate_all();
+    engine::debug_log("Application end: the slot's player, map and interface files are written");
+    scr_handle_free_memory();
+}
