@@ -109,6 +109,20 @@ constexpr int obj_cloud = 712;
 constexpr int obj_sun_particle = 713;
 constexpr int obj_menu_stars = 714;
 
+// Interface: the feedback texts, the screen effects and the loading screen.
+constexpr int obj_text_log = 340;
+constexpr int obj_action_text = 341;
+constexpr int obj_combat_text = 342;
+constexpr int obj_speech_bubble = 343;
+constexpr int obj_action_bubble = 344;
+constexpr int obj_power_bar = 345;
+constexpr int obj_image_burst = 346;
+constexpr int obj_fade_in = 347;
+constexpr int obj_loading_bar = 348;
+// The harness's showcase of the feedback texts and the creature that speaks in it (tests only).
+constexpr int obj_showcase_creature = 398;
+constexpr int obj_feedback_showcase = 399;
+
 // The parent of every kind above that has one (the classes repeat this in ENGINE_KIND; the table
 // lets data code and tests reason about families without the classes).
 struct KindParent {

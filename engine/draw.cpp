@@ -85,9 +85,44 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
         SDL_RenderCopyF(r, texture, &src, &dst);
         return;
     }
-    SDL_FRect dst{float(left), float(top), float(src.w * adx), float(src.h * ady)};
-    SDL_FPoint centre{float(ax - left), float(ay - top)};
-    SDL_RenderCopyExF(r, texture, &src, &dst, -turn, &centre, static_cast<SDL_RendererFlip>(flip));
+    // Turned or mirrored pictures go through two textured triangles: the software renderer would
+    // otherwise build a rotated copy of the whole picture for every draw.
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+    const double rad = -turn * std::numbers::pi / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    // Corners relative to the origin, in target pixels, before turning (y down).
+    const double x0 = -ox * adx, y0 = -oy * ady, x1 = x0 + src.w * adx, y1 = y0 + src.h * ady;
+    float u0 = float(src.x) / tw, v0 = float(src.y) / th;
+    float u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const SDL_Color tint = sdl_color(blend, alpha);
+    // The software rasteriser samples pixel corners where the others sample centres.
+    SDL_RendererInfo info{};
+    const double nudge = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) ? 0.5 : 0.0;
+    auto corner = [&](double cx, double cy, float u, float v) {
+        return SDL_Vertex{SDL_FPoint{float(ax + cx * c - cy * s + nudge), float(ay + cx * s + cy * c + nudge)}, tint,
+                          SDL_FPoint{u, v}};
+    };
+    const SDL_Vertex quad[4] = {corner(x0, y0, u0, v0), corner(x1, y0, u1, v0), corner(x1, y1, u1, v1),
+                                corner(x0, y1, u0, v1)};
+    int out_w = 0, out_h = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(r))
+        SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
+    else
+        SDL_GetRendererOutputSize(r, &out_w, &out_h);
+    float min_x = quad[0].position.x, max_x = min_x, min_y = quad[0].position.y, max_y = min_y;
+    for (const SDL_Vertex& v : quad) {
+        min_x = std::min(min_x, v.position.x), max_x = std::max(max_x, v.position.x);
+        min_y = std::min(min_y, v.position.y), max_y = std::max(max_y, v.position.y);
+    }
+    if (max_x < 0 || max_y < 0 || min_x > out_w || min_y > out_h) return;
+    // The vertex colour carries the tint, so the texture's own modulation must stay neutral.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, texture, quad, 4, indices, 6);
 }
 
 void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double w, double h,

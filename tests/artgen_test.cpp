@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 
 #include "data/sprite_defs.hpp"
 #include "tools/artgen/canvas.hpp"
@@ -98,7 +99,8 @@ TEST(ArtgenBuild, ManifestAgreesWithTheSpriteDefinitions) {
 }
 
 TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
-    const fs::path root = fs::temp_directory_path() / ("quorlan_artgen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // Named by process, so runs of other builds on the same machine never share it.
+    const fs::path root = fs::temp_directory_path() / ("quorlan_artgen_" + std::to_string(::getpid()));
     fs::remove_all(root);
     std::map<std::string, std::string> first;
     for (int run = 0; run < 2; ++run) {
@@ -130,5 +132,145 @@ TEST(ArtgenCanvas, TilingNoiseWrapsAtItsPeriod) {
         for (double x : {0.0, 0.5, 2.75, 6.1}) {
             EXPECT_DOUBLE_EQ(n.fbm(x, y, 3), n.fbm(x + 8, y, 3));
             EXPECT_DOUBLE_EQ(n.fbm(x, y, 3), n.fbm(x, y - 8, 3));
+        }
+}
+
+namespace {
+
+struct Painted {
+    artgen::Registry registry;
+    Painted() { artgen::fill_registry(registry); }
+    artgen::Canvas frame(const std::string& name, int f = 0) const { return artgen::paint_frame_of(registry.painters, name, f); }
+};
+
+const Painted& painted() {
+    static const Painted p;
+    return p;
+}
+
+}  // namespace
+
+class CornerSheet : public ::testing::TestWithParam<const char*> {};
+
+// The tiler cuts quarter (c, r) at (36c + 2, 36r + 2); the gutter around it must repeat its edge, or
+// scaled drawing picks up the neighbouring quarter.
+TEST_P(CornerSheet, GuttersRepeatTheQuarterEdges) {
+    const artgen::Canvas sheet = painted().frame(GetParam());
+    ASSERT_EQ(sheet.width(), 146);
+    ASSERT_EQ(sheet.height(), 218);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const int x0 = 36 * c + 2, y0 = 36 * r + 2;
+            for (int i = 0; i < 32; ++i) {
+                EXPECT_EQ(sheet.get(x0 - 1, y0 + i), sheet.get(x0, y0 + i)) << c << "," << r;
+                EXPECT_EQ(sheet.get(x0 + 32, y0 + i), sheet.get(x0 + 31, y0 + i)) << c << "," << r;
+                EXPECT_EQ(sheet.get(x0 + i, y0 - 1), sheet.get(x0 + i, y0)) << c << "," << r;
+                EXPECT_EQ(sheet.get(x0 + i, y0 + 32), sheet.get(x0 + i, y0 + 31)) << c << "," << r;
+            }
+        }
+}
+
+// Each place of the sheet shows its quarter's situation: the side towards a neighbour that does not
+// belong is open (not opaque, so the neighbour's fill shows through), the rest is ground.
+TEST_P(CornerSheet, EachPlaceOpensTowardsTheNeighboursThatDoNotBelong) {
+    const artgen::Canvas sheet = painted().frame(GetParam());
+    struct Case {
+        int column, row;
+        bool west, north;                  // which way the quarter's outer corner lies
+        bool open_corner, open_vertical_side, open_horizontal_side;
+    };
+    static constexpr Case cases[] = {
+        {0, 2, true, true, true, true, true},   {3, 2, false, true, true, true, true},     // outer
+        {0, 5, true, false, true, true, true},  {3, 5, false, false, true, true, true},
+        {2, 0, true, true, true, false, false}, {3, 0, false, true, true, false, false},   // inner
+        {2, 1, true, false, true, false, false}, {3, 1, false, false, true, false, false},
+        {2, 2, true, true, true, true, false},  {1, 2, false, true, true, true, false},    // horizontal only
+        {2, 5, true, false, true, true, false}, {1, 5, false, false, true, true, false},
+        {0, 4, true, true, true, false, true},  {3, 4, false, true, true, false, true},    // vertical only
+        {0, 3, true, false, true, false, true}, {3, 3, false, false, true, false, true},
+        {2, 4, true, true, false, false, false}, {1, 4, false, true, false, false, false}, // full
+        {2, 3, true, false, false, false, false}, {1, 3, false, false, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.column) + "," + std::to_string(k.row));
+        const int x0 = 36 * k.column + 2, y0 = 36 * k.row + 2;
+        auto at = [&](int u, int v) {  // u, v measured from the quarter's outer corner
+            return sheet.get(x0 + (k.west ? u : 31 - u), y0 + (k.north ? v : 31 - v)).a;
+        };
+        EXPECT_EQ(at(31, 31), 255) << "the corner towards the cell's middle is ground";
+        EXPECT_EQ(at(0, 0) < 255, k.open_corner);
+        EXPECT_EQ(at(20, 0) < 255, k.open_vertical_side);
+        EXPECT_EQ(at(0, 20) < 255, k.open_horizontal_side);
+    }
+}
+
+// Deep water paints its margins with the water fill instead (nothing else would show there next to
+// river), so it is not in this table.
+INSTANTIATE_TEST_SUITE_P(Sheets, CornerSheet,
+                         ::testing::Values("spr_terrain_ground", "spr_terrain_inland", "spr_terrain_shore",
+                                           "spr_terrain_lava", "spr_terrain_shallow_water", "spr_terrain_grass",
+                                           "spr_terrain_river", "spr_terrain_shore_grass", "spr_terrain_tall_grass",
+                                           "spr_terrain_forest", "spr_terrain_snow", "spr_terrain_farm_soil",
+                                           "spr_terrain_snow_rim", "spr_terrain_lava_rim"));
+
+// Edge pieces are cut from a fill at half-cell offsets from the centre fills beside them, so a fill
+// must repeat every 32 px to line up with them.
+TEST(ArtgenTerrain, FillsRepeatEveryHalfCell) {
+    for (const char* name : {"spr_fill_grass", "spr_fill_ground", "spr_fill_snow", "spr_fill_water", "spr_fill_snow_water_edge"}) {
+        SCOPED_TRACE(name);
+        const artgen::Canvas fill = painted().frame(name);
+        ASSERT_EQ(fill.width(), 64);
+        ASSERT_EQ(fill.height(), 64);
+        int mismatches = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                mismatches += fill.get(x, y) != fill.get(x + 32, y);
+                mismatches += fill.get(x, y) != fill.get(x, y + 32);
+                mismatches += fill.get(x, y).a != 255;
+            }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+TEST(ArtgenTerrain, WallPiecesShowEveryCornerPlaceAndLeaveTheUnusedOnesEmpty) {
+    for (const char* name : {"spr_wall_cave", "spr_wall_cliff"})
+        for (int f = 0; f < 24; ++f) {
+            const artgen::Canvas frame = painted().frame(name, f);
+            int solid = 0;
+            for (const artgen::Color& p : frame.pixels()) solid += p.a > 0;
+            const bool unused = f == 0 || f == 1 || f == 4 || f == 5;
+            EXPECT_EQ(solid == 0, unused) << name << " frame " << f;
+        }
+}
+
+// Every joined side of a fence or wall piece reaches its cell edge, where the neighbour's arm starts;
+// a side that is not joined stays clear of it.
+TEST(ArtgenTerrain, DefenceFramesReachTheEdgesTheyJoin) {
+    struct Join {
+        int frame;
+        bool left, right, up, down;
+    };
+    static constexpr Join joins[] = {
+        {0, false, false, false, false}, {5, true, false, false, false},  {4, false, true, false, false},
+        {3, false, false, true, false},  {2, false, false, false, true},  {7, false, false, true, true},
+        {9, true, false, false, true},   {8, false, true, false, true},   {12, false, true, true, false},
+        {13, true, false, true, false},  {10, true, true, true, false},   {17, true, false, true, true},
+        {18, false, true, true, true},   {14, true, true, true, true},    {1, true, true, false, false},
+        {19, true, true, false, false},  {6, true, true, false, true},    {20, true, true, false, true},
+    };
+    for (const char* name : {"spr_fence", "spr_wall_block"})
+        for (const Join& j : joins) {
+            SCOPED_TRACE(std::string(name) + " frame " + std::to_string(j.frame));
+            const artgen::Canvas f = painted().frame(name, j.frame);
+            const int top = f.height() - 32;  // the wall block rises above its cell
+            auto any = [&](int x0, int y0, int dx, int dy, int n) {
+                for (int i = 0; i < n; ++i)
+                    if (f.get(x0 + dx * i, y0 + dy * i).a > 0) return true;
+                return false;
+            };
+            EXPECT_EQ(any(0, top, 0, 1, 32), j.left);
+            EXPECT_EQ(any(31, top, 0, 1, 32), j.right);
+            EXPECT_EQ(any(0, 0, 1, 0, 32), j.up);
+            EXPECT_EQ(any(0, f.height() - 1, 1, 0, 32), j.down);
         }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +86,8 @@ int run_harness(const std::filesystem::path& dir, const std::string& script_text
 }
 
 std::filesystem::path scratch(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("quorlan-scenario-" + name);
+    // Named by the process too, so two test runs at once never share a folder.
+    return std::filesystem::temp_directory_path() / ("quorlan-scenario-" + std::to_string(::getpid()) + "-" + name);
 }
 
 TEST(Script, HarnessStopsABadScriptWithStatusTwo) {
@@ -149,3 +151,23 @@ TEST(PlaceholderTap, TheScreenshotHasTheInterfaceOverTheWorld) {
 }
 
 }  // namespace
+
+// ---- what scenario.art_sample left in its folder ----
+
+TEST(ArtSample, FourWalkersOverTheSampleWorld) {
+    std::ifstream in("art_sample.json");
+    ASSERT_TRUE(in) << "run by ctest after scenario.art_sample";
+    nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["scene"], "room_art_sample");
+    EXPECT_EQ(dump["instances"]["obj_art_sample_walker"], 4);
+
+    engine::Pixels shot = engine::image_read_pixels("art_sample.png");
+    ASSERT_EQ(shot.width, 800);
+    std::set<int> seen;
+    for (int y = 0; y < shot.height; y += 2)
+        for (int x = 0; x < shot.width; x += 2)
+            seen.insert(engine::make_color_rgb(shot.red(x, y), shot.green(x, y), shot.blue(x, y)));
+    // Terrain, trees, fences and four dressed characters: pixel art keeps to small palettes, but a
+    // blank or failed frame has only a handful of colours.
+    EXPECT_GT(seen.size(), 60u);
+}

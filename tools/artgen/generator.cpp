@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -20,16 +21,18 @@
 
 namespace artgen {
 
-Registry make_registry() {
-    Registry r;
+void fill_registry(Registry& r) {
     add_terrain_painters(r);
     add_effect_painters(r);
     add_resource_painters(r);
     add_object_painters(r);
+    add_creature_painters(r);
+    add_item_painters(r);
     add_misc_files(r);
+    add_character_files(r);
     add_sample_world(r);
     add_interface_menu_painters(r);
-    return r;
+    add_interface_feedback_painters(r);
 }
 
 namespace {
@@ -100,7 +103,13 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
         paint_fallback(def, strip);
     }
     measure_bbox(def, strip, p.entry.bbox);
-    p.first_frame = get_frame(strip, 0, def.width);
+    // The contact sheet shows the first frame, or the first with anything on it (wall pieces leave
+    // their first frames empty).
+    for (int f = 0; f < def.frames; ++f) {
+        p.first_frame = get_frame(strip, f, def.width);
+        if (std::any_of(p.first_frame.pixels().begin(), p.first_frame.pixels().end(), [](Color c) { return c.a > 0; })) break;
+    }
+    if (p.first_frame.width() == 0) p.first_frame = get_frame(strip, 0, def.width);
     p.error = write_png(asset_dir + "/" + p.entry.file, strip);
     if (p.error.empty() && def.precise) p.error = write_mask(asset_dir + "/" + p.entry.file + ".mask", def, strip);
     return p;
@@ -136,7 +145,8 @@ Result generate(const Options& options) {
     // Loads the PNG codec once, before any thread saves.
     IMG_Init(IMG_INIT_PNG);
 
-    const Registry registry = make_registry();
+    Registry registry;
+    fill_registry(registry);
     std::vector<data::SpriteDef> defs;
     {
         const auto all = data::all_sprite_defs();

@@ -24,8 +24,8 @@ struct Result {
     std::string error;  // "" unless the run could not complete
 };
 
-// Every painter family, registered.
-Registry make_registry();
+// Registers every painter family.
+void fill_registry(Registry& r);
 
 // Paints every sprite of data::all_sprite_defs(), the file images and the sounds into the asset
 // directory and writes manifest.json last, so a manifest never lists a file that was not written.

@@ -1,7 +1,9 @@
 #include "tools/artgen/registry.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/png.hpp"
@@ -30,6 +32,30 @@ bool FileSink::save_png(const std::string& relative, const Canvas& image) {
     return true;
 }
 
+void FileSink::save_all(std::size_t count, const std::function<std::pair<std::string, Canvas>(std::size_t)>& paint) {
+    std::vector<std::pair<std::string, std::string>> done(count);  // name, error
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            auto [name, image] = paint(i);
+            done[i] = {name, write_png(asset_dir_ + "/" + name, image)};
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    for (const auto& [name, error] : done) {
+        if (error.empty()) {
+            written_.push_back(name);
+            continue;
+        }
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        ++failures_;
+    }
+}
+
 bool FileSink::paint_sprite(const std::string& name, data::SpriteDef* def, Canvas* strip) const {
     for (const data::SpriteDef& d : data::all_sprite_defs()) {
         if (name != d.name) continue;
@@ -48,6 +74,10 @@ Canvas FileSink::sprite_frame(const std::string& name, int frame) const {
     Canvas strip;
     if (!paint_sprite(name, &def, &strip)) return {};
     return get_frame(strip, std::clamp(frame, 0, def.frames - 1), def.width);
+}
+
+Canvas paint_frame_of(const PainterTable& painters, const std::string& name, int frame) {
+    return FileSink("", &painters).sprite_frame(name, frame);
 }
 
 }  // namespace artgen

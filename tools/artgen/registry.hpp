@@ -44,6 +44,9 @@ public:
         : asset_dir_(std::move(asset_dir)), painters_(painters) {}
     // `relative` like "misc/score_screen.png". Returns false (and prints why) if it could not be written.
     bool save_png(const std::string& relative, const Canvas& image);
+    // Paints and saves `count` images on all cores; paint(i) gives image i and its relative name.
+    // They are recorded in index order, so the manifest is the same however the work is split.
+    void save_all(std::size_t count, const std::function<std::pair<std::string, Canvas>(std::size_t)>& paint);
     const std::vector<std::string>& written() const { return written_; }
     const std::string& asset_dir() const { return asset_dir_; }
     int failures() const { return failures_; }
@@ -62,10 +65,20 @@ private:
 
 using FileWriter = std::function<void(FileSink& sink)>;
 
-// Who paints what. Each painter family registers itself here; see painters/painters.hpp.
+// Who paints what. Each painter family registers itself here; see painters/painters.hpp. It stays
+// where it was made, so a painter may keep a pointer to the table to paint other sprites into its own
+// (an item icon showing the object it places).
 struct Registry {
+    Registry() = default;
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
     PainterTable painters;
     std::vector<FileWriter> file_writers;
 };
+
+// Paints frame `frame` of the sprite `name` (as defined in data::all_sprite_defs()) with its painter,
+// or the fallback. Returns an empty canvas for an unknown name.
+Canvas paint_frame_of(const PainterTable& painters, const std::string& name, int frame);
 
 }  // namespace artgen

@@ -5,7 +5,7 @@
 #include "tools/artgen/canvas.hpp"
 
 // Text in pictures (the contact sheet's labels, words on tutorial pictures), in DejaVu Sans, the only
-// font the game ships with.
+// font the game ships with. Safe to call from painters on any thread.
 namespace artgen {
 
 struct TextStyle {

@@ -8,15 +8,17 @@ namespace artgen::terrain {
 
 namespace {
 
-int wrap(int v) { return ((v % period_art) + period_art) % period_art; }
+int wrap(int v, int period = period_art) { return ((v % period) + period) % period; }
 
-// Value noise that repeats every period_art pixels; `cell` (a divisor of 16) is the lattice spacing.
-double pnoise(int x, int y, std::uint32_t seed, int cell) {
-    const Noise n(seed, period_art / cell);
-    return n.value((wrap(x) + 0.5) / cell, (wrap(y) + 0.5) / cell);
+// Value noise that repeats every `period` pixels; `cell` (a divisor of it) is the lattice spacing.
+double pnoise(int x, int y, std::uint32_t seed, int cell, int period = period_art) {
+    const Noise n(seed, period / cell);
+    return n.value((wrap(x, period) + 0.5) / cell, (wrap(y, period) + 0.5) / cell);
 }
 
-std::uint32_t phash(int x, int y, std::uint32_t seed) { return hash_xy(wrap(x), wrap(y), seed); }
+std::uint32_t phash(int x, int y, std::uint32_t seed, int period = period_art) {
+    return hash_xy(wrap(x, period), wrap(y, period), seed);
+}
 
 // Two ramp steps mixed by ordered dither: what keeps large flat areas from looking flat.
 Color dithered(const Ramp& r, int lo, double level, int x, int y) {
@@ -135,7 +137,10 @@ Canvas paint_quarter(const Material& m, Quadrant q, Situation s) {
                 } else if (m.face_height > 0 && f.sd(x, y + 1) >= 0 && foot_below(y + 1)) {
                     e.lip = true;
                 }
-                Color c = e.face && m.face_texture ? m.face_texture(x, y) : m.texture(x, y);
+                // Cell-period textures: each quadrant shows its own quarter of the cell's texture.
+                const int tx = x + (m.cell_period && !f.west() ? quarter_art : 0);
+                const int ty = y + (m.cell_period && !f.north() ? quarter_art : 0);
+                Color c = e.face && m.face_texture ? m.face_texture(tx, ty) : m.texture(tx, ty);
                 if (m.edge) c = m.edge(c, e);
                 out.set(x, y, c);
             } else {
@@ -195,12 +200,14 @@ namespace {
 
 // Fine noise only (lattice 4 and 2): a lattice of 8 would put two blobs in every period, which the
 // eye picks up as a checkerboard across the map.
-double fine(int x, int y, std::uint32_t seed) {
-    return 0.6 * pnoise(x, y, seed, 4) + 0.4 * pnoise(x, y, seed + 1, 2);
+double fine(int x, int y, std::uint32_t seed, int period = period_art) {
+    return 0.6 * pnoise(x, y, seed, 4, period) + 0.4 * pnoise(x, y, seed + 1, 2, period);
 }
 
 // A sparse speck: true at about one pixel in `one_in`.
-bool speck(int x, int y, std::uint32_t seed, std::uint32_t one_in) { return phash(x, y, seed) % one_in == 0; }
+bool speck(int x, int y, std::uint32_t seed, std::uint32_t one_in, int period = period_art) {
+    return phash(x, y, seed, period) % one_in == 0;
+}
 
 // Cellular noise that repeats every period: one feature point in each 4 x 4 block. Gives the
 // distances to the nearest and second nearest points and the offset from the nearest, which is what
@@ -211,11 +218,12 @@ struct Cells {
     std::uint32_t id;
 };
 
-Cells cells(int x, int y, std::uint32_t seed) {
-    constexpr int block = 4, blocks = period_art / block;
-    const double px = wrap(x) + 0.5, py = wrap(y) + 0.5;
+Cells cells(int x, int y, std::uint32_t seed, int period = period_art) {
+    constexpr int block = 4;
+    const int blocks = period / block;
+    const double px = wrap(x, period) + 0.5, py = wrap(y, period) + 0.5;
     Cells c{1e9, 1e9, 0, 0, 0};
-    const int bx = wrap(x) / block, by = wrap(y) / block;
+    const int bx = wrap(x, period) / block, by = wrap(y, period) / block;
     for (int j = -1; j <= 1; ++j)
         for (int i = -1; i <= 1; ++i) {
             const int cx = bx + i, cy = by + j;
@@ -437,45 +445,49 @@ Texture texture_lava_rim() {
 
 Texture texture_rock_top() {
     return [](int x, int y) {
-        // Boulders: each lit on its top-left, shaded on its bottom-right, dark cracks between.
-        const Cells c = cells(x, y, 171);
-        if (c.f2 - c.f1 < 0.9) return pal::stone[0];
-        const double light = -(c.dx + c.dy) / 3.0 + (c.id % 3 == 0 ? 0.25 : 0.0);
-        if (light > 0.45) return pal::stone[3];
-        if (light > -0.1) return dither(x, y, 0.5) ? pal::stone[2] : pal::stone[3];
-        if (light > -0.6) return pal::stone[2];
-        return pal::stone[1];
+        // The top of a rock mass: dark and lumpy with a few lit stones, nothing regular enough to show
+        // the period.
+        const double n = fine(x, y, 171, cell_period_art);
+        Color c = dithered(pal::stone, 1, smooth(0.3, 0.75, n), x, y);
+        if (n < 0.3) c = dither(x, y, 0.5) ? pal::stone[0] : pal::stone[1];
+        const Cells cl = cells(x, y, 172, cell_period_art);
+        if (cl.id % 4 == 0) {
+            // A loose stone: lit on its top-left, shaded below.
+            if (cl.f1 < 1.6) c = (cl.dx + cl.dy < -0.5) ? pal::stone[4] : (cl.dx + cl.dy > 0.8) ? pal::stone[1] : pal::stone[3];
+        }
+        if (speck(x, y, 173, 53, cell_period_art)) c = pal::stone[3];
+        return c;
     };
 }
 
 Texture texture_rock_face() {
     return [](int x, int y) {
         // Vertical strata.
-        const double n = pnoise(x, y, 181, 2) * 0.4 + pnoise(x, 0, 182, 2) * 0.6;
+        const double n = pnoise(x, y, 181, 2, cell_period_art) * 0.4 + pnoise(x, 0, 182, 2, cell_period_art) * 0.6;
         Color c = dithered(pal::stone, 1, smooth(0.3, 0.7, n), x, y);
-        if (phash(x, 0, 183) % 5 == 0) c = pal::stone[0];
+        if (phash(x, 0, 183, cell_period_art) % 5 == 0) c = pal::stone[0];
         return c;
     };
 }
 
 Texture texture_cliff_top() {
     return [](int x, int y) {
-        const double n = fine(x, y, 191);
+        const double n = fine(x, y, 191, cell_period_art);
         // Wind-cropped turf over rock.
         Color c = dither(x, y, smooth(0.3, 0.75, n)) ? pal::pine[4] : pal::pine[3];
         if (n < 0.28) c = dither(x, y, 0.5) ? pal::stone[3] : pal::pine[3];
-        if (speck(x, y, 192, 19)) c = pal::pine[5];
-        else if (speck(x, y - 1, 192, 19)) c = pal::pine[2];
+        if (speck(x, y, 192, 19, cell_period_art)) c = pal::pine[5];
+        else if (speck(x, y - 1, 192, 19, cell_period_art)) c = pal::pine[2];
         return c;
     };
 }
 
 Texture texture_cliff_face() {
     return [](int x, int y) {
-        const double n = pnoise(x, y, 201, 2) * 0.4 + pnoise(x, 0, 202, 2) * 0.6;
+        const double n = pnoise(x, y, 201, 2, cell_period_art) * 0.4 + pnoise(x, 0, 202, 2, cell_period_art) * 0.6;
         const Color a = mix(pal::dirt[1], pal::stone[2], 0.5), b = mix(pal::dirt[2], pal::stone[3], 0.5);
         Color c = dither(x, y, smooth(0.3, 0.7, n)) ? b : a;
-        if (phash(x, 0, 203) % 4 == 0) c = mix(pal::dirt[0], pal::stone[1], 0.5);
+        if (phash(x, 0, 203, cell_period_art) % 4 == 0) c = mix(pal::dirt[0], pal::stone[1], 0.5);
         return c;
     };
 }
@@ -720,6 +732,7 @@ Material material_cave_wall() {
     Material m;
     m.texture = texture_rock_top();
     m.face_texture = texture_rock_face();
+    m.cell_period = true;
     m.face_height = 7;
     m.seed = 216;
     m.margin = 1.5;
@@ -742,6 +755,7 @@ Material material_cliff() {
     Material m;
     m.texture = texture_cliff_top();
     m.face_texture = texture_cliff_face();
+    m.cell_period = true;
     m.face_height = 8;
     m.seed = 217;
     m.margin = 1.5;

@@ -17,6 +17,8 @@ namespace artgen::terrain {
 
 constexpr int quarter_art = 16;  // art pixels; 32 world pixels
 constexpr int period_art = 16;   // every terrain texture repeats every 16 art pixels (32 world px)
+// Wall pieces are never mixed with fills, so their textures may repeat only once a cell.
+constexpr int cell_period_art = 32;
 
 enum class Quadrant { nw, ne, sw, se };
 enum class Situation { outer = 1, inner = 2, horizontal = 3, vertical = 4, full = 5 };
@@ -59,6 +61,9 @@ struct Material {
     // Walls: height of the south face in art px (0: a flat material).
     int face_height = 0;
     Texture face_texture;
+    // The texture repeats every cell_period_art pixels and each quadrant samples its own quarter of
+    // it (walls only: a fill beside them would not line up).
+    bool cell_period = false;
 };
 
 // One quarter, 16 x 16 art pixels.
