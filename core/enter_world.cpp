@@ -14,6 +14,7 @@
 #include "engine/runtime.hpp"
 #include "engine/textures.hpp"
 #include "interface/gui_reinit.hpp"
+#include "interface/text_log.hpp"
 #include "interface/toggle_gui.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ constexpr std::array<Essential, 17> essentials{{
     {"obj_button_bar", false, nullptr},
     {"obj_action_click", false, nullptr},
     {"obj_hotbar", false, nullptr},
-    {"obj_text_log", false, nullptr},
+    {"obj_text_log", false, create_if_missing<obj_text_log>},
     {"obj_modifiers", false, nullptr},
     {"obj_handle_click", false, nullptr},
     {"obj_handle_shortcuts", false, nullptr},

@@ -41,7 +41,7 @@ int player_facing(const engine::Instance& player) { return 6; }
 bool creature_fights_player(const engine::Instance& player) { return false; }
 
 bool loading_screen_exists() {
-    return runtime().exists(globals().loading_bar);
+    return runtime().count(kinds::obj_loading_bar) > 0;
 }
 
 engine::Instance* living_player() {

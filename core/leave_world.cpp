@@ -7,6 +7,7 @@
 #include "engine/runtime.hpp"
 #include "engine/textures.hpp"
 #include "engine/tiles.hpp"
+#include "interface/fade_in.hpp"
 #include "world/map_grids.hpp"
 
 namespace {
@@ -15,11 +16,14 @@ using engine::runtime;
 
 constexpr int music_fade_timer = 2;  // the sound controller fades the music out on its next frame
 
-// ---- parts of the world still to come ----
+// ---- a part of the world still to come ----
 // The lighting system frees its light map and lights (lsys_free).
 void free_lighting() {}
-// The black cover that clears once the menu scene is up.
-void start_fade_in() {}
+// The black cover that clears once the menu is up; it is made before the scene changes, so it
+// must outlive the change.
+void start_fade_in() {
+    runtime().create<obj_fade_in>(0, 0)->persistent = true;
+}
 
 void free_target(int& target) {
     if (engine::target_exists(target)) engine::target_free(target);

@@ -15,6 +15,7 @@
 #include "engine/textures.hpp"
 #include "engine/tiles.hpp"
 #include "interface/game_menu.hpp"
+#include "interface/loading_bar.hpp"
 #include "tests/game_core_fixture.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/map_grids.hpp"
@@ -193,7 +194,7 @@ TEST_F(GameLoop, NoMenuWhileDebuggingOrLoading) {
     test_world::run_frames(3);
     EXPECT_EQ(runtime().count<obj_game_menu>(), 0);
     globals().debug_active = 0;
-    globals().loading_bar = loop()->id();
+    globals().loading_bar = runtime().create<obj_loading_bar>(0, 0)->id();
     test_world::run_frames(3);
     EXPECT_EQ(runtime().count<obj_game_menu>(), 0);
 }

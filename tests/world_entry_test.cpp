@@ -48,7 +48,7 @@ TEST_F(WorldEntry, ThreeFramesLaterTheGameRunsWithOneOfEachSingleton) {
     EXPECT_EQ(g.ingame, 1);
     EXPECT_EQ(live(kinds::obj_enter_world), 0);
     for (engine::KindId kind : {kinds::obj_camera, kinds::obj_player, kinds::obj_game_loop, kinds::obj_mouse,
-                                kinds::obj_handle_world_time})
+                                kinds::obj_text_log, kinds::obj_handle_world_time})
         EXPECT_EQ(live(kind), 1) << kind;
     // The player stands at its saved place, and the camera was put on it.
     EXPECT_EQ(player()->x, 7 * 64 + 32);
@@ -207,6 +207,7 @@ TEST_F(LeavingTheWorld, TwoExitRequestsWithinFiveFramesTearDownOnceAndReachTheMe
     EXPECT_EQ(live(kinds::obj_sound_controller), 0);
     EXPECT_EQ(live(kinds::obj_handle_exit), 0);
     EXPECT_EQ(runtime().current_scene(), room_menu);
+    EXPECT_EQ(live(kinds::obj_fade_in), 1);
     test_world::run_frames(3);
     EXPECT_EQ(live(kinds::obj_menu_persistance), 1);
     EXPECT_EQ(globals().player_slot, 0);
