@@ -50,8 +50,10 @@ void obj_camera::on_end_step() {
     // easing goes on from.
     if (engine::round(eased_x_) != v.x) eased_x_ = v.x;
     if (engine::round(eased_y_) != v.y) eased_y_ = v.y;
-    eased_x_ = clamp_to_scene(((ease_share - 1) * eased_x_ + x - v.width / 2) / ease_share, v.width, rt.scene_width());
-    eased_y_ = clamp_to_scene(((ease_share - 1) * eased_y_ + y - v.height / 2) / ease_share, v.height, rt.scene_height());
+    eased_x_ = clamp_to_scene(((ease_share - 1) * eased_x_ + x - v.width / 2) / ease_share, v.width,
+                              rt.scene_width());
+    eased_y_ = clamp_to_scene(((ease_share - 1) * eased_y_ + y - v.height / 2) / ease_share, v.height,
+                              rt.scene_height());
     v.x = engine::round(eased_x_);
     v.y = engine::round(eased_y_);
 }

@@ -44,7 +44,7 @@ bool loading_screen_exists() {
     return runtime().count(kinds::obj_loading_bar) > 0;
 }
 
-engine::Instance* living_player() {
+engine::Instance* player_instance() {
     return runtime().first(kinds::obj_player);
 }
 
@@ -73,7 +73,8 @@ nlohmann::json dump_game() {
 
 void obj_game_loop::on_create() {
     Globals& g = globals();
-    if (!engine::target_exists(g.gui_surface)) g.gui_surface = engine::target_create(engine::gui_width(), engine::gui_height());
+    if (!engine::target_exists(g.gui_surface))
+        g.gui_surface = engine::target_create(engine::gui_width(), engine::gui_height());
     g.gui_draw = 1;
     engine::add_dump_section("game", dump_game);
 }
@@ -121,7 +122,7 @@ void obj_game_loop::on_begin_step() {
     check_focus();
     if (!timer_running(cull_timer)) set_timer(cull_timer, cull_period_frames);
 
-    engine::Instance* player = living_player();
+    engine::Instance* player = player_instance();
     if (player && overall_health() > 0) {
         stream_map(*player);
         if (g.control_down == 1 && player->speed() <= 0 && g.action_wait <= 0 && g.action_active == 0) {
@@ -160,7 +161,7 @@ void obj_game_loop::on_timer(int n) {
 
 void obj_game_loop::combat_check() {
     Globals& g = globals();
-    engine::Instance* player = living_player();
+    engine::Instance* player = player_instance();
     if (player && action_flag(af::is_acting).real() == 0 && !player_swinging_back(*player)) g.damage_list.clear();
     g.player_array[pa::in_combat] = player && creature_fights_player(*player) ? 1 : 0;
 }
