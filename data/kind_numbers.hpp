@@ -41,6 +41,11 @@ constexpr int obj_cliff_steps = 244;
 
 // The auto-tiled wall pieces of caves and cliffs.
 constexpr int wall_piece_parent = 250;
+constexpr int obj_cave = 251;
+constexpr int obj_cliff = 252;
+
+// The lighting controller of the world.
+constexpr int obj_lighting_control = 260;
 
 // Core: the frame-time object, the pointer, the sound controller, the interface rebuilder.
 constexpr int obj_handle_delta = 101;
@@ -130,7 +135,7 @@ struct KindParent {
     int parent;
 };
 
-inline constexpr std::array<KindParent, 30> kind_parents{{
+inline constexpr std::array<KindParent, 32> kind_parents{{
     {tree_object, obj_resource_parent},
     {obj_resource_grow_framework, obj_resource_parent},
     {obj_resource_mining_rock, obj_resource_parent},
@@ -144,6 +149,8 @@ inline constexpr std::array<KindParent, 30> kind_parents{{
     {obj_cave_entrance, obj_object_parent},
     {obj_cave_exit, obj_object_parent},
     {obj_cliff_steps, obj_object_parent},
+    {obj_cave, wall_piece_parent},
+    {obj_cliff, wall_piece_parent},
     {obj_pickup_object, obj_object_parent},
     {obj_torch_generic, obj_object_parent},
     {obj_object_generic, obj_object_parent},

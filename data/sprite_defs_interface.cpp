@@ -42,7 +42,8 @@ constexpr SpriteDef defs[] = {
     {spr::splash_logo, "spr_splash_logo", 1, 320, 112, 160, 56, false},
     {spr::cloud, "spr_cloud", 4, 128, 64, 64, 32, false},
     {spr::sun, "spr_sun", 1, 96, 96, 48, 48, false},
-    {spr::sun_beam, "spr_sun_beam", 1, 128, 16, 64, 8, false},
+    {spr::sun_beam, "spr_sun_beam", 1, 8, 2, 4, 1, false},
+    {spr::sun_puff, "spr_sun_puff", 4, 64, 64, 32, 32, false},
     // Feedback texts, screen effects and the loading screen.
     {spr::spch_corner, "spr_spch_corner", 4, 14, 14, 7, 7, false},
     {spr::spch_left_flick, "spr_spch_left_flick", 1, 14, 12, 1, 11, false},

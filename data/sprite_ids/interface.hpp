@@ -36,6 +36,8 @@ constexpr int splash_logo = 1541;
 constexpr int cloud = 1542;
 constexpr int sun = 1543;
 constexpr int sun_beam = 1544;
+// A soft puff of the sun's glow in four turns, so the glow varies without drawing rotated.
+constexpr int sun_puff = 1545;
 
 // ---- feedback texts, screen effects and the loading screen (1700-1799) ----
 // A speech bubble's corners, one frame per corner (top left, top right, bottom left, bottom
