@@ -16,6 +16,8 @@
 #include "interface/gui_reinit.hpp"
 #include "interface/text_log.hpp"
 #include "interface/toggle_gui.hpp"
+#include "world/lighting.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -28,11 +30,7 @@ constexpr double avoid_max_turn_deg = 45;
 constexpr int avoid_look_ahead_steps = 25;
 constexpr double avoid_turn_step_deg = 25;
 
-// ---- parts of the world still to come ----
-// The lighting system starts with its quality (lsys_init).
-void start_lighting(double quality) {}
-// Brings one resource cell to life (the map streaming's scr_add_resource).
-void build_resource_cell(int column, int row) {}
+// ---- a part of the game still to come ----
 // The derived vitals for the interface (scr_update_player_health).
 void update_player_health() {}
 
@@ -53,7 +51,7 @@ struct Essential {
 // them and the weather after.
 constexpr std::array<Essential, 17> essentials{{
     {"obj_game_loop", false, create_if_missing<obj_game_loop>},
-    {"obj_lighting_control", false, nullptr},
+    {"obj_lighting_control", false, create_if_missing<obj_lighting_control>},
     {"obj_spawn_phantoms", false, nullptr},
     {"obj_button_bar", false, nullptr},
     {"obj_action_click", false, nullptr},
@@ -147,7 +145,7 @@ void obj_enter_world::on_create() {
     Globals& g = globals();
     visible = false;
     engine::textures_flush();
-    start_lighting(g.light_quality);
+    lsys_init(g.light_quality);
     scr_toggle_gui(0);
     g.intro_interstitial = 0;
     set_timer(essentials_timer, 1);
@@ -160,7 +158,7 @@ void obj_enter_world::on_timer(int n) {
         // Armed with 1 here it would fire in this same timer phase; the singletons get a frame first.
         set_timer(out_of_view_timer, 2);
     } else if (n == out_of_view_timer) {
-        for (const auto& [column, row] : cells_living_out_of_view()) build_resource_cell(column, row);
+        for (const auto& [column, row] : cells_living_out_of_view()) scr_add_resource(column, row);
         globals().ingame = 1;
         scr_reset_gui_positions();
         runtime().destroy(this);

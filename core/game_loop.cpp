@@ -6,19 +6,20 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
-#include "core/inside_view.hpp"
 #include "core/leave_world.hpp"
 #include "core/records.hpp"
 #include "crafting/find_target.hpp"
+#include "creatures/creature_parent.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
 #include "engine/dump.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
+#include "engine/math.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
-#include "engine/tiles.hpp"
 #include "interface/game_menu.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -35,10 +36,21 @@ bool pause_layer_exists() { return false; }
 void start_death_scene() {}
 // The character's surfaces are rebuilt by their own task once the paperdoll draws them.
 void rebuild_lost_character_surfaces() {}
-// The player's back-swing flag and facing, and a creature's target, once those kinds carry them.
+// The player's back-swing flag and facing, once the player kind carries them.
 bool player_swinging_back(const engine::Instance& player) { return false; }
 int player_facing(const engine::Instance& player) { return 6; }
-bool creature_fights_player(const engine::Instance& player) { return false; }
+
+// An animal whose current target is a player and that stands within reach of this one.
+bool creature_fights_player(const engine::Instance& player) {
+    bool fighting = false;
+    runtime().each<ai_type_animal>([&](const ai_type_animal& creature) {
+        const engine::Instance* target = runtime().find(static_cast<int>(creature.cell(od::current_target)));
+        if (target && target->is_a(kinds::obj_player) &&
+            engine::point_distance(creature.x, creature.y, player.x, player.y) <= obj_game_loop::combat_reach_px)
+            fighting = true;
+    });
+    return fighting;
+}
 
 bool loading_screen_exists() {
     return runtime().count(kinds::obj_loading_bar) > 0;
@@ -90,14 +102,14 @@ void obj_game_loop::check_focus() {
 void obj_game_loop::stream_map(const engine::Instance& player) {
     if (draw_control == 0) {
         if (std::abs(player.x - store_x) > redraw_distance_px || std::abs(player.y - store_y) > redraw_distance_px) {
-            game_loop_draw_map();
+            scr_draw_map(0);
             ++map_builds;
             store_x = player.x;
             store_y = player.y;
             draw_control = 1;
         }
     } else {
-        game_loop_free_resources(clear_type);
+        scr_free_resouces(clear_type);
         clear_type = (clear_type + 1) % free_class_count;
         draw_control = 0;
     }
@@ -152,7 +164,7 @@ void obj_game_loop::on_timer(int n) {
         case autosave_timer: game_loop_autosave(); break;
         case combat_timer: combat_check(); break;
         case cull_timer:
-            game_loop_cull_tiles();
+            scr_cull_tiles();
             scr_update_score();
             break;
         default: break;
@@ -181,10 +193,6 @@ void obj_game_loop::on_app_end() {
     game_loop_application_end();
 }
 
-// The map streaming comes with the world's own issue; until then a build and a hand-back do nothing.
-void game_loop_draw_map() {}
-void game_loop_free_resources(int free_class) {}
-
 void scr_action_wait(double seconds) {
     Globals& g = globals();
     g.action_wait = static_cast<int>(std::lround(seconds * engine::room_speed));
@@ -196,41 +204,6 @@ void scr_update_score() {
     double sum = 0;
     for (int field = st::nights_survived; field < st::score; ++field) sum += s[static_cast<std::size_t>(field)].real();
     s[st::score] = sum;
-}
-
-void game_loop_cull_tiles() {
-    Globals& g = globals();
-    const double cell_px = g.tile_size;
-    std::vector<std::string> kept;
-    for (const std::string& entry : g.drawn_list) {
-        const auto sep = entry.find('_');
-        if (sep == std::string::npos) continue;
-        int cx = 0, cy = 0;
-        try {
-            cx = std::stoi(entry.substr(0, sep));
-            cy = std::stoi(entry.substr(sep + 1));
-        } catch (const std::exception&) {
-            continue;
-        }
-        // An entry whose cell is no longer built names nothing; keeping it would let the list
-        // grow by one each time the cell is built again.
-        if (g.drawn_grid.get(cx, cy) != 1) continue;
-        if (scr_inside_view(cx * cell_px, cy * cell_px) == 1) {
-            kept.push_back(entry);
-            continue;
-        }
-        bool held_tile = false;
-        for (const engine::Value& handle : g.tile_grid.get(cx, cy).row()) {
-            if (handle.real() <= 0) continue;
-            held_tile = true;
-            engine::tile_delete(handle.whole());
-        }
-        if (held_tile) {
-            g.tile_grid.set(cx, cy, 0.0);
-            g.drawn_grid.set(cx, cy, 0);
-        }
-    }
-    g.drawn_list = std::move(kept);
 }
 
 void game_loop_autosave() {

@@ -7,7 +7,7 @@
 // builds the map around a living player after a move of more than 16 pixels (and hands back one
 // class of out-of-view instances in the frame after), starts the action-key search, serves the
 // interface-layer cache and notices the player's death. Its timers reset the pickup wait, autosave,
-// check whether a creature fights the player, and cull far tiles. Made on entering the world; it
+// check whether a creature fights the player, and cull far tiles (then sum the score). Made on entering the world; it
 // goes with the world, and saves the slot when the application ends.
 class obj_game_loop : public engine::Instance {
     ENGINE_KIND(obj_game_loop, engine::Instance, kinds::obj_game_loop)
@@ -49,15 +49,6 @@ private:
 void scr_action_wait(double seconds);
 // The score is the sum of the nine counters before it.
 void scr_update_score();
-// The tile cull: cells built around the view whose corner lies beyond the view and its margin lose
-// their tiles and become unbuilt.
-void game_loop_cull_tiles();
-
-// Builds the map around the view (scr_draw_map with 0), and hands the out-of-view instances of one
-// free class back to the map (scr_free_resouces).
-void game_loop_draw_map();
-void game_loop_free_resources(int free_class);
-
 // The 30-second autosave of the player file.
 void game_loop_autosave();
 // The application closes during play: everything is woken so that the write-back sees it all,

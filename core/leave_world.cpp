@@ -8,7 +8,9 @@
 #include "engine/textures.hpp"
 #include "engine/tiles.hpp"
 #include "interface/fade_in.hpp"
+#include "world/lighting.hpp"
 #include "world/map_grids.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -16,9 +18,6 @@ using engine::runtime;
 
 constexpr int music_fade_timer = 2;  // the sound controller fades the music out on its next frame
 
-// ---- a part of the world still to come ----
-// The lighting system frees its light map and lights (lsys_free).
-void free_lighting() {}
 // The black cover that clears once the menu is up; it is made before the scene changes, so it
 // must outlive the change.
 void start_fade_in() {
@@ -37,11 +36,11 @@ void tear_down(bool keep_spawn_and_drawn) {
     for (engine::Instance* controller : runtime().all(kinds::obj_sound_controller))
         controller->set_timer(music_fade_timer, 1);
 
+    scr_clear_tiles();
     scr_destroy_grids();
-    // Every tile goes, whatever its depth: tiles outlive scene changes, so none may be left for the
-    // menu to show.
+    // Tiles outlive scene changes: whatever else placed one, none may be left for the next scene.
     engine::tile_delete_all();
-    free_lighting();
+    lsys_free();
     g.AI_grid.reset();
     g.water_grid.reset();
 

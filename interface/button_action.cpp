@@ -4,7 +4,6 @@
 
 #include "core/camera.hpp"
 #include "core/display_scaling.hpp"
-#include "core/game_loop.hpp"
 #include "core/globals.hpp"
 #include "core/leave_world.hpp"
 #include "core/records.hpp"
@@ -18,6 +17,7 @@
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
 #include "interface/dynamic_button.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -43,7 +43,7 @@ void target_absent(int code) {
 
 void zoom_view(int direction) {
     scr_handle_zoom(direction);
-    game_loop_draw_map();
+    scr_draw_map(0);
 }
 
 template <class Field>

@@ -15,6 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
+#include "tests/support/test_world.hpp"
 
 class stand_in_player : public engine::Instance {
     ENGINE_KIND(stand_in_player, engine::Instance, kinds::obj_player)
@@ -31,6 +32,7 @@ protected:
         engine::debug_log_clear();
         reset_globals();
         engine::runtime().register_kind<stand_in_player>();
+        test_world::register_map_kinds();
     }
 
     static engine::Instance* player() { return engine::runtime().first(kinds::obj_player); }

@@ -7,6 +7,8 @@
 #include "core/globals.hpp"
 #include "core/handle_delta.hpp"
 #include "core/records.hpp"
+#include "creatures/creature_parent.hpp"
+#include "data/map_records.hpp"
 #include "engine/display.hpp"
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
@@ -19,6 +21,7 @@
 #include "tests/game_core_fixture.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/map_grids.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -225,6 +228,30 @@ TEST_F(GameLoop, TheCombatCheckForgetsTheCreaturesHitOnlyOnceTheSwingIsOver) {
     EXPECT_EQ(globals().player_array[pa::in_combat].real(), 0);
 }
 
+struct FightCase {
+    const char* name;
+    double distance;
+    bool targets_player;
+    double in_combat;
+};
+
+class Combat : public GameLoop, public ::testing::WithParamInterface<FightCase> {};
+
+TEST_P(Combat, TheCharacterIsInCombatWhileAnAnimalTargetsItWithinThirtyPixels) {
+    const FightCase& f = GetParam();
+    auto* wolf = runtime().create<ai_type_animal>(player()->x + f.distance, player()->y);
+    wolf->object_data = engine::make_row(od::creature_field_count);
+    wolf->object_data[od::current_target] = f.targets_player ? player()->id() : loop()->id();
+    test_world::run_frames(engine::room_speed + 1);
+    EXPECT_EQ(globals().player_array[pa::in_combat].real(), f.in_combat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatures, Combat,
+                         ::testing::Values(FightCase{"Near", 20, true, 1}, FightCase{"AtReach", 30, true, 1},
+                                           FightCase{"TooFar", 31, true, 0},
+                                           FightCase{"BusyWithSomethingElse", 10, false, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(GameLoop, TheCooldownsFallByOneAFrame) {
     globals().bounce_cooldown = 3;
     test_world::run_frames(5);
@@ -287,7 +314,7 @@ TEST_F(TileCull, FarCellsLoseTheirTilesNearOnesKeepThem) {
     const int edge_tile = build(6, 9, 1);   // corner 192 px left of the view: inside
     const int far_tile = build(2, 2, 3);
     build(15, 15, 0);                       // wall pieces only
-    game_loop_cull_tiles();
+    scr_cull_tiles();
     const Globals& g = globals();
     EXPECT_TRUE(engine::tile_exists(near_tile));
     EXPECT_TRUE(engine::tile_exists(edge_tile));
@@ -305,7 +332,7 @@ TEST_F(TileCull, AnEntryOfACellNoLongerBuiltLeavesTheList) {
     globals().drawn_grid.set(9, 9, 0);
     globals().drawn_grid.set(15, 15, 0);
     globals().drawn_list.push_back("not_a_cell");
-    game_loop_cull_tiles();
+    scr_cull_tiles();
     EXPECT_TRUE(globals().drawn_list.empty());
 }
 

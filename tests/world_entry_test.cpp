@@ -69,7 +69,12 @@ TEST_F(WorldEntry, ThePathGridsCoverTheSceneAndTheSteeringIsSet) {
     EXPECT_EQ(g.water_grid->hcells(), 20);
     EXPECT_EQ(g.water_grid->cell_width(), 64);
     EXPECT_FALSE(g.AI_grid->cell_blocked(39, 39));
-    EXPECT_FALSE(g.water_grid->cell_blocked(0, 0));
+    // Grass stays free; the water the first build tiled around the player is marked.
+    EXPECT_FALSE(g.water_grid->cell_blocked(10, 10));
+    EXPECT_TRUE(g.water_grid->cell_blocked(10, 2));
+    make_path_grids();
+    for (int cy = 0; cy < 20; ++cy)
+        for (int cx = 0; cx < 20; ++cx) ASSERT_FALSE(g.water_grid->cell_blocked(cx, cy)) << cx << "," << cy;
     const engine::PotentialSettings& s = runtime().potential_settings();
     EXPECT_EQ(s.maxrot, 45);
     EXPECT_EQ(s.ahead, 25);
@@ -100,6 +105,27 @@ TEST_F(WorldEntry, OnlyThingsThatMustWorkOutOfSightLiveOutOfView) {
     runtime().create<stand_in_player>(0, 0);
     (*globals().resource_grid.at(4, 0))[od::live_instance] = runtime().first(kinds::obj_player)->id();
     EXPECT_EQ(cells_living_out_of_view().size(), 2u);
+}
+
+TEST_F(WorldEntry, ThingsThatWorkOutOfSightGetTheirInstanceAtEntryWhereverTheyStand) {
+    // The player in one corner, far beyond the first build; in the other corner a depleted tree d,
+    // a standing tree t, a growing crop p, a ripe crop P, a beacon B and a stone o.
+    test_world::Map map(40, std::string(40, '.'));
+    map[4][4] = '@';
+    map[34].replace(30, 4, "dtpP");
+    map[36].replace(30, 2, "Bo");
+    enter(map);
+    const Globals& g = globals();
+    auto lives = [&](int cx, int cy) {
+        return runtime().exists(g.resource_grid.get(2 * cx, 2 * cy)[od::live_instance].whole());
+    };
+    EXPECT_TRUE(lives(30, 34));
+    EXPECT_FALSE(lives(31, 34));
+    EXPECT_TRUE(lives(32, 34));
+    EXPECT_FALSE(lives(33, 34));
+    EXPECT_TRUE(lives(30, 36));
+    EXPECT_FALSE(lives(31, 36));
+    EXPECT_EQ(runtime().count(kinds::obj_beacon), 1);
 }
 
 TEST_F(WorldEntry, ABadMapIsRefusedAndChangesNothing) {
