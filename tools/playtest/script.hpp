@@ -17,7 +17,7 @@
 //   dump FILE.json         the state dump
 //   quit                   the application ends
 //   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, island250)
-//                          the way a load does; give the menu a few frames first (wait 3) so
+//                          the way a load does; give the menu a few frames first (wait 30) so
 //                          that start-up has made the kinds that persist across scenes
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
