@@ -79,10 +79,11 @@ void obj_action_button::on_step() {
 void obj_action_button::on_draw_gui() {
     const bool held = globals().control_down == 1;
     draw_control_square(x, y, size, held);
-    // A blade: what the key does.
+    // A sword: what the key does.
     const double cx = x + size / 2, cy = y + size / 2;
-    engine::draw_triangle(cx - 16, cy + 16, cx + 12, cy - 12, cx + 16, cy - 16, false);
-    engine::draw_line(cx - 12, cy + 4, cx - 4, cy + 12, 3);
+    engine::draw_line(cx - 10, cy + 10, cx + 18, cy - 18, 5);
+    engine::draw_line(cx - 18, cy + 2, cx - 2, cy + 18, 4);
+    engine::draw_line(cx - 10, cy + 10, cx - 18, cy + 18, 4);
     engine::set_alpha(1);
 }
 

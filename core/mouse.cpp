@@ -2,16 +2,10 @@
 
 #include "core/globals.hpp"
 #include "core/player.hpp"
-#include "core/player_services.hpp"
+#include "crafting/find_target.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
-
-namespace {
-// scr_find_target's search and target modes of a tap.
-constexpr int search_tap = 0;
-constexpr int target_tap = 0;
-}  // namespace
 
 void obj_mouse::on_create() {
     visible = false;
@@ -31,7 +25,7 @@ void obj_mouse::on_begin_step() {
     for (int t = 0; t < engine::max_touches; ++t) {
         if (!engine::touch_pressed(t)) continue;
         const int found = scr_find_target(engine::touch_world_x(t), engine::touch_world_y(t), 0, 0, 0, search_tap,
-                                          target_tap);
+                                          target_mode_tap);
         if (!engine::runtime().exists(found)) continue;
         g.mouse_action = 1;
         if (g.debug_active == 1) engine::debug_log("Mouse target found");

@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
+#include "interface/toggle_gui.hpp"
 #include "data/item_codes.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"

@@ -10,6 +10,7 @@
 #include "core/player_animation.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
+#include "interface/toggle_gui.hpp"
 #include "engine/collision.hpp"
 #include "engine/input.hpp"
 #include "engine/math.hpp"
@@ -75,6 +76,14 @@ int player_mask_sprite() {
     info.bbox_right = info.width - 1;
     info.bbox_bottom = info.height - 1;
     return engine::sprites().add_runtime(info);
+}
+
+obj_player* as_player(engine::Instance* instance) {
+    return dynamic_cast<obj_player*>(instance);
+}
+
+const obj_player* as_player(const engine::Instance* instance) {
+    return dynamic_cast<const obj_player*>(instance);
 }
 
 void register_player_kinds() {
@@ -301,14 +310,18 @@ void scr_detect_environment(obj_player& p, double x, double y) {
         // that cannot be planned there is how the test tells them.
         const bool path_found = g.water_grid &&
                                 g.water_grid->find_path(p.path, x, y, x + p.hspeed(), y + p.vspeed(), true);
+        // Each kind of sinking lets the other fall as plain ground would: the growth behind a
+        // swimmer no longer hides its feet, nor does the water behind a walker slow it to a swim.
         if (code == terrain_tall_grass || (code == terrain_shore_grass && !path_found)) {
             flags[af::in_deep_terrain] = 1;
             p.max_depth = tall_growth_depth;
+            p.water_depth = std::max(0.0, p.water_depth - 1);
             if (p.grass_depth == 0) p.grass_depth = grass_depth_first;
             if (p.grass_depth < tall_growth_depth)
                 p.grass_depth = std::min(tall_growth_depth, p.grass_depth + grass_depth_step);
         } else if (water && !path_found) {
             flags[af::in_deep_terrain] = 1;
+            p.grass_depth = std::max(0.0, p.grass_depth - 1);
             if (p.water_depth == 0) p.water_depth = water_depth_first;
             // Tenths keep the depth exact, so the swim starts on the frame the sum says.
             if (p.water_depth < p.max_depth)

@@ -76,6 +76,11 @@ public:
     void on_draw() override {}
 };
 
+// The instance as the character, or null: also for a stand-in of another class that a test registers
+// under the player's number.
+obj_player* as_player(engine::Instance* instance);
+const obj_player* as_player(const engine::Instance* instance);
+
 // Registers the character's kinds, so that world entry can make the player by its number.
 void register_player_kinds();
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_loop.hpp"
 #include "core/globals.hpp"
 #include "core/joystick.hpp"
 #include "core/player.hpp"
@@ -29,8 +30,11 @@ nlohmann::json player_section() {
     nlohmann::json equipment = nlohmann::json::array();
     for (const engine::Value& slot : g.plr_eq.row()) equipment.push_back(slot[0].real());
     out["equipment"] = equipment;
+    // The game loop carries the interface's visibility.
+    const obj_game_loop* loop = engine::runtime().first<obj_game_loop>();
+    out["interface_shown"] = loop && loop->visible;
 
-    const obj_player* p = engine::runtime().first<obj_player>();
+    const obj_player* p = as_player(engine::runtime().first(kinds::obj_player));
     out["exists"] = p != nullptr;
     if (!p) return out;
     out["x"] = p->x;

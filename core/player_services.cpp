@@ -1,7 +1,5 @@
 #include "core/player_services.hpp"
 
-#include <array>
-
 #include "core/globals.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
@@ -16,10 +14,6 @@ namespace {
 
 constexpr double knock_back_speed = 8;  // px per frame
 constexpr double knock_back_friction = 1.2;
-
-// The HUD kinds that exist so far, in the order the interface shows them.
-constexpr std::array<int, 6> hud_kinds{kinds::obj_joystick,     kinds::obj_action_button, kinds::obj_run_button,
-                                       kinds::obj_gui_chest,    kinds::obj_dynamic_button, kinds::obj_activate_tutorial};
 
 bool valid_slot(int slot) {
     return slot >= 0 && slot < data::equipment_slot_count;
@@ -63,29 +57,10 @@ void equipment_reinit() {
     }
 }
 
-int scr_find_target(double, double, double, double, int, int, int) {
-    return engine::noone;
-}
-
-void object_discover(obj_player& p) {
-    switch (p.round_dir) {
-        case facing_right: p.xx1 = p.x; p.xx2 = p.x + 40; p.yy1 = p.y - 8; p.yy2 = p.y + 4; break;
-        case facing_up: p.xx1 = p.x - 5; p.xx2 = p.x + 5; p.yy1 = p.y; p.yy2 = p.y - 30; break;
-        case facing_left: p.xx1 = p.x; p.xx2 = p.x - 30; p.yy1 = p.y - 8; p.yy2 = p.y; break;
-        default: p.xx1 = p.x - 5; p.xx2 = p.x + 5; p.yy1 = p.y; p.yy2 = p.y + 30; break;
-    }
-    scr_find_target(p.xx1, p.yy1, p.xx2, p.yy2, 0, 1, 1);
-}
-
 void scr_damage_bounce(engine::Instance& target, double damage, const std::string& source, int limb) {
     Globals& g = globals();
     target.friction = knock_back_friction;
     target.motion_set(engine::random_real(360), knock_back_speed);
     if (target.is_a(kinds::obj_player)) g.player_array[pa::action_flags][af::is_knocked_back] = 1;
     g.bounce_cooldown = static_cast<int>(engine::room_speed * g.delta);
-}
-
-void scr_toggle_gui(int shown) {
-    for (int kind : hud_kinds)
-        for (engine::Instance* inst : engine::runtime().all_including_suspended(kind)) inst->visible = shown == 1;
 }

@@ -179,9 +179,10 @@ TEST_F(Paperdoll, TheRebuildStopsTheWorldFor43FramesThenShowsTheInterface) {
     frames(1);
     engine::lose_render_targets();
     engine::runtime().create<obj_reinit_surfaces>(0, 0);
-    EXPECT_FALSE(stick->visible);
+    EXPECT_TRUE(stick->suspended());
     frames(20);
     EXPECT_EQ(ticker->steps, 1);
+    EXPECT_TRUE(ticker->suspended());
     EXPECT_TRUE(engine::target_exists(globals().player_sprite));
     // The message stands over the middle of the screen.
     const engine::Pixels screen = engine::screen_read_pixels();
@@ -191,6 +192,7 @@ TEST_F(Paperdoll, TheRebuildStopsTheWorldFor43FramesThenShowsTheInterface) {
     EXPECT_GT(bright, 10);
     frames(23);
     EXPECT_EQ(engine::runtime().count<obj_reinit_surfaces>(), 0);
+    EXPECT_FALSE(stick->suspended());
     EXPECT_TRUE(stick->visible);
     EXPECT_EQ(globals().gui_draw, 1);
     frames(1);

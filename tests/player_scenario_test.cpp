@@ -31,7 +31,7 @@ TEST(PlayerKeys, WalkUpAndLeftAtThreePixelsAFrame) {
     EXPECT_EQ(x_of(up), x_of(start));
     EXPECT_EQ(y_of(start) - y_of(up), 30);
     EXPECT_EQ(up["facing"], facing_up);
-    EXPECT_EQ(up["speed"], 3);
+    EXPECT_NEAR(up["speed"].get<double>(), 3, 1e-6);
     EXPECT_EQ(x_of(up) - x_of(left), 30);
     EXPECT_EQ(y_of(left), y_of(up));
     EXPECT_EQ(left["facing"], facing_left);
@@ -42,7 +42,7 @@ TEST(PlayerKeys, WalkUpAndLeftAtThreePixelsAFrame) {
 
 TEST(PlayerKeys, ShiftRunsAtThreePointEight) {
     const auto left = dump("left.json"), run = dump("run.json");
-    EXPECT_DOUBLE_EQ(run["speed"].get<double>(), 3.8);
+    EXPECT_NEAR(run["speed"].get<double>(), 3.8, 1e-6);
     EXPECT_NEAR(x_of(run) - x_of(left), 38, 1);
     EXPECT_EQ(run["facing"], facing_right);
     EXPECT_EQ(run["controls"]["shift_down"], 1);
@@ -51,7 +51,8 @@ TEST(PlayerKeys, ShiftRunsAtThreePointEight) {
 TEST(PlayerKeys, TheShallowWaterSinksTheCharacterUntilItSwims) {
     const auto wading = dump("wading.json"), swim = dump("swim.json");
     EXPECT_GE(wading["water_depth"].get<double>(), 6);
-    EXPECT_DOUBLE_EQ(swim["speed"].get<double>(), 1.8);
+    EXPECT_NEAR(swim["speed"].get<double>(), 1.8, 1e-6);
+    EXPECT_EQ(swim["grass_depth"], 0);
     EXPECT_NEAR(x_of(swim) - x_of(wading), 18, 1);
     EXPECT_EQ(y_of(swim), y_of(wading));
 }

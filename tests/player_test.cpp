@@ -161,6 +161,25 @@ TEST_F(PlayerScene, TallGrassHidesTheFeet) {
     EXPECT_DOUBLE_EQ(p->speed(), 3);  // tall growth hides, it does not slow
 }
 
+TEST_F(PlayerScene, GrowthAndWaterEachLetTheOtherFallBehindTheCharacter) {
+    // Shore grass between the meadow and the water, as around every island.
+    build({"..''-----", "..''-----", "..''-----"});
+    obj_player* p = spawn(100, 96);
+    hold(gd::key_move_right);
+    frames(45);  // through the growth and into the water
+    ASSERT_GT(p->water_depth, 2);
+    EXPECT_LT(p->grass_depth, 15);
+    frames(40);
+    ASSERT_DOUBLE_EQ(p->speed(), 1.8);
+    EXPECT_EQ(p->grass_depth, 0);  // a swimmer shows the water, not the growth behind it
+    release(gd::key_move_right);
+    hold(gd::key_move_left);
+    frames(100);  // back into the growth
+    EXPECT_GT(p->grass_depth, 0);
+    EXPECT_EQ(p->water_depth, 0);
+    EXPECT_DOUBLE_EQ(p->speed(), 3);  // walking, not swimming through the grass
+}
+
 TEST_F(PlayerScene, TheSceneEdgesStopTheCharacter) {
     build({"....", "....", "...."});
     obj_player* p = spawn(100, 4);

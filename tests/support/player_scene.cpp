@@ -11,25 +11,12 @@
 #include "engine/motion_planning.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
-#include "world/map_grids.hpp"
+#include "tests/support/test_world.hpp"
 #include "world/terrain_codes.hpp"
 
 namespace player_test {
 
 namespace {
-
-int code_of(char c) {
-    switch (c) {
-        case ',': return terrain_ground;
-        case '-': return terrain_shallow_water;
-        case '~': return terrain_deep_water;
-        case '%': return terrain_tall_grass;
-        case '\'': return terrain_shore_grass;
-        case 'c': return terrain_cave_water;
-        case 'L': return terrain_lava;
-        default: return terrain_grass;
-    }
-}
 
 bool marked_in_water_grid(int code) {
     for (const auto& info : terrain::codes)
@@ -63,19 +50,14 @@ void PlayerScene::TearDown() {
 }
 
 void PlayerScene::build(const std::vector<std::string>& map) {
+    ASSERT_EQ(test_world::fill_grids(map), "");
     Globals& g = globals();
-    const int h = static_cast<int>(map.size());
-    const int w = h > 0 ? static_cast<int>(map[0].size()) : 0;
-    g.world_width = w;
-    g.world_height = h;
-    scr_create_grids();
+    const int w = g.world_width, h = g.world_height;
+    // What the terrain's tiles mark when the map is built around the view.
     g.water_grid = std::make_unique<engine::PathGrid>(0, 0, w, h, g.tile_size, g.tile_size);
     for (int cy = 0; cy < h; ++cy)
-        for (int cx = 0; cx < w && cx < static_cast<int>(map[cy].size()); ++cx) {
-            const int code = code_of(map[cy][cx]);
-            g.terrain_grid.set(cx, cy, code);
-            if (marked_in_water_grid(code)) g.water_grid->mark_cell(cx, cy);
-        }
+        for (int cx = 0; cx < w; ++cx)
+            if (marked_in_water_grid(static_cast<int>(g.terrain_grid.get(cx, cy)))) g.water_grid->mark_cell(cx, cy);
 
     engine::Runtime& rt = engine::runtime();
     engine::Scene scene;

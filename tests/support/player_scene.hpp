@@ -1,15 +1,16 @@
 #pragma once
 
-// A small world for the character's tests: the terrain from an ASCII map (one character per 64-px
-// terrain cell), water_grid marked where its tiles would be (water and tall growth), the default
-// settings and a new character. The test makes only the instances it needs.
+// A small world for the character's tests: the test world's grids from an ASCII map (its legend,
+// one character per 64-px terrain cell), water_grid marked where the terrain's tiles would mark it
+// (water and tall growth), the default settings and a new character. Unlike a full entry into the
+// test world, nothing is made but what the test makes.
 //
 //   build({"....", ".--.", "...."});
 //   obj_player* p = spawn(96, 96);
 //   hold(gd::key_move_right);
 //   frames(3);
 //
-// Map characters (as in the test world): '.' grass, ',' ground, '-' shallow water, '~' deep water,
+// Some of the test world's map characters: '.' grass, ',' ground, '-' shallow water, '~' deep water,
 // 'c' cave water, '%' tall grass, ''' shore grass, 'L' lava.
 
 #include <gtest/gtest.h>
