@@ -1,6 +1,7 @@
 #include "core/player.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/action_controls.hpp"
 #include "core/globals.hpp"
@@ -10,6 +11,7 @@
 #include "core/player_animation.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
+#include "interface/loading_bar.hpp"
 #include "interface/toggle_gui.hpp"
 #include "engine/collision.hpp"
 #include "engine/input.hpp"
@@ -17,6 +19,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
+#include "world/spawn_search.hpp"
 #include "world/terrain_codes.hpp"
 
 namespace {
@@ -119,24 +122,43 @@ void obj_player::on_create() {
 void obj_player::on_timer(int n) {
     Globals& g = globals();
     engine::Value& pa = g.player_array;
+    engine::Runtime& rt = engine::runtime();
+    auto advance_loading_screen = [&] {
+        if (auto* bar = rt.find<obj_loading_bar>(g.loading_bar)) ++bar->stage;
+    };
+    auto overlaps = [this](double px, double py) {
+        return engine::place_meeting(*this, px, py, engine::Instance::kind_id);
+    };
+    auto move_to = [this](const std::optional<ScenePoint>& point) {
+        if (!point) return;
+        x = point->x;
+        y = point->y;
+    };
     switch (n) {
         case 0:
             pa[pa::life_state] = life_alive;
+            advance_loading_screen();
             set_timer(1, engine::room_speed);
             break;
         case 1: {
-            if (pa[pa::intro_seen].real() <= 0) pa[pa::intro_seen] = 1;
-            const double facing = pa[pa::facing_direction].real();
-            set_direction(facing);
+            if (pa[pa::intro_seen].real() <= 0) {
+                // The opening scene comes with the player's scenes.
+                pa[pa::intro_seen] = 1;
+                move_to(scr_spawn_avoid_collision(x, y, id(), overlaps));
+            }
+            move_to(scr_find_player_spawn_collision(x, y, overlaps));
+            set_direction(pa[pa::facing_direction].real());
             // The saved facing shows from the first frame, not only once the character walks.
             prev_dir = direction();
             round_dir = scr_round_dir(direction());
+            advance_loading_screen();
             set_timer(2, spawn_show_frames);
             break;
         }
         case 2:
             scr_toggle_gui(1);
             g.gui_draw = 1;
+            for (engine::Instance* bar : rt.all(obj_loading_bar::kind_id)) rt.destroy(bar);
             g.loading_bar = -4;
             visible = true;
             break;

@@ -8,7 +8,9 @@
 #include "core/globals.hpp"
 #include "core/player.hpp"
 #include "core/records.hpp"
+#include "engine/collision.hpp"
 #include "engine/runtime.hpp"
+#include "interface/loading_bar.hpp"
 #include "tests/support/player_scene.hpp"
 
 using player_test::PlayerScene;
@@ -252,16 +254,28 @@ TEST_F(PlayerScene, TheSpawnSequenceShowsTheCharacterFacingItsSavedWay) {
     build(meadow);
     globals().player_array[pa::intro_seen] = 0;
     globals().player_array[pa::facing_direction] = 270;
+    const engine::InstanceId bar = scr_create_loading_bar(300, 20, 0, 16777215, 5, {});
+    globals().loading_bar = bar;
+    engine::runtime().find<obj_loading_bar>(bar)->stage = 2;
     obj_player* p = spawn(320, 256);
+    // Something it stands in when it appears.
+    Wall* wall = engine::runtime().create<Wall>(322, 256);
+    wall->mask_index = player_mask_sprite();
     EXPECT_FALSE(p->visible);
-    frames(6 + 30);
+    frames(6);
+    EXPECT_EQ(engine::runtime().find<obj_loading_bar>(bar)->stage, 3);
+    frames(30);
     EXPECT_FALSE(p->visible);
     EXPECT_EQ(globals().player_array[pa::intro_seen].real(), 1);
     EXPECT_EQ(p->direction(), 270);
+    EXPECT_FALSE(engine::place_meeting(*p, p->x, p->y, engine::Instance::kind_id));
+    EXPECT_EQ(engine::runtime().find<obj_loading_bar>(bar)->stage, 4);
     frames(5);
     EXPECT_TRUE(p->visible);
     EXPECT_EQ(p->round_dir, facing_down);  // shown at once, not only after the first step
     EXPECT_EQ(globals().gui_draw, 1);
+    EXPECT_FALSE(engine::runtime().exists(bar));
+    EXPECT_EQ(globals().loading_bar, -4);
 }
 
 TEST_F(PlayerScene, DuringAScenePlayerKeysAreIgnored) {
