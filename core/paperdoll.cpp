@@ -6,7 +6,6 @@
 #include "core/globals.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
-#include "interface/toggle_gui.hpp"
 #include "data/item_codes.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
@@ -16,6 +15,7 @@
 #include "engine/sprites.hpp"
 #include "engine/text.hpp"
 #include "engine/textures.hpp"
+#include "interface/toggle_gui.hpp"
 
 namespace {
 

@@ -6,19 +6,20 @@
 #include "core/action_controls.hpp"
 #include "core/globals.hpp"
 #include "core/handle_click.hpp"
+#include "core/handle_shortcuts.hpp"
 #include "core/joystick.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player_animation.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
-#include "interface/loading_bar.hpp"
-#include "interface/toggle_gui.hpp"
 #include "engine/collision.hpp"
 #include "engine/input.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
+#include "interface/loading_bar.hpp"
+#include "interface/toggle_gui.hpp"
 #include "world/spawn_search.hpp"
 #include "world/terrain_codes.hpp"
 
@@ -99,6 +100,7 @@ void register_player_kinds() {
     rt.register_kind<obj_run_button>();
     rt.register_kind<obj_cancel_button>();
     rt.register_kind<obj_handle_click>();
+    rt.register_kind<obj_handle_shortcuts>();
 }
 
 int scr_round_dir(double degrees) {

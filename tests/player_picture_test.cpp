@@ -23,8 +23,8 @@
 #include "engine/screenshot.hpp"
 #include "engine/sprites.hpp"
 #include "tests/support/player_scene.hpp"
-#include "world/map_streaming.hpp"
 #include "tools/artgen/png.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
