@@ -51,6 +51,16 @@ constexpr SpriteDef defs[] = {
     {spr::power_bar, "spr_power_bar", 2, 64, 12, 0, 0, false},
     {spr::power_bar_crafting, "spr_power_bar_crafting", 2, 192, 16, 0, 0, false},
     {spr::sky_purple, "spr_sky_purple", 1, 256, 256, 0, 0, false},
+    // Character select and creation.
+    {spr::character_select_panel, "spr_character_select_panel", 1, 386, 40, 0, 0, false},
+    {spr::character_slot_bg, "spr_character_slot_bg", 1, 182, 200, 0, 0, false},
+    {spr::character_slot_card, "spr_character_slot_card", 1, 150, 182, 0, 0, false},
+    {spr::character_create_slot, "spr_character_create_slot", 1, 106, 120, 0, 0, false},
+    {spr::character_creation_panel, "spr_character_creation_panel", 1, 478, 370, 0, 0, false},
+    {spr::character_preview_frame, "spr_character_preview_frame", 1, 130, 130, 0, 0, false},
+    {spr::world_size, "spr_world_size", 3, 114, 32, 0, 0, false},
+    {spr::creation_error_sign, "spr_creation_error_sign", 1, 28, 28, 0, 0, false},
+    {spr::alert_box_panel, "spr_alert_box_panel", 1, 400, 150, 0, 0, false},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// Interface sprites 1500-1799 (the rest of the block, 1800-2999, is for later windows).
+// Interface sprites 1500-1899 (the rest of the block, 1900-2999, is for later windows).
 namespace spr {
 
 // Button images: three equal state frames side by side (normal, hover, pressed) in one picture;
@@ -52,5 +52,21 @@ constexpr int power_bar = 1703;
 constexpr int power_bar_crafting = 1704;
 // The loading screen's sky, tiled every 256 px.
 constexpr int sky_purple = 1705;
+
+// ---- character select and creation (1800-1899) ----
+// Origins are top left. Character select: the banner over the slots, a slot's frame, the card of
+// an occupied slot (a band at its top for the name) and the picture of an empty one.
+constexpr int character_select_panel = 1800;
+constexpr int character_slot_bg = 1801;
+constexpr int character_slot_card = 1802;
+constexpr int character_create_slot = 1803;
+// Character creation: the panel with its headings and the name box, the frame of the preview, the
+// world sizes (one frame per size code) and the sign of a refused name.
+constexpr int character_creation_panel = 1804;
+constexpr int character_preview_frame = 1805;
+constexpr int world_size = 1806;
+constexpr int creation_error_sign = 1807;
+// The board of the delete question.
+constexpr int alert_box_panel = 1808;
 
 }  // namespace spr

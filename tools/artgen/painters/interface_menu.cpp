@@ -141,17 +141,18 @@ Face lens(bool wider) {
     };
 }
 
-// Eight hair colours, one sub-image each.
+// Eight hair colours, one sub-image each, in the order of the hair images: blonde, raven,
+// white-blonde, redhead, brunette, pink, blue, green.
 const Ramp& hair_ramp(int frame) {
     static const Ramp ramps[8] = {
-        make_ramp(Color::hex(0x0e0c10), Color::hex(0x2a2430), Color::hex(0x55505e), 6),
-        make_ramp(Color::hex(0x2a160c), Color::hex(0x54301a), Color::hex(0x86583a), 6),
-        make_ramp(Color::hex(0x4a2a12), Color::hex(0x8a5a2a), Color::hex(0xc08a50), 6),
-        make_ramp(Color::hex(0x8a6a2a), Color::hex(0xd6b050), Color::hex(0xf6e498), 6),
-        make_ramp(Color::hex(0x6a1e0a), Color::hex(0xb84a1c), Color::hex(0xec8a4a), 6),
-        make_ramp(Color::hex(0x4a4a50), Color::hex(0x8a8a92), Color::hex(0xc6c6cc), 6),
-        make_ramp(Color::hex(0x9a9aa6), Color::hex(0xdcdce4), Color::hex(0xffffff), 6),
-        make_ramp(Color::hex(0x12285a), Color::hex(0x2a56a8), Color::hex(0x6a9ae0), 6),
+        make_ramp(Color::hex(0x8a6018), Color::hex(0xe0b040), Color::hex(0xfff0a0), 6),
+        make_ramp(Color::hex(0x100e18), Color::hex(0x2c2a3c), Color::hex(0x5e5e7c), 6),
+        make_ramp(Color::hex(0x9c9476), Color::hex(0xe8e0c2), Color::hex(0xffffff), 6),
+        make_ramp(Color::hex(0x6a1e0c), Color::hex(0xc84a1c), Color::hex(0xf08a4a), 6),
+        make_ramp(Color::hex(0x34200e), Color::hex(0x6a4224), Color::hex(0xa07040), 6),
+        make_ramp(Color::hex(0x8a2a60), Color::hex(0xe070a8), Color::hex(0xffb4da), 6),
+        make_ramp(Color::hex(0x1a2a72), Color::hex(0x3a68d0), Color::hex(0x84b2ff), 6),
+        make_ramp(Color::hex(0x14501e), Color::hex(0x3a9a40), Color::hex(0x8ad87a), 6),
     };
     return ramps[std::clamp(frame, 0, 7)];
 }

@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "tools/artgen/painters/painters.hpp"
+#include "tools/artgen/palette.hpp"
+#include "tools/artgen/text.hpp"
+
+// The pictures of character select and creation and of the delete question: wooden boards framing
+// dark insets, so the front end's white-over-black texts read on them. All are painted at half
+// size and doubled, with the dark outline and light from the top left. Positions inside the
+// creation panel follow the places where the screen puts its buttons and texts.
+namespace artgen {
+
+namespace {
+
+const Color inset_dark = Color::hex(0x17121c);
+const Color inset_mid = Color::hex(0x221a28);
+const Color heading_cream = Color::hex(0xf6ead0);
+const Color heading_shadow = Color::hex(0x20140c);
+
+bool rounded_out(int x, int y, int w, int h, int radius) {
+    const int dx = std::max({0, radius - x, x - (w - 1 - radius)});
+    const int dy = std::max({0, radius - y, y - (h - 1 - radius)});
+    return dx * dx + dy * dy > radius * radius;
+}
+
+// Planks with grain in the wood ramp over the rectangle.
+void planks(Canvas& c, int ox, int oy, int w, int h, int plank_h, std::uint32_t seed) {
+    const Ramp& wood = pal::wood;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int plank = y / std::max(1, plank_h);
+            const double grain =
+                std::sin((x + plank * 23 + static_cast<int>(seed % 17)) * 0.19 + std::sin(y * 0.8 + plank) * 1.2) * 0.5 + 0.5;
+            int step = 2 + (grain > 0.72 ? 1 : 0) + (y % plank_h == 1 ? 1 : 0);
+            if (y % plank_h == 0 && y > 0) step = 0;
+            c.set(ox + x, oy + y, wood[step]);
+        }
+}
+
+// A darker inset, sunk: its top and left rows in shadow, its bottom and right rows catching light.
+void inset(Canvas& c, int x, int y, int w, int h, Color fill = inset_mid) {
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx) {
+            Color p = fill;
+            if (yy == 0 || xx == 0) p = inset_dark;
+            else if (yy == h - 1 || xx == w - 1) p = pal::wood[4];
+            c.set(x + xx, y + yy, p);
+        }
+}
+
+// A wooden board: a frame `border` px wide around a dark inset, rounded corners, lit top left.
+void framed_board(Canvas& c, int w, int h, int border, std::uint32_t seed) {
+    planks(c, 0, 0, w, h, std::max(4, border * 2), seed);
+    inset(c, border, border, w - 2 * border, h - 2 * border);
+    for (int x = 1; x < w - 1; ++x) c.set(x, 1, pal::wood[5]);
+    for (int y = 1; y < h - 1; ++y) c.set(1, y, pal::wood[4]);
+    for (int x = 1; x < w - 1; ++x) c.set(x, h - 2, pal::wood[1]);
+    for (int y = 1; y < h - 1; ++y) c.set(w - 2, y, pal::wood[1]);
+    c.each([&](int x, int y, Color& p) {
+        if (rounded_out(x, y, w, h, 2)) p = clear_color;
+    });
+    // Nails in the corners of the frame.
+    if (border >= 3)
+        for (int nx : {border / 2 + 1, w - border / 2 - 2})
+            for (int ny : {border / 2 + 1, h - border / 2 - 2}) c.set(nx, ny, pal::iron[4]);
+    outline(c, pal::outline_dark);
+}
+
+// A heading in cream over a dark drop, hard-edged so it doubles into clean pixel letters.
+void heading(Canvas& c, int cx, int top, const std::string& text, int size = 8) {
+    TextStyle style;
+    style.size = size;
+    style.bold = true;
+    style.smooth = false;
+    style.color = heading_shadow;
+    draw_text(c, cx + 1, top + 1, text, style, Align::center);
+    style.color = heading_cream;
+    draw_text(c, cx, top, text, style, Align::center);
+}
+
+void paint_select_panel(Canvas& c, int, const data::SpriteDef& def, Rng& rng) {
+    const int w = c.width(), h = c.height();
+    planks(c, 0, 0, w, h, h / 2, seed_of(def.name));
+    shade_volume(c, w / 2.0, h / 2.0, w / 2.0, h / 2.0, 0.2);
+    for (int nx : {3, w - 4})
+        for (int ny : {3, h - 4}) c.set(nx, ny, pal::iron[4]);
+    c.each([&](int x, int y, Color& p) {
+        if (rounded_out(x, y, w, h, 2)) p = clear_color;
+    });
+    // Leaves over the banner's lower corners.
+    for (int side = 0; side < 2; ++side) {
+        const double bx = side == 0 ? 3 : w - 4;
+        for (int i = 0; i < 6; ++i) {
+            const double lx = bx + rng.range(-5.0, 5.0), ly = h - 3 + rng.range(-4.0, 2.0);
+            c.ellipse(lx, ly, 3.5, 2, pal::leaf[rng.range(2, 4)]);
+            c.set(static_cast<int>(lx) - 1, static_cast<int>(ly) - 1, pal::leaf[5]);
+        }
+    }
+    outline(c, pal::outline_dark);
+}
+
+void paint_slot_bg(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, c.width(), c.height(), 3, seed_of(def.name));
+}
+
+// The card of an occupied slot: a dark stained board, the name's band across its top (the name is
+// drawn 1 px below the card's top edge, 20 px tall at full size), a gold rule under it.
+void paint_slot_card(Canvas& c, int, const data::SpriteDef&, Rng&) {
+    const int w = c.width(), h = c.height();
+    const Ramp& slate = pal::stone;
+    // Lighter towards the top, in bands that dither into each other.
+    const Ramp body{{Color::hex(0x1a1820), slate[0], Color::hex(0x2e2c36)}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double level = (1.0 - static_cast<double>(y) / h) * (body.size() - 1);
+            const int step = static_cast<int>(level);
+            c.set(x, y, dither(x, y, level - step) ? body[step + 1] : body[step]);
+        }
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < w; ++x) c.set(x, y, y < 4 ? slate[2] : slate[1]);
+    for (int x = 2; x < w - 2; ++x) c.set(x, 10, pal::gold[3]);
+    for (int x = 1; x < w - 1; ++x) c.set(x, 0, slate[3]);
+    for (int y = 1; y < h - 1; ++y) c.set(0, y, slate[2]);
+    c.each([&](int x, int y, Color& p) {
+        if (rounded_out(x, y, w, h, 2)) p = clear_color;
+    });
+    outline(c, pal::outline_dark);
+}
+
+// An empty slot: a pale figure waiting to be made, with a plus in a ring.
+void paint_create_slot(Canvas& c, int, const data::SpriteDef&, Rng&) {
+    const int w = c.width(), h = c.height();
+    const Color ghost = Color::hex(0xc8d4ea, 110);
+    const double cx = w / 2.0;
+    c.circle(cx, h * 0.26, w * 0.19, ghost);
+    c.ellipse(cx, h * 0.72, w * 0.36, h * 0.24, ghost);
+    c.each([&](int x, int y, Color& p) {
+        if (y > h * 0.86) p = clear_color;
+    });
+    outline(c, Color::hex(0xc8d4ea, 200));
+    const double rx = w * 0.74, ry = h * 0.74, r = w * 0.17;
+    c.circle(rx, ry, r, pal::leaf[3]);
+    shade_volume(c, rx, ry, r, r, 0.35);
+    const double arm = r * 0.6, t = 1.2;
+    c.rect(static_cast<int>(rx - arm), static_cast<int>(ry - t), static_cast<int>(2 * arm) + 1, static_cast<int>(2 * t),
+           heading_cream);
+    c.rect(static_cast<int>(rx - t), static_cast<int>(ry - arm), static_cast<int>(2 * t), static_cast<int>(2 * arm) + 1,
+           heading_cream);
+    outline(c, pal::outline_dark);
+}
+
+// The creation panel at half size; the full-size places it frames are in the comments.
+void paint_creation_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    const int w = c.width(), h = c.height();
+    framed_board(c, w, h, 4, seed_of(def.name));
+    // The divider between the looks (left) and the name, hair and world (right), at x 240.
+    for (int y = 8; y < h - 8; ++y) {
+        c.set(120, y, pal::wood[1]);
+        c.set(121, y, pal::wood[3]);
+    }
+    // Left column: a heading over each row of arrows (rows at y 94, 174, 249, 325) and a plate
+    // between the arrows (x 61 to 179) for the choice's name.
+    const std::array<std::pair<int, const char*>, 4> looks{{{94, "Body"}, {174, "Eyes"}, {249, "Ears"}, {325, "Nose"}}};
+    for (const auto& [row_y, name] : looks) {
+        heading(c, 59, row_y / 2 - 12, name);
+        inset(c, 32, row_y / 2 - 1, 58, 18, inset_dark);
+    }
+    // Right column: the name box (268, 58, 195 x 33), the hair row (y 149) with its swatches
+    // below (y 179 to 247), and the world-size row (y 326).
+    heading(c, 182, 19, "Name");
+    inset(c, 134, 29, 98, 17, Color::hex(0x0e0b12));
+    heading(c, 182, 63, "Hair");
+    inset(c, 157, 74, 56, 16, inset_dark);
+    inset(c, 144, 90, 78, 34, inset_dark);
+    heading(c, 182, 151, "World size");
+    inset(c, 155, 162, 57, 18, inset_dark);
+}
+
+// The preview's window: a dusk sky over a patch of grass where the character's feet stand
+// (116 px below the frame's top at full size).
+void paint_preview_frame(Canvas& c, int, const data::SpriteDef&, Rng& rng) {
+    const int w = c.width(), h = c.height();
+    const Ramp sky{{Color::hex(0x1c1030), Color::hex(0x2a1a44), Color::hex(0x3b2558), Color::hex(0x52336a)}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double level = static_cast<double>(y) / h * (sky.size() - 1);
+            const int step = static_cast<int>(level);
+            c.set(x, y, dither(x, y, level - step) ? sky[step + 1] : sky[step]);
+        }
+    for (int i = 0; i < 12; ++i) c.set(rng.range(4, w - 5), rng.range(4, h / 2), Color::hex(0xc8b8ec));
+    c.ellipse(w / 2.0, 58, 22, 5, pal::grass[2]);
+    c.ellipse(w / 2.0 - 2, 57, 16, 3, pal::grass[3]);
+    for (int x = 2; x < w - 2; ++x) {
+        c.set(x, 1, pal::wood[5]);
+        c.set(x, 0, pal::wood[3]);
+        c.set(x, h - 1, pal::wood[1]);
+        c.set(x, h - 2, pal::wood[2]);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        c.set(0, y, pal::wood[3]);
+        c.set(1, y, pal::wood[4]);
+        c.set(w - 1, y, pal::wood[1]);
+        c.set(w - 2, y, pal::wood[2]);
+    }
+    c.each([&](int x, int y, Color& p) {
+        if (rounded_out(x, y, w, h, 2)) p = clear_color;
+    });
+    outline(c, pal::outline_dark);
+}
+
+// The three world sizes: an island that grows on its patch of sea, and the size's name.
+void paint_world_size(Canvas& c, int frame, const data::SpriteDef&, Rng& rng) {
+    const int h = c.height();
+    static const std::array<const char*, 3> names{"Small", "Medium", "Large"};
+    const double cx = 8, cy = h / 2.0;
+    c.circle(cx, cy, 7.5, pal::water[2]);
+    const double r = 3.5 + frame * 1.6;
+    c.circle(cx, cy, r + 0.8, pal::sand[3]);
+    c.circle(cx, cy, r, pal::grass[3]);
+    if (frame >= 1) c.circle(cx + r * 0.4, cy + r * 0.4, r * 0.45, pal::snow[4]);
+    if (frame >= 2) c.circle(cx - r * 0.45, cy + r * 0.4, r * 0.4, pal::lava[3]);
+    c.set(static_cast<int>(cx) + rng.range(-1, 1), static_cast<int>(cy) - 1, pal::leaf[5]);
+    outline(c, pal::outline_dark);
+    heading(c, 36, h / 2 - 5, names[static_cast<std::size_t>(std::clamp(frame, 0, 2))], 7);
+}
+
+// A red round sign with a white bang.
+void paint_error_sign(Canvas& c, int, const data::SpriteDef&, Rng&) {
+    const double cx = c.width() / 2.0 - 0.5, cy = c.height() / 2.0 - 0.5;
+    c.circle(cx + 0.5, cy + 0.5, 6.2, pal::blood[4]);
+    shade_volume(c, cx + 0.5, cy + 0.5, 6.2, 6.2, 0.4);
+    c.rect(6, 3, 2, 5, pal::white);
+    c.rect(6, 9, 2, 2, pal::white);
+    outline(c, pal::outline_dark);
+}
+
+void paint_alert_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, c.width(), c.height(), 4, seed_of(def.name));
+}
+
+}  // namespace
+
+void add_interface_character_painters(Registry& r) {
+    auto& p = r.painters;
+    p.add_half("spr_character_select_panel", paint_select_panel);
+    p.add_half("spr_character_slot_bg", paint_slot_bg);
+    p.add_half("spr_character_slot_card", paint_slot_card);
+    p.add_half("spr_character_create_slot", paint_create_slot);
+    p.add_half("spr_character_creation_panel", paint_creation_panel);
+    p.add_half("spr_character_preview_frame", paint_preview_frame);
+    p.add_half("spr_world_size", paint_world_size);
+    p.add_half("spr_creation_error_sign", paint_error_sign);
+    p.add_half("spr_alert_box_panel", paint_alert_panel);
+}
+
+}  // namespace artgen
