@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +110,17 @@ struct Globals {
     int crafting_sound = 0;
     int death_sound = 0;
     int heart_beat = 0;
+
+    // ---- save and load ----
+    // The location the map grids in memory were loaded or generated as; -4 while no map is loaded
+    // (or its load failed). Map files are only ever written under this, never under a location
+    // already switched for a map change.
+    int map_location = -4;
+    // The save each map's files and the interface file belong to (core/save_paths.hpp): the player
+    // file records them, so a load can tell a file of an unfinished save from the one committed.
+    std::map<int, std::string> map_save_serials;
+    std::string gui_save_serial;
+    std::uint64_t last_save_serial = 0;
 };
 
 Globals& globals();
