@@ -121,6 +121,10 @@ struct Globals {
     std::map<int, std::string> map_save_serials;
     std::string gui_save_serial;
     std::uint64_t last_save_serial = 0;
+    // The slot whose player file the character records were read from (a missing file counts: the
+    // records are then that slot's new character); -4 after a failed read. A player file is only
+    // written over with its own slot's records, never with another's or a damaged file's defaults.
+    int player_file_slot = -4;
 };
 
 Globals& globals();
