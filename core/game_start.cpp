@@ -3,13 +3,24 @@
 #include "core/art_sample_scene.hpp"
 #include "core/placeholder_scene.hpp"
 #include "core/scenes.hpp"
+#include "core/state_dump.hpp"
+#include "crafting/placed_objects.hpp"
+#include "creatures/creature_parent.hpp"
 #include "engine/runtime.hpp"
+#include "items/ground_item.hpp"
+#include "world/world_kinds.hpp"
 
 bool game_start(std::string_view first_scene) {
     engine::Runtime& rt = engine::runtime();
+    // The map's records name kinds by number, so every kind a cell can make is known up front.
+    register_world_kinds();
+    register_crafting_kinds();
+    register_creature_kinds();
+    register_item_kinds();
     add_placeholder_scene();
     add_art_sample_scene();
     scr_add_scenes();
+    add_state_dump_sections();
     engine::SceneId first = room_init;
     if (!first_scene.empty()) {
         first = -1;

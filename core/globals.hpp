@@ -5,11 +5,37 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/grid.hpp"
+#include "engine/instance.hpp"
 #include "engine/motion_planning.hpp"
 #include "engine/value.hpp"
+
+// One light of the lighting system (world/lighting.hpp). Positions and radii are stored already
+// multiplied by the light map's scale.
+struct LightSlot {
+    double xpos = 0, ypos = 0;
+    double radius = 0;
+    int color = 0xFFFFFF;
+    int sprite = -1;  // an image drawn instead of the disc, or -1
+    double rot = 0;   // degrees
+    int surface = -1; // the light's own render target, -1 once deleted
+    bool deleted = false;
+    bool changed = true;
+    // Which light this slot holds: handles carry it, so a handle of a deleted light or of a light
+    // from before a restart of the system never reaches the light now in the slot.
+    unsigned serial = 0;
+};
+
+// One shadow caster: an outline of points relative to its position, all scaled like the lights.
+struct CasterSlot {
+    double xpos = 0, ypos = 0;
+    std::vector<double> point_x, point_y;
+    double cx = 0, cy = 0;  // mean of the outline points
+    bool deleted = false;
+};
 
 // The game's global state: one object, made fresh by scr_declare_globals at every start-up (and by
 // each test). Fields keep the names the game's scripts use for them. Each subsystem keeps its
@@ -110,6 +136,19 @@ struct Globals {
     int crafting_sound = 0;
     int death_sound = 0;
     int heart_beat = 0;
+
+    // ---- streaming, auto-tiling and lighting ----
+    // The wall pieces auto-tiling made for each terrain cell (key: row x world_width + column), so
+    // that tiling a cell again replaces them instead of stacking new ones beside them.
+    std::unordered_map<long long, std::vector<engine::InstanceId>> wall_pieces;
+    // The lighting system beyond the start-up fields above (_lsys_surface, the light map's target,
+    // 0 before the first start; _lsys_lights, the light slots in use, deleted ones included;
+    // light_quality, the requested scale).
+    double _lsys_quality = 0.1;
+    int _lsys_casters = 0;
+    std::vector<LightSlot> _lsys_light;
+    std::vector<CasterSlot> _lsys_caster;
+    unsigned _lsys_next_serial = 1;  // never restarts while the globals live
 
     // ---- save and load ----
     // The location the map grids in memory were loaded or generated as; -4 while no map is loaded

@@ -101,27 +101,11 @@ void write_field(engine::IniFile& ini, const SettingsField& f, const Value& v) {
     else ini.write_real(f.section, f.key, v.real());
 }
 
-}  // namespace
-
-std::string settings_file_path() {
-    return engine::path_join(globals().data_direction, settings_file);
-}
-
-Row new_game_data() {
+// game_data from an open file, section by section; a missing section gets its new values, which
+// are also written into `ini`.
+Row read_game_data(engine::IniFile& ini, bool& added) {
     Row g = engine::make_row(gd::count);
-    for (const SettingsField& f : fields) g[static_cast<std::size_t>(f.field)] = fresh_value(f);
-    return g;
-}
-
-void scr_load_game_data() {
-    engine::IniFile ini;
-    if (const engine::Result r = ini.open(settings_file_path(), engine::IniParse::lenient); !r)
-        engine::debug_log("Settings file unreadable (" + r.error + "); defaults used");
-    if (ini.dropped_lines() > 0)
-        engine::debug_log("Settings file damaged: " + std::to_string(ini.dropped_lines()) + " lines skipped");
-
-    Row g = engine::make_row(gd::count);
-    bool added = false;
+    added = false;
     for (const char* section : sections) {
         const bool present = ini.section_exists(section);
         for (const SettingsField& f : fields) {
@@ -136,20 +120,51 @@ void scr_load_game_data() {
             }
         }
     }
-    globals().game_data = Value(std::move(g));
-    if (added)
-        if (const engine::Result r = ini.save(); !r) engine::debug_log("Settings file not written: " + r.error);
+    return g;
+}
+
+engine::IniFile open_settings() {
+    engine::IniFile ini;
+    if (const engine::Result r = ini.open(settings_file_path(), engine::IniParse::lenient); !r)
+        engine::debug_log("Settings file unreadable (" + r.error + "); defaults used");
+    if (ini.dropped_lines() > 0)
+        engine::debug_log("Settings file damaged: " + std::to_string(ini.dropped_lines()) + " lines skipped");
+    return ini;
+}
+
+void save(const engine::IniFile& ini) {
+    if (const engine::Result r = ini.save(); !r) engine::debug_log("Settings file not written: " + r.error);
+}
+
+}  // namespace
+
+std::string settings_file_path() {
+    return engine::path_join(globals().data_direction, settings_file);
+}
+
+Row new_game_data() {
+    Row g = engine::make_row(gd::count);
+    for (const SettingsField& f : fields) g[static_cast<std::size_t>(f.field)] = fresh_value(f);
+    return g;
+}
+
+void scr_load_game_data() {
+    engine::IniFile ini = open_settings();
+    bool added = false;
+    globals().game_data = Value(read_game_data(ini, added));
+    if (added) save(ini);
 }
 
 void scr_save_game_data() {
+    engine::IniFile ini = open_settings();
     Row& g = globals().game_data.row_mut();
-    // A record never loaded (or cut short) is completed first, so no key is written as 0 by accident.
+    // A record never loaded (or cut short) is completed from the file first, so that saving it
+    // can never put zeros or defaults over the player's settings.
     if (g.size() < static_cast<std::size_t>(gd::count)) {
-        const Row fresh = new_game_data();
-        for (std::size_t i = g.size(); i < fresh.size(); ++i) g.push_back(fresh[i]);
+        bool added = false;
+        const Row stored = read_game_data(ini, added);
+        for (std::size_t i = g.size(); i < stored.size(); ++i) g.push_back(stored[i]);
     }
-    engine::IniFile ini;
-    ini.open(settings_file_path(), engine::IniParse::lenient);
     for (const SettingsField& f : fields) write_field(ini, f, g[static_cast<std::size_t>(f.field)]);
-    if (const engine::Result r = ini.save(); !r) engine::debug_log("Settings file not written: " + r.error);
+    save(ini);
 }

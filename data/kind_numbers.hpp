@@ -41,6 +41,11 @@ constexpr int obj_cliff_steps = 244;
 
 // The auto-tiled wall pieces of caves and cliffs.
 constexpr int wall_piece_parent = 250;
+constexpr int obj_cave = 251;
+constexpr int obj_cliff = 252;
+
+// The lighting controller of the world.
+constexpr int obj_lighting_control = 260;
 
 // Core: the frame-time object, the pointer, the sound controller, the interface rebuilder.
 constexpr int obj_handle_delta = 101;
@@ -101,6 +106,20 @@ constexpr int obj_cloud = 712;
 constexpr int obj_sun_particle = 713;
 constexpr int obj_menu_stars = 714;
 
+// Interface: the feedback texts, the screen effects and the loading screen.
+constexpr int obj_text_log = 340;
+constexpr int obj_action_text = 341;
+constexpr int obj_combat_text = 342;
+constexpr int obj_speech_bubble = 343;
+constexpr int obj_action_bubble = 344;
+constexpr int obj_power_bar = 345;
+constexpr int obj_image_burst = 346;
+constexpr int obj_fade_in = 347;
+constexpr int obj_loading_bar = 348;
+// The harness's showcase of the feedback texts and the creature that speaks in it (tests only).
+constexpr int obj_showcase_creature = 398;
+constexpr int obj_feedback_showcase = 399;
+
 // The parent of every kind above that has one (the classes repeat this in ENGINE_KIND; the table
 // lets data code and tests reason about families without the classes).
 struct KindParent {
@@ -108,7 +127,7 @@ struct KindParent {
     int parent;
 };
 
-inline constexpr std::array<KindParent, 30> kind_parents{{
+inline constexpr std::array<KindParent, 32> kind_parents{{
     {tree_object, obj_resource_parent},
     {obj_resource_grow_framework, obj_resource_parent},
     {obj_resource_mining_rock, obj_resource_parent},
@@ -122,6 +141,8 @@ inline constexpr std::array<KindParent, 30> kind_parents{{
     {obj_cave_entrance, obj_object_parent},
     {obj_cave_exit, obj_object_parent},
     {obj_cliff_steps, obj_object_parent},
+    {obj_cave, wall_piece_parent},
+    {obj_cliff, wall_piece_parent},
     {obj_pickup_object, obj_object_parent},
     {obj_torch_generic, obj_object_parent},
     {obj_object_generic, obj_object_parent},

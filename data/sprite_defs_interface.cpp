@@ -1,6 +1,8 @@
 #include "data/sprite_defs.hpp"
 #include "data/sprite_ids/interface.hpp"
 
+#include <array>
+
 namespace data {
 
 namespace {
@@ -40,7 +42,15 @@ constexpr SpriteDef defs[] = {
     {spr::splash_logo, "spr_splash_logo", 1, 320, 112, 160, 56, false},
     {spr::cloud, "spr_cloud", 4, 128, 64, 64, 32, false},
     {spr::sun, "spr_sun", 1, 96, 96, 48, 48, false},
-    {spr::sun_beam, "spr_sun_beam", 1, 128, 16, 64, 8, false},
+    {spr::sun_beam, "spr_sun_beam", 1, 8, 2, 4, 1, false},
+    {spr::sun_puff, "spr_sun_puff", 4, 64, 64, 32, 32, false},
+    // Feedback texts, screen effects and the loading screen.
+    {spr::spch_corner, "spr_spch_corner", 4, 14, 14, 7, 7, false},
+    {spr::spch_left_flick, "spr_spch_left_flick", 1, 14, 12, 1, 11, false},
+    {spr::action_bubble, "spr_action_bubble", 1, 60, 62, 0, 0, false},
+    {spr::power_bar, "spr_power_bar", 2, 64, 12, 0, 0, false},
+    {spr::power_bar_crafting, "spr_power_bar_crafting", 2, 192, 16, 0, 0, false},
+    {spr::sky_purple, "spr_sky_purple", 1, 256, 256, 0, 0, false},
 };
 
 }  // namespace

@@ -32,7 +32,7 @@ bool AdService::start(std::string_view application_id) {
 bool AdService::banner_add(std::string_view unit_id) {
     if (!started_ || banner_exists_ || unit_id.empty()) return false;
     banner_exists_ = true;
-    banner_visible_ = false;
+    banner_wanted_ = false;
     banner_x_ = banner_y_ = 0;
     ++banners_added_;
     // Offline no banner is ever filled.
@@ -47,11 +47,11 @@ void AdService::banner_move(int x, int y) {
 }
 
 void AdService::banner_show() {
-    if (banner_exists_) banner_visible_ = true;
+    if (banner_exists_) banner_wanted_ = true;
 }
 
 void AdService::banner_hide() {
-    banner_visible_ = false;
+    banner_wanted_ = false;
 }
 
 void AdService::interstitial_load() {

@@ -43,9 +43,10 @@ public:
     // Banners added over the process's life (so a test can see that none is added twice).
     int banners_added() const { return banners_added_; }
     void banner_move(int x, int y);
+    // Asks for the banner to show; it is on screen only once an ad has filled it.
     void banner_show();
     void banner_hide();
-    bool banner_visible() const { return banner_visible_; }
+    bool banner_visible() const { return banner_wanted_ && banner_filled_; }
     int banner_x() const { return banner_x_; }
     int banner_y() const { return banner_y_; }
 
@@ -61,7 +62,8 @@ public:
 private:
     bool started_ = false;
     bool banner_exists_ = false;
-    bool banner_visible_ = false;
+    bool banner_wanted_ = false;
+    bool banner_filled_ = false;  // never, offline
     int banners_added_ = 0;
     int banner_x_ = 0, banner_y_ = 0;
     bool interstitial_ready_ = false;

@@ -119,9 +119,10 @@ void obj_sun_particle::on_create() {
         t->additive = true;
         t->life_min = 45;
         t->life_max = 75;
-        t->orientation_min = 0;
-        t->orientation_max = 360;
-        t->shape = engine::ParticleShape::cloud;
+        // The puff's turns stand in for a random orientation: the same look, without a rotated
+        // draw of each of 200 large particles every frame.
+        t->sprite = spr::sun_puff;
+        t->sprite_random = true;
         t->size_min = 0.5;
         t->size_max = 1;
         t->size_increment = 0.08;

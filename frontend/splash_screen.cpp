@@ -19,6 +19,15 @@ void halfway(double& v, double target) {
 
 constexpr engine::Color hint_bottom_grey = engine::make_color_rgb(192, 192, 192);
 
+// Steps of 1/30 do not add up exactly; a value within this of a phase's end has reached it, so
+// each phase lasts the whole number of frames its time gives.
+constexpr double phase_epsilon = 1e-9;
+
+double step_towards(double v, double by, double top) {
+    const double next = v + by;
+    return next >= top - phase_epsilon ? top : next;
+}
+
 }  // namespace
 
 void draw_splash_ext(Splash& s, double rise_s, double hold_s, double fall_s) {
@@ -32,12 +41,12 @@ void draw_splash_ext(Splash& s, double rise_s, double hold_s, double fall_s) {
     if (s.term == 0 && s.splash_alpha >= splash_hold_top) s.term = 1;
     if (s.term == 0) {
         if (s.splash_alpha < splash_rise_top)
-            s.splash_alpha = std::min(s.splash_alpha + 1 / (rise_s * fps), splash_rise_top);
+            s.splash_alpha = step_towards(s.splash_alpha, 1 / (rise_s * fps), splash_rise_top);
         else
-            s.splash_alpha = std::min(s.splash_alpha + 0.1 / (hold_s * fps), splash_hold_top);
+            s.splash_alpha = step_towards(s.splash_alpha, 0.1 / (hold_s * fps), splash_hold_top);
     } else if (s.splash_alpha > 0) {
         s.splash_alpha -= 1 / (fall_s * fps);
-        if (s.splash_alpha <= 0) s.splash_complete = 1;
+        if (s.splash_alpha <= phase_epsilon) s.splash_complete = 1;
     }
 }
 

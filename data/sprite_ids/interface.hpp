@@ -1,6 +1,6 @@
 #pragma once
 
-// Interface sprites 1500-1699 (the rest of the block, 1700-2999, is for later windows).
+// Interface sprites 1500-1799 (the rest of the block, 1800-2999, is for later windows).
 namespace spr {
 
 // Button images: three equal state frames side by side (normal, hover, pressed) in one picture;
@@ -36,5 +36,21 @@ constexpr int splash_logo = 1541;
 constexpr int cloud = 1542;
 constexpr int sun = 1543;
 constexpr int sun_beam = 1544;
+// A soft puff of the sun's glow in four turns, so the glow varies without drawing rotated.
+constexpr int sun_puff = 1545;
+
+// ---- feedback texts, screen effects and the loading screen (1700-1799) ----
+// A speech bubble's corners, one frame per corner (top left, top right, bottom left, bottom
+// right), each drawn with its origin on that corner of the text block.
+constexpr int spch_corner = 1700;
+// The bubble's tail; its origin is the tip, which points down at the speaker.
+constexpr int spch_left_flick = 1701;
+// The item bubble: a rounded frame for an icon, with a tail; origin top left.
+constexpr int action_bubble = 1702;
+// Power bars: frame 0 the frame (clear inside), frame 1 the fill; origin top left.
+constexpr int power_bar = 1703;
+constexpr int power_bar_crafting = 1704;
+// The loading screen's sky, tiled every 256 px.
+constexpr int sky_purple = 1705;
 
 }  // namespace spr

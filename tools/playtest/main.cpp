@@ -5,7 +5,8 @@
 // temporary folder (removed afterwards) unless the script names one. Exit status: 0 when the
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
 // could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
-// game's first (the placeholder scene of the media layer's scenarios, "room_placeholder").
+// game's first (the placeholder scene of the media layer's scenarios, "room_placeholder"), or one
+// that only the harness has (harness_scenes.hpp: "room_feedback_showcase").
 
 #include <atomic>
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
+#include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/script.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
@@ -112,6 +114,8 @@ struct Run {
             temporary_data_dir = pattern;
             engine::set_data_dir(data_dir);
         }
+        // A scene only the harness knows starts alone, without the game's scenes.
+        if (playtest::start_harness_scene(first_scene)) return;
         if (!game_start(first_scene)) fail("there is no scene " + first_scene);
     }
 

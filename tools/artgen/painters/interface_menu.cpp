@@ -263,14 +263,42 @@ void paint_sun(Canvas& c, int, const data::SpriteDef&, Rng&) {
     });
 }
 
-// A soft streak whose brightness is its opacity, faint because the beams grow large.
-void paint_sun_beam(Canvas& c, int, const data::SpriteDef&, Rng&) {
-    const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-    c.each([&](int x, int y, Color& p) {
-        const double ax = std::abs(x + 0.5 - cx) / cx, ay = std::abs(y + 0.5 - cy) / cy;
-        const double v = std::clamp((1 - ax * ax) * (1 - ay), 0.0, 1.0);
-        p = Color(255, 255, 255, static_cast<std::uint8_t>(40 * v));
+// A streak whose brightness is its opacity, tapering to nothing at both ends. Tiny and faint:
+// the beams grow to hundreds of times their size. Painted at full size, as light.
+void paint_sun_beam(const data::SpriteDef& def, Canvas& strip) {
+    const double cx = def.width / 2.0;
+    for (int y = 0; y < def.height; ++y)
+        for (int x = 0; x < def.width; ++x) {
+            const double t = 1 - std::abs(x + 0.5 - cx) / cx;
+            strip.set(x, y, Color(255, 255, 255, static_cast<std::uint8_t>(30 * t * t)));
+        }
+}
+
+// The glow's puff: a few overlapping soft discs, white, its alpha falling off to the edge; each
+// frame a quarter turn of the first. Painted at full size: it is light, not pixel art.
+void paint_sun_puff(const data::SpriteDef& def, Canvas& strip) {
+    Canvas puff(def.width, def.height);
+    Rng rng(seed_of(def.name));
+    const double cx = def.width / 2.0, cy = def.height / 2.0;
+    struct Blob {
+        double x, y, r;
+    };
+    std::vector<Blob> blobs{{cx, cy, def.width * 0.3}};
+    for (int i = 0; i < 4; ++i)
+        blobs.push_back({cx + rng.range(-9.0, 9.0), cy + rng.range(-9.0, 9.0), def.width * rng.range(0.14, 0.22)});
+    puff.each([&](int x, int y, Color& p) {
+        double a = 0;
+        for (const Blob& b : blobs) {
+            const double d = std::hypot(x + 0.5 - b.x, y + 0.5 - b.y) / b.r;
+            if (d < 1) a = std::max(a, (1 - d) * (1 - d));
+        }
+        p = Color(255, 255, 255, static_cast<std::uint8_t>(255 * a));
     });
+    Canvas turned = puff;
+    for (int f = 0; f < def.frames; ++f) {
+        put_frame(strip, f, def.width, turned);
+        turned = turned.rotated90();
+    }
 }
 
 }  // namespace
@@ -309,7 +337,8 @@ void add_interface_menu_painters(Registry& r) {
     p.add_half("spr_splash_logo", paint_splash_logo);
     p.add_half("spr_cloud", paint_cloud);
     p.add_half("spr_sun", paint_sun);
-    p.add_half("spr_sun_beam", paint_sun_beam);
+    p.add("spr_sun_beam", paint_sun_beam);
+    p.add("spr_sun_puff", paint_sun_puff);
 }
 
 }  // namespace artgen

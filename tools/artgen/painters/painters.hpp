@@ -21,6 +21,7 @@ void add_character_files(Registry& r);
 // sample_world.png: a small world tiled the way the game tiles it, to judge the terrain art in one picture.
 void add_sample_world(Registry& r);
 void add_interface_menu_painters(Registry& r);
+void add_interface_feedback_painters(Registry& r);
 
 // A sprite without a painter: a magenta and black checker with a cross, impossible to miss in game.
 void paint_fallback(const data::SpriteDef& def, Canvas& strip);

@@ -1,0 +1,131 @@
+// Streaming and lighting on the largest overworld (250 cells a side): a full build of the map around
+// the character (what a teleport or a world entry costs), and the per-frame light-map update with the
+// player's light moving and the other lights standing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/globals.hpp"
+#include "crafting/placed_objects.hpp"
+#include "creatures/creature_parent.hpp"
+#include "data/map_records.hpp"
+#include "engine/files.hpp"
+#include "engine/platform.hpp"
+#include "engine/render_target.hpp"
+#include "engine/runtime.hpp"
+#include "engine/sprites.hpp"
+#include "engine/tiles.hpp"
+#include "items/ground_item.hpp"
+#include "world/lighting.hpp"
+#include "world/map_grids.hpp"
+#include "world/map_streaming.hpp"
+#include "world/terrain_codes.hpp"
+#include "world/world_kinds.hpp"
+
+namespace {
+
+constexpr int world_cells = 250;
+constexpr double view_w = 1280, view_h = 720;
+constexpr engine::SceneId room_bench = 91;
+
+void start_platform() {
+    if (!engine::platform_ready()) {
+        engine::PlatformOptions o;
+        o.headless = true;
+        o.width = 1280;
+        o.height = 720;
+        engine::platform_init(o);
+    }
+    // The terrain sheets and the records' sprites must be known for tiles to be placed.
+    if (!engine::sprites().exists(100)) {
+        engine::set_asset_dir(QUORLAN_ASSET_DIR);
+        engine::sprites().load_manifest(QUORLAN_ASSET_DIR);
+    }
+}
+
+void fresh_world() {
+    engine::reset_runtime();
+    engine::tile_delete_all();
+    reset_globals();
+    register_world_kinds();
+    register_crafting_kinds();
+    register_creature_kinds();
+    register_item_kinds();
+    Globals& g = globals();
+    g.world_width = g.world_height = world_cells;
+    scr_create_grids();
+    engine::Scene scene;
+    scene.id = room_bench;
+    scene.name = "room_bench";
+    scene.width = scene.height = 64.0 * world_cells;
+    engine::runtime().add_scene(scene);
+    engine::runtime().goto_scene(room_bench);
+}
+
+// A temperate stretch of the kind generation makes: grass and forest with shore, shallow and deep
+// water, mountain blotches and cliffs, a tree or a rock on every few cells and grass details between.
+void fill_world() {
+    Globals& g = globals();
+    for (int y = 0; y < world_cells; ++y)
+        for (int x = 0; x < world_cells; ++x) {
+            const int band = (x / 7 + y / 5) % 9;
+            const int code = band < 3   ? terrain_grass
+                             : band == 3 ? terrain_forest
+                             : band == 4 ? terrain_shore
+                             : band == 5 ? terrain_shallow_water
+                             : band == 6 ? ((x + y) % 11 < 5 ? terrain_mountain : terrain_ground)
+                             : band == 7 ? ((x * y) % 7 < 3 ? terrain_cliff : terrain_deep_water)
+                                         : terrain_tall_grass;
+            g.terrain_grid.set(x, y, code);
+            if (code == terrain_grass || code == terrain_forest) {
+                constexpr int dying_tree = 1, iron_rock = 3, evergreen = 5;
+                const int resource = (x + y) % 11 == 0 ? iron_rock : (x + y) % 2 == 0 ? evergreen : dying_tree;
+                if ((x * 3 + y) % 4 == 0) g.resource_grid.set(2 * x, 2 * y, data::scr_resource_template(resource));
+                if ((x + y * 5) % 3 == 0) g.resource_grid.set(2 * x + 1, 2 * y + 1, data::scr_detail_template(6));
+            }
+        }
+}
+
+void BM_FullMapBuildAroundTheCharacter(benchmark::State& state) {
+    start_platform();
+    fresh_world();
+    fill_world();
+    const engine::Grid<engine::Value> cells = globals().resource_grid;
+    engine::runtime().view() = engine::View{125 * 64 - view_w / 2, 125 * 64 - view_h / 2, view_w, view_h};
+    for (auto _ : state) {
+        state.PauseTiming();
+        scr_clear_tiles();
+        for (engine::Instance* inst : engine::runtime().all(engine::Instance::kind_id)) engine::runtime().destroy(inst);
+        engine::runtime().run_frame();  // frees what was destroyed
+        Globals& g = globals();
+        g.drawn_grid.fill(0);
+        g.drawn_list.clear();
+        g.resource_grid = cells;
+        state.ResumeTiming();
+        scr_draw_map(1);
+    }
+    state.counters["tiles"] = engine::tile_count();
+    state.counters["instances"] = engine::runtime().count(engine::Instance::kind_id);
+}
+BENCHMARK(BM_FullMapBuildAroundTheCharacter)->Unit(benchmark::kMillisecond);
+
+void BM_LightMapUpdate(benchmark::State& state) {
+    start_platform();
+    fresh_world();
+    lsys_init(globals().light_quality);
+    engine::runtime().view() = engine::View{8000 - view_w / 2, 8000 - view_h / 2, view_w, view_h};
+    const LightHandle player = lsys_light_add(8000, 8000, 160, light_white);
+    for (int i = 1; i < state.range(0); ++i)
+        lsys_light_add(7400 + (i % 10) * 130, 7700 + (i / 10) * 110, 250 + i % 60, light_white);
+    double x = 8000;
+    for (auto _ : state) {
+        x += 3;
+        lsys_light_set_position(player, x, 8000);
+        lsys_update(0.9);
+    }
+    state.counters["light_map_px"] = engine::target_width(globals()._lsys_surface);
+    lsys_free();
+}
+BENCHMARK(BM_LightMapUpdate)->Arg(1)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "tests/game_environment.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/globals.hpp"
+#include "engine/files.hpp"
+#include "engine/input.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "frontend/ad_service.hpp"
+
+#ifndef QUORLAN_ASSET_DIR
+#define QUORLAN_ASSET_DIR ""
+#endif
+
+namespace game_test {
+
+namespace {
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        engine::PlatformOptions options;
+        options.headless = true;
+        options.width = 800;
+        options.height = 480;
+        options.asset_dir = QUORLAN_ASSET_DIR;
+        ASSERT_EQ(engine::platform_init(options), "");
+    }
+    void TearDown() override {
+        engine::reset_runtime();
+        engine::platform_shutdown();
+    }
+};
+
+const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+}  // namespace
+
+void GameTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-game-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    engine::set_data_dir(dir_);
+    engine::reset_runtime();
+    engine::platform_attach();
+    reset_globals();
+    globals().data_direction = dir_;
+    ads::reset_ad_service();
+    engine::input_feed::reset();
+    engine::input_step();
+    engine::rng().seed(7);
+    engine::debug_log_set_echo(false);
+    engine::debug_log_clear();
+}
+
+void GameTest::TearDown() {
+    engine::reset_runtime();
+    engine::platform_attach();
+    engine::debug_log_set_echo(true);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void GameTest::frames(int n) {
+    for (int i = 0; i < n; ++i) engine::platform_frame();
+}
+
+void GameTest::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(engine::path_join(dir_, name), std::ios::binary) << bytes;
+}
+
+std::string GameTest::read(const std::string& name) const {
+    std::ifstream in(engine::path_join(dir_, name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace game_test

@@ -1,0 +1,140 @@
+#include "world/map_write_back.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/globals.hpp"
+#include "data/creatures.hpp"
+#include "data/details.hpp"
+#include "data/kind_numbers.hpp"
+#include "data/map_records.hpp"
+#include "engine/math.hpp"
+#include "engine/runtime.hpp"
+#include "engine/tiles.hpp"
+#include "items/ground_item.hpp"
+#include "world/map_thing.hpp"
+
+namespace {
+
+constexpr int cell_px = 32;
+constexpr int bundle_search_cells = 20;
+constexpr int bundle_search_columns = 3;
+
+using CellGrid = engine::Grid<engine::Value>;
+
+bool place_free(const CellGrid& grid, int x, int y) {
+    if (!grid.inside(x, y)) return false;
+    const engine::Value& cell = grid.get(x, y);
+    return !cell.is_row() || cell[od::record_index].real() <= 0;
+}
+
+engine::Value stored_record(const MapThing& inst) {
+    engine::Value record = inst.object_data;
+    record[od::live_instance] = engine::noone;
+    record[od::cell_pos_x] = inst.x;
+    record[od::cell_pos_y] = inst.y;
+    return record;
+}
+
+void write_thing(CellGrid& grid, int x, int y, MapThing& inst, bool commit) {
+    engine::Value record = stored_record(inst);
+    grid.set(x, y, record);
+    if (commit) inst.object_data = std::move(record);
+}
+
+void write_creature(CellGrid& grid, int x, int y, MapThing& inst, bool commit) {
+    engine::Value record = stored_record(inst);
+    const int under_x = static_cast<int>(std::floor(inst.x / cell_px));
+    const int under_y = static_cast<int>(std::floor(inst.y / cell_px));
+    if (place_free(grid, under_x, under_y)) {
+        grid.set(x, y, 0.0);
+        x = under_x;
+        y = under_y;
+        if (commit) {
+            inst.grid_x = x;
+            inst.grid_y = y;
+        }
+    }
+    record[od::activity] = data::activity_idle;
+    record[od::current_target] = engine::noone;
+    grid.set(x, y, record);
+    if (commit) inst.object_data = std::move(record);
+}
+
+std::string item_tag(const obj_ground_item& item) {
+    auto text = [](double v) { return engine::number_to_text(v); };
+    return "[x]" + text(engine::round(item.x)) + "[/x][y]" + text(engine::round(item.y)) + "[/y][i]" +
+           text(item.item_data[0].real()) + "[/i][n]" + text(item.item_data[1].real()) + "[/n][d]" +
+           text(item.item_data[2].real()) + "[/d]";
+}
+
+void write_item(CellGrid& grid, int x, int y, const obj_ground_item& item) {
+    const std::string tag = item_tag(item);
+    for (int k = 0; k < bundle_search_cells; ++k) {
+        const int cx = x + k % bundle_search_columns, cy = y + k / bundle_search_columns;
+        if (!grid.inside(cx, cy)) return;
+        const engine::Value& cell = grid.get(cx, cy);
+        std::string tags = tag;
+        if (cell.is_row()) {
+            const int kind = cell[od::cell_kind].whole();
+            if (kind != data::kind_empty && kind != data::kind_items) continue;
+            if (kind == data::kind_items && cell.size() >= od::items_field_count) tags += cell[od::item_tags].text();
+        }
+        grid.set(cx, cy, engine::Row{1.0, double{data::kind_items}, double{engine::noone}, tags});
+        return;
+    }
+}
+
+}  // namespace
+
+void scr_save_resource_data(int x, int y, MapThing& inst) {
+    write_thing(globals().resource_grid, x, y, inst, true);
+}
+
+void scr_save_object_data(int x, int y, MapThing& inst) {
+    write_thing(globals().resource_grid, x, y, inst, true);
+}
+
+void scr_save_detail_data(int x, int y, MapThing& inst) {
+    write_thing(globals().resource_grid, x, y, inst, true);
+}
+
+void scr_save_npc_data(int x, int y, MapThing& inst) {
+    write_creature(globals().resource_grid, x, y, inst, true);
+}
+
+void scr_save_item_data(int x, int y, obj_ground_item& inst) {
+    if (!inst.alive()) return;
+    write_item(globals().resource_grid, x, y, inst);
+}
+
+CellGrid scr_resource_grid_for_save() {
+    CellGrid copy = globals().resource_grid;
+    engine::Runtime& rt = engine::runtime();
+    for (int kind : {kinds::obj_object_parent, kinds::obj_detail_parent, kinds::obj_enemy_structure,
+                     kinds::obj_resource_parent}) {
+        for (engine::Instance* inst : rt.all(kind)) {
+            auto* thing = dynamic_cast<MapThing*>(inst);
+            if (!thing || !thing->alive()) continue;
+            if (kind == kinds::obj_enemy_structure)
+                write_creature(copy, thing->grid_x, thing->grid_y, *thing, false);
+            else
+                write_thing(copy, thing->grid_x, thing->grid_y, *thing, false);
+        }
+    }
+    for (engine::Instance* inst : rt.all(kinds::obj_ground_item)) {
+        auto* item = static_cast<obj_ground_item*>(inst);
+        if (item->alive() && item->saved == 0) write_item(copy, item->grid_x, item->grid_y, *item);
+    }
+    for (engine::Value& cell : copy.cells())
+        if (cell.is_row() && cell.size() > od::live_instance) cell[od::live_instance] = engine::noone;
+    return copy;
+}
+
+void scr_forget_tile_handles(CellGrid& grid) {
+    for (engine::Value& cell : grid.cells()) {
+        if (!cell.is_row() || cell[od::cell_kind].whole() != data::kind_detail) continue;
+        const data::DetailRecord* record = data::detail_record(cell[od::record_index].whole());
+        if (record && record->spawn_object == kinds::obj_detail_static) cell[od::current_sprite] = engine::no_tile;
+    }
+}

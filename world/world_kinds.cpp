@@ -1,0 +1,31 @@
+#include "world/world_kinds.hpp"
+
+#include "engine/runtime.hpp"
+#include "world/details.hpp"
+#include "world/lighting.hpp"
+#include "world/passages.hpp"
+#include "world/resources.hpp"
+#include "world/wall_pieces.hpp"
+
+void register_world_kinds() {
+    engine::Runtime& rt = engine::runtime();
+    rt.register_kind<obj_resource_parent>();
+    rt.register_kind<tree_object>();
+    rt.register_kind<obj_resource_grow_framework>();
+    rt.register_kind<obj_resource_mining_rock>();
+    rt.register_kind<obj_resource_cacti>();
+    rt.register_kind<obj_detail_parent>();
+    rt.register_kind<obj_detail_map_item>();
+    rt.register_kind<obj_detail_cycle>();
+    rt.register_kind<obj_detail_water_object>();
+    rt.register_kind<obj_detail_static>();
+    rt.register_kind<obj_dungeon_ladder>();
+    rt.register_kind<obj_dungeon_entrance>();
+    rt.register_kind<obj_cave_entrance>();
+    rt.register_kind<obj_cave_exit>();
+    rt.register_kind<obj_cliff_steps>();
+    rt.register_kind<wall_piece_parent>();
+    rt.register_kind<obj_cave>();
+    rt.register_kind<obj_cliff>();
+    rt.register_kind<obj_lighting_control>();
+}
