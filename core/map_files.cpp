@@ -18,6 +18,7 @@
 #include "engine/tiles.hpp"
 #include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
+#include "world/map_write_back.hpp"
 
 using engine::Row;
 using engine::Value;
@@ -252,10 +253,7 @@ void apply_map_files(MapFileData data, int location) {
 }
 
 engine::Grid<Value> map_resource_grid_for_save() {
-    engine::Grid<Value> copy = globals().resource_grid;
-    for (Value& cell : copy.cells())
-        if (cell.is_row() && cell.size() > static_cast<std::size_t>(od::live_instance)) cell[od::live_instance] = engine::noone;
-    return copy;
+    return scr_resource_grid_for_save();
 }
 
 engine::Result write_map_files() {

@@ -12,6 +12,7 @@
 #include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
 #include "items/ground_item.hpp"
+#include "world/item_tag.hpp"
 #include "world/map_thing.hpp"
 
 namespace {
@@ -42,37 +43,52 @@ void write_thing(CellGrid& grid, int x, int y, MapThing& inst, bool commit) {
     if (commit) inst.object_data = std::move(record);
 }
 
-void write_creature(CellGrid& grid, int x, int y, MapThing& inst, bool commit) {
+bool holds_own_record(const CellGrid& grid, int x, int y, const MapThing& inst) {
+    if (!grid.inside(x, y)) return false;
+    const engine::Value& cell = grid.get(x, y);
+    return cell.is_row() && cell[od::live_instance].real() == inst.id();
+}
+
+// The cells a creature's record may go to, best first: the cell under it when free, its home when
+// that still holds its own record or nothing, then the free cells around the one under it. A cell
+// holding another thing's record is never written over, nor cleared.
+bool write_creature(CellGrid& grid, int x, int y, MapThing& inst, bool commit) {
     engine::Value record = stored_record(inst);
     const int under_x = static_cast<int>(std::floor(inst.x / cell_px));
     const int under_y = static_cast<int>(std::floor(inst.y / cell_px));
+    int to_x = x, to_y = y;
+    bool found = false;
     if (place_free(grid, under_x, under_y)) {
-        grid.set(x, y, 0.0);
-        x = under_x;
-        y = under_y;
-        if (commit) {
-            inst.grid_x = x;
-            inst.grid_y = y;
+        to_x = under_x, to_y = under_y, found = true;
+    } else if (holds_own_record(grid, x, y, inst) || place_free(grid, x, y)) {
+        found = true;
+    } else {
+        for (int k = 0; k < 9 && !found; ++k) {
+            const int cx = under_x - 1 + k % 3, cy = under_y - 1 + k / 3;
+            if (place_free(grid, cx, cy)) to_x = cx, to_y = cy, found = true;
         }
     }
+    if (!found) return false;
+    if ((to_x != x || to_y != y) && holds_own_record(grid, x, y, inst)) grid.set(x, y, 0.0);
     record[od::activity] = data::activity_idle;
     record[od::current_target] = engine::noone;
-    grid.set(x, y, record);
-    if (commit) inst.object_data = std::move(record);
+    grid.set(to_x, to_y, record);
+    if (commit) {
+        inst.grid_x = to_x;
+        inst.grid_y = to_y;
+        inst.object_data = std::move(record);
+    }
+    return true;
 }
 
-std::string item_tag(const obj_ground_item& item) {
-    auto text = [](double v) { return engine::number_to_text(v); };
-    return "[x]" + text(engine::round(item.x)) + "[/x][y]" + text(engine::round(item.y)) + "[/y][i]" +
-           text(item.item_data[0].real()) + "[/i][n]" + text(item.item_data[1].real()) + "[/n][d]" +
-           text(item.item_data[2].real()) + "[/d]";
-}
-
-void write_item(CellGrid& grid, int x, int y, const obj_ground_item& item) {
-    const std::string tag = item_tag(item);
+// Cells outside the grid are passed over, so an item near the map's edge still finds the cells
+// of the search that lie inside it.
+bool write_item(CellGrid& grid, int x, int y, const obj_ground_item& item) {
+    const std::string tag = map_item_tag(item.x, item.y, item.item_data[0].real(), item.item_data[1].real(),
+                                         item.item_data[2].real());
     for (int k = 0; k < bundle_search_cells; ++k) {
         const int cx = x + k % bundle_search_columns, cy = y + k / bundle_search_columns;
-        if (!grid.inside(cx, cy)) return;
+        if (!grid.inside(cx, cy)) continue;
         const engine::Value& cell = grid.get(cx, cy);
         std::string tags = tag;
         if (cell.is_row()) {
@@ -80,9 +96,10 @@ void write_item(CellGrid& grid, int x, int y, const obj_ground_item& item) {
             if (kind != data::kind_empty && kind != data::kind_items) continue;
             if (kind == data::kind_items && cell.size() >= od::items_field_count) tags += cell[od::item_tags].text();
         }
-        grid.set(cx, cy, engine::Row{1.0, double{data::kind_items}, double{engine::noone}, tags});
-        return;
+        grid.set(cx, cy, engine::Row{1.0, static_cast<double>(data::kind_items), static_cast<double>(engine::noone), tags});
+        return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -99,13 +116,13 @@ void scr_save_detail_data(int x, int y, MapThing& inst) {
     write_thing(globals().resource_grid, x, y, inst, true);
 }
 
-void scr_save_npc_data(int x, int y, MapThing& inst) {
-    write_creature(globals().resource_grid, x, y, inst, true);
+bool scr_save_npc_data(int x, int y, MapThing& inst) {
+    return write_creature(globals().resource_grid, x, y, inst, true);
 }
 
-void scr_save_item_data(int x, int y, obj_ground_item& inst) {
-    if (!inst.alive()) return;
-    write_item(globals().resource_grid, x, y, inst);
+bool scr_save_item_data(int x, int y, obj_ground_item& inst) {
+    if (!inst.alive()) return false;
+    return write_item(globals().resource_grid, x, y, inst);
 }
 
 CellGrid scr_resource_grid_for_save() {
