@@ -164,6 +164,18 @@ struct Globals {
     // records are then that slot's new character); -4 after a failed read. A player file is only
     // written over with its own slot's records, never with another's or a damaged file's defaults.
     int player_file_slot = -4;
+    // The status effects (nine rows of ten fields; fields 5 and 8 texts, a row free while its field
+    // 0 is 0) and the places of the four windows ([slot] = {x, y} in interface px), which the
+    // interface file stores for their owners.
+    engine::Value modifier_list{engine::Row(9, engine::Value(engine::Row{0.0, 0.0, 0.0, 0.0, 0.0, "", 0.0, 0.0, "", 0.0}))};
+    engine::Value gui_position{engine::Row(4, engine::Value(engine::make_row(2)))};
+    // The inventory: rows 0..20 of an item stack {item id, count, durability}; row 0 is never a slot.
+    engine::Value inv_item{engine::Row(21, engine::Value(engine::make_row(3)))};
+    // Six hotbar rows; column 0 the item id shown (0 = none).
+    engine::Value hotbar_data{engine::Row(6, engine::Value(engine::make_row(1)))};
+    // The equipment by equipment slot 0..6: {item id, count, durability, worn image path,
+    // attack image path}; an id of 0 or less is an empty slot, a path of -4 or -1 no image.
+    engine::Value plr_eq{engine::Row(7, engine::Value(engine::Row{0.0, 0.0, 0.0, -4.0, -4.0}))};
 };
 
 Globals& globals();

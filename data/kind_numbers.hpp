@@ -53,6 +53,11 @@ constexpr int obj_mouse = 102;
 constexpr int obj_sound_controller = 103;
 constexpr int obj_gui_reinitialise = 104;
 
+// Core: saving and loading a slot.
+constexpr int obj_save_game = 170;
+constexpr int obj_load_game = 171;
+constexpr int obj_save_message = 172;
+
 // Interface 300-399: the clickable widgets, and the windows and dialogs that button codes address.
 constexpr int obj_dynamic_button = 300;
 constexpr int obj_text_button = 301;
