@@ -176,24 +176,34 @@ std::string seal_save_text(std::string_view body, std::string_view serial) {
 }
 
 engine::Result unseal_save_text(std::string_view text, std::string& body, std::string& serial) {
+    if (text.empty()) return engine::Result::failure("empty file");
+    if (text.size() < header_prefix.size() && header_prefix.substr(0, text.size()) == text)
+        return engine::Result::failure("cut off (no check line)");
     const std::string_view line = first_line(text);
-    if (line.substr(0, header_prefix.size()) != header_prefix) {
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.remove_suffix(1);
+    const auto last_break = trimmed.rfind('\n');
+    const std::string_view last_line = last_break == std::string_view::npos ? trimmed : trimmed.substr(last_break + 1);
+    const bool sealed = line.substr(0, header_prefix.size()) == header_prefix ||
+                        last_line.substr(0, check_prefix.size()) == check_prefix;
+    if (!sealed) {
         body.assign(text);
         serial.clear();
         return engine::Result::success();
     }
+    if (line.substr(0, header_prefix.size()) != header_prefix) return engine::Result::failure("damaged first line");
     const std::string_view header_serial = line.substr(header_prefix.size());
     if (!serial_text_valid(header_serial)) return engine::Result::failure("damaged first line");
     // The check line is the last line, and ends the file.
-    if (text.empty() || text.back() != '\n') return engine::Result::failure("cut off (no check line)");
+    if (text.back() != '\n' || text.size() < 2) return engine::Result::failure("cut off (no check line)");
     const std::size_t last_start = text.rfind('\n', text.size() - 2);
     if (last_start == std::string_view::npos || last_start < line.size())
         return engine::Result::failure("cut off (no check line)");
     const std::string_view last = text.substr(last_start + 1, text.size() - last_start - 2);
     if (last.substr(0, check_prefix.size()) != check_prefix) return engine::Result::failure("cut off (no check line)");
-    const std::string_view sealed = text.substr(0, last_start + 1);
-    if (last.substr(check_prefix.size()) != hex64(text_check(sealed))) return engine::Result::failure("check failed");
-    body.assign(sealed.substr(line.size() + 1));
+    const std::string_view sealed_part = text.substr(0, last_start + 1);
+    if (last.substr(check_prefix.size()) != hex64(text_check(sealed_part))) return engine::Result::failure("check failed");
+    body.assign(sealed_part.substr(line.size() + 1));
     serial.assign(header_serial);
     return engine::Result::success();
 }
