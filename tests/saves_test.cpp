@@ -522,6 +522,249 @@ TEST_F(SavesTest, AMissingOrCutOffFileIsAFailedLoadOfTheSlot) {
     }
 }
 
+// ---- the write-back of live things ----
+
+// The resource grid the map file holds.
+engine::Grid<Value> stored_resources() {
+    MapFileData data;
+    EXPECT_TRUE(read_map_files(0, 2, globals().map_save_serials[2], data));
+    return data.resources;
+}
+
+TEST_F(SavesTest, ASaveWritesLiveThingsIntoTheFileAndLeavesTheLiveWorldAsItWas) {
+    make_character(8, 6);
+    world_test::place_resource(1, 1, dying_tree);
+    world_test::place_creature(6, 2, rabbit);
+    scr_draw_map(1);
+    MapThing* tree = thing_of(1, 1);
+    MapThing* creature = thing_of(6, 2);
+    ASSERT_TRUE(tree && creature);
+    tree->object_data[od::resource_hp] = 2;
+    creature->x = 300;
+    creature->y = 200;
+    obj_ground_item* item = add_ground_item(400, 300, apple, 3, 100, 0);
+    const engine::Grid<Value> live = globals().resource_grid;
+
+    ASSERT_TRUE(write_map_files());
+    const engine::Grid<Value> stored = stored_resources();
+    EXPECT_EQ(stored.get(1, 1)[od::resource_hp], Value(2));
+    EXPECT_EQ(stored.get(6, 2), Value(0.0));  // the creature's record moved under it
+    EXPECT_EQ(stored.get(9, 6)[od::cell_pos_x], Value(300));
+    EXPECT_EQ(stored.get(13, 9)[od::item_tags], Value("[x]400[/x][y]300[/y][i]80[/i][n]3[/n][d]100[/d]"));
+    EXPECT_EQ(globals().resource_grid, live);
+    EXPECT_TRUE(item->alive());
+    EXPECT_EQ(item->saved, 0);
+    EXPECT_EQ(creature->grid_x, 6);
+
+    // Saved twice in a row, the item is in the file once.
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_resources().get(13, 9)[od::item_tags], Value("[x]400[/x][y]300[/y][i]80[/i][n]3[/n][d]100[/d]"));
+}
+
+TEST_F(SavesTest, GroundItemsFindTheNextFreeCellAndShareABundle) {
+    make_character(8, 6);
+    world_test::place_resource(4, 4, dying_tree);
+    world_test::place_resource(5, 4, dying_tree);
+    world_test::place_resource(6, 4, dying_tree);
+    add_ground_item(130, 131, apple, 1, 100, 0);  // home (4, 4): the tree's, and the row's next two
+    add_ground_item(64, 64, apple, 1, 100, 0);    // home (2, 2), free
+    add_ground_item(60, 70, 5, 2, 50, 0);         // the same home, written second
+    ASSERT_TRUE(write_map_files());
+    const engine::Grid<Value> stored = stored_resources();
+    EXPECT_EQ(stored.get(4, 5)[od::item_tags], Value("[x]130[/x][y]131[/y][i]80[/i][n]1[/n][d]100[/d]"));
+    EXPECT_EQ(stored.get(2, 2)[od::item_tags], Value("[x]60[/x][y]70[/y][i]5[/i][n]2[/n][d]50[/d]"
+                                                     "[x]64[/x][y]64[/y][i]80[/i][n]1[/n][d]100[/d]"));
+    EXPECT_EQ(stored.get(4, 4)[od::record_index], Value(dying_tree));
+}
+
+TEST_F(SavesTest, AnItemAtTheMapsEdgeSearchesPastIt) {
+    make_character(4, 4);
+    // Home column 7 is the last; its row is full, so the item goes to the next row inside the grid.
+    world_test::place_resource(7, 3, dying_tree);
+    add_ground_item(230, 100, apple, 1, 100, 0);
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_resources().get(7, 4)[od::item_tags], Value("[x]230[/x][y]100[/y][i]80[/i][n]1[/n][d]100[/d]"));
+}
+
+TEST_F(SavesTest, AnItemNoCellTakesStaysOnTheGroundWhenHandedBack) {
+    make_character(10, 10);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) world_test::place_resource(x, y, dying_tree);
+    obj_ground_item* item = add_ground_item(1, 1, apple, 1, 100, 0);
+    view_at(5000, 5000);
+    scr_free_resouces(data::free_ground_items);
+    EXPECT_TRUE(item->alive());
+    EXPECT_EQ(item->saved, 0);
+}
+
+int stored_item_groups() {
+    int groups = 0;
+    for (const Value& cell : stored_resources().cells())
+        if (cell.is_row() && cell[od::cell_kind].whole() == data::kind_items)
+            groups += static_cast<int>(parse_item_tags(cell[od::item_tags].text()).size());
+    return groups;
+}
+
+TEST_F(SavesTest, APickedUpItemLeavesItsBundle) {
+    make_character(8, 6);
+    world_test::place_bundle(3, 3, "[x]96[/x][y]96[/y][i]80[/i][n]1[/n][d]100[/d][x]100[/x][y]100[/y][i]5[/i][n]1[/n][d]9[/d]");
+    scr_add_resource(3, 3);
+    std::vector<engine::Instance*> items = engine::runtime().all(kinds::obj_ground_item);
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_item_groups(), 2);
+    engine::runtime().destroy(items[0]);  // picked up after the save
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_item_groups(), 1);
+}
+
+TEST_F(SavesTest, ACreatureWritesOnlyACellThatIsItsOwn) {
+    make_character(8, 6);
+    world_test::place_resource(5, 5, dying_tree);
+    world_test::place_creature(2, 2, rabbit);
+    scr_add_resource(2, 2);
+    MapThing* creature = thing_of(2, 2);
+    ASSERT_NE(creature, nullptr);
+    // It stands on the tree's cell: its record stays home, with where it stands.
+    creature->x = 170;
+    creature->y = 170;
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_resources().get(2, 2)[od::cell_pos_x], Value(170));
+    EXPECT_EQ(stored_resources().get(5, 5)[od::record_index], Value(dying_tree));
+
+    // Its home cell has since been taken by a campfire; moving on, it must not clear it.
+    cell_at(2, 2) = data::scr_object_template(campfire);
+    creature->x = 300;
+    creature->y = 40;
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_resources().get(2, 2)[od::record_index], Value(campfire));
+    EXPECT_EQ(stored_resources().get(9, 1)[od::cell_kind], Value(data::kind_creature));
+    // Standing on the tree with its home taken, it goes to a free cell beside the tree, nowhere else.
+    creature->x = 170;
+    creature->y = 170;
+    ASSERT_TRUE(scr_save_npc_data(creature->grid_x, creature->grid_y, *creature));
+    EXPECT_EQ(cell_at(2, 2)[od::record_index], Value(campfire));
+    EXPECT_EQ(cell_at(5, 5)[od::record_index], Value(dying_tree));
+    EXPECT_EQ(std::abs(creature->grid_x - 5) <= 1 && std::abs(creature->grid_y - 5) <= 1, true);
+}
+
+// ---- full saves, the crash backup and the application's end ----
+
+TEST_F(SavesTest, ASlotRoundTripsWholeThroughAFullSave) {
+    make_character(8, 6);
+    Globals& g = globals();
+    world_test::place_resource(1, 1, dying_tree);
+    g.inv_item[4] = Row{apple, 5, 100};
+    g.plr_eq[2] = Row{30, 1, 64, -4, -4};
+    g.gui_position[0] = Row{500, 110};
+    g.statistics[st::creatures_killed] = 3;
+    g.player_slot = 2;
+    g.player_file_slot = 2;
+    ASSERT_TRUE(write_full_save());
+    engine::IniFile settings;
+    ASSERT_TRUE(settings.open(engine::path_join(dir, "game_data.ini")));
+    EXPECT_EQ(settings.read_text("player_data", "account_2", ""), "Mira");
+    const Value player = g.player_array, stats = g.statistics, inventory = g.inv_item;
+    const engine::Grid<Value> resources = g.resource_grid;
+    const engine::Grid<double> terrain = g.terrain_grid;
+
+    reset_globals();
+    globals().data_direction = dir;
+    globals().player_slot = 2;
+    SlotData slot;
+    ASSERT_TRUE(read_slot(2, slot));
+    apply_slot(std::move(slot));
+    const Globals& l = globals();
+    EXPECT_EQ(l.player_array[pa::hunger], player[pa::hunger]);
+    EXPECT_EQ(l.statistics, stats);
+    EXPECT_EQ(l.resource_grid, resources);
+    EXPECT_EQ(l.terrain_grid, terrain);
+    EXPECT_EQ(l.inv_item, inventory);
+    EXPECT_EQ(l.plr_eq[2], Value(Row{30, 1, 64, -1, -1}));
+    EXPECT_EQ(l.gui_position[0], Value(Row{500, 110}));
+    EXPECT_EQ(l.map_location, loc_overworld);
+}
+
+TEST_F(SavesTest, TheCrashBackupIsEmptiedOnlyOnceTheMapFilesAreWritten) {
+    make_character();
+    Globals& g = globals();
+    ASSERT_TRUE(write_full_save());
+    const std::string gui_before = file_text(player_save_file_locations(0).gui_file);
+    g.temp_data = {data::scr_object_template(campfire)};
+    g.inv_item[1] = Row{apple, 1, 100};
+    engine::file_faults::inject(engine::file_faults::Step::replace);  // the first map file cannot be put in place
+    EXPECT_FALSE(write_full_save());
+    engine::file_faults::clear();
+    EXPECT_EQ(g.temp_data.size(), 1u);
+    EXPECT_TRUE(sealed_ini(player_path()).section_exists("temp_data_2"));
+    // The inventory is not committed without the map it must match.
+    EXPECT_EQ(file_text(player_save_file_locations(0).gui_file), gui_before);
+    ASSERT_TRUE(write_full_save());
+    EXPECT_TRUE(g.temp_data.empty());
+    EXPECT_FALSE(sealed_ini(player_path()).section_exists("temp_data_2"));
+}
+
+TEST_F(SavesTest, PlacementsSinceTheLastFullSaveSurviveAnAutosaveAndAnAbruptEnd) {
+    make_character();
+    Globals& g = globals();
+    ASSERT_TRUE(write_full_save());
+    Row placed = data::scr_object_template(campfire).row();
+    placed[od::cell_pos_x] = 96;
+    placed[od::cell_pos_y] = 64;
+    g.resource_grid.set(3, 2, placed);
+    g.temp_data = {placed};
+    game_loop_autosave();
+    // The process ends here without a word.
+    reset_globals();
+    globals().data_direction = dir;
+    SlotData slot;
+    ASSERT_TRUE(read_slot(0, slot));
+    EXPECT_EQ(slot.map.resources.get(3, 2), Value(0.0));
+    apply_slot(std::move(slot));
+    EXPECT_EQ(globals().resource_grid.get(3, 2)[od::record_index], Value(campfire));
+    EXPECT_TRUE(globals().temp_data.empty());
+    // The map files hold it now; the player file keeps its backup until its next save.
+    EXPECT_EQ(stored_resources().get(3, 2)[od::record_index], Value(campfire));
+    EXPECT_TRUE(sealed_ini(player_path()).section_exists("temp_data_2"));
+    game_loop_autosave();
+    EXPECT_FALSE(sealed_ini(player_path()).section_exists("temp_data_2"));
+    ASSERT_TRUE(read_slot(0, slot));
+    EXPECT_EQ(slot.map.resources.get(3, 2)[od::record_index], Value(campfire));
+}
+
+TEST_F(SavesTest, TheApplicationEndEmptiesTheBackupSoNoStaleCopyIsReplayed) {
+    make_character();
+    Globals& g = globals();
+    ASSERT_TRUE(write_full_save());
+    Row placed = data::scr_object_template(campfire).row();
+    placed[od::cell_pos_x] = 96;
+    placed[od::cell_pos_y] = 64;
+    g.temp_data = {placed};
+    placed[od::campfire_fuel] = 5;  // burnt on since it was placed
+    g.resource_grid.set(3, 2, placed);
+    ASSERT_TRUE(write_application_end_save());
+    EXPECT_TRUE(g.temp_data.empty());
+    reset_globals();
+    globals().data_direction = dir;
+    SlotData slot;
+    ASSERT_TRUE(read_slot(0, slot));
+    apply_slot(std::move(slot));
+    EXPECT_EQ(globals().resource_grid.get(3, 2)[od::campfire_fuel], Value(5));
+}
+
+TEST_F(SavesTest, WhileAMapChangeIsUnderWayTheApplicationEndWritesThePlayerFileOnly) {
+    make_character();
+    Globals& g = globals();
+    ASSERT_TRUE(write_full_save());
+    const std::string map_before = file_text(map_path(2, 2));
+    world_test::place_resource(1, 1, dying_tree);
+    g.player_array[pa::location] = 21;
+    ASSERT_TRUE(write_application_end_save());
+    EXPECT_EQ(file_text(map_path(2, 2)), map_before);
+    EXPECT_FALSE(engine::file_exists(map_path(21, 0)));
+    EXPECT_EQ(sealed_ini(player_path()).read_real("player", "player_24", 0), 21);
+}
+
 // ---- the item tag ----
 
 TEST(ItemTag, IsWrittenAndReadGroupByGroup) {
