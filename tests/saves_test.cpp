@@ -599,7 +599,8 @@ TEST_F(SavesTest, AnItemNoCellTakesStaysOnTheGroundWhenHandedBack) {
 
 int stored_item_groups() {
     int groups = 0;
-    for (const Value& cell : stored_resources().cells())
+    const engine::Grid<Value> stored = stored_resources();
+    for (const Value& cell : stored.cells())
         if (cell.is_row() && cell[od::cell_kind].whole() == data::kind_items)
             groups += static_cast<int>(parse_item_tags(cell[od::item_tags].text()).size());
     return groups;
