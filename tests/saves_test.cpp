@@ -323,8 +323,9 @@ TEST_F(SavesTest, WithoutAnEquipmentSectionTheLeatherChestIsWornWithoutItsBonuse
     apply_gui_file(data);
     const Globals& g = globals();
     EXPECT_EQ(g.plr_eq[starting_armour_slot], Value(Row{17, 1, 100, -1, -1}));
-    for (int slot = 0; slot < 7; ++slot)
+    for (int slot = 0; slot < 7; ++slot) {
         if (slot != starting_armour_slot) EXPECT_EQ(g.plr_eq[static_cast<std::size_t>(slot)][0], Value(0)) << slot;
+    }
     // The character adds what it wears when it is made: a bonus added here would count twice.
     EXPECT_EQ(g.player_array[pa::armor_value], Value(0));
     EXPECT_EQ(g.inv_item[1], Value(Row{80, 2, 100}));
