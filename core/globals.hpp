@@ -157,8 +157,12 @@ struct Globals {
     int map_location = -4;
     // The save each map's files and the interface file belong to (core/save_paths.hpp): the player
     // file records them, so a load can tell a file of an unfinished save from the one committed.
+    // The newest complete files (what the next player file records), and what the player file on
+    // disk records: until it is written again, a later write must keep those copies.
     std::map<int, std::string> map_save_serials;
     std::string gui_save_serial;
+    std::map<int, std::string> committed_map_serials;
+    std::string committed_gui_serial;
     std::uint64_t last_save_serial = 0;
     // The slot whose player file the character records were read from (a missing file counts: the
     // records are then that slot's new character); -4 after a failed read. A player file is only

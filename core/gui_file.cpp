@@ -186,7 +186,8 @@ engine::Result write_gui_file() {
     }
     const std::string serial = new_save_serial();
     const std::string path = player_save_file_locations(slot).gui_file;
-    keep_committed_copy(path, g.gui_save_serial);
+    g.gui_save_serial = g.committed_gui_serial;
+    keep_committed_copy(path, g.committed_gui_serial);
     engine::Result r = write_save_file(path, ini.to_text(), serial);
     if (r) g.gui_save_serial = serial;
     return r;

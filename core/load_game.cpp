@@ -63,6 +63,8 @@ void apply_slot(SlotData data) {
     apply_map_files(std::move(data.map), data.location);
     apply_gui_file(std::move(data.gui));
     g.player_file_slot = g.player_slot;
+    // Writes that a crash cut short left their temporary files; nothing else is writing now.
+    remove_stray_temporaries(save_slot_directory(g.player_slot));
     scr_load_backup_data();
 }
 

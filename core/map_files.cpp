@@ -266,8 +266,12 @@ engine::Result write_map_files() {
     const int slot = g.player_slot;
     if (engine::Result r = ensure_slot_directory(slot); !r) return r;
     const FileLocation table = player_save_file_locations(slot);
-    const auto committed = g.map_save_serials.find(location);
-    const std::string committed_serial = committed == g.map_save_serials.end() ? std::string() : committed->second;
+    // Newer files than the committed ones may be taken apart below: until this write is complete
+    // the committed ones are the newest whole set.
+    const auto committed = g.committed_map_serials.find(location);
+    const std::string committed_serial = committed == g.committed_map_serials.end() ? std::string() : committed->second;
+    if (committed_serial.empty()) g.map_save_serials.erase(location);
+    else g.map_save_serials[location] = committed_serial;
 
     const auto [spawn_x, spawn_y] = spawn_point_for_save();
     const std::string serial = new_save_serial();

@@ -180,6 +180,8 @@ void apply_player_file(PlayerFileData data) {
     g.spawn_list = std::move(data.spawn_list);
     g.map_save_serials = std::move(data.map_serials);
     g.gui_save_serial = std::move(data.gui_serial);
+    g.committed_map_serials = g.map_save_serials;
+    g.committed_gui_serial = g.gui_save_serial;
 }
 
 engine::Result write_player_file() {
@@ -231,7 +233,11 @@ engine::Result write_player_file() {
     if (!g.gui_save_serial.empty()) ini.write_text(section_save_state, "gui", g.gui_save_serial);
 
     engine::Result r = write_save_file(path, ini.to_text(), new_save_serial());
-    if (r) g.player_file_slot = slot;
+    if (r) {
+        g.player_file_slot = slot;
+        g.committed_map_serials = g.map_save_serials;
+        g.committed_gui_serial = g.gui_save_serial;
+    }
     return r;
 }
 
