@@ -121,6 +121,24 @@ std::pair<double, double> spawn_point_for_save() {
     return {g.player_array[pa::pos_x].real(), g.player_array[pa::pos_y].real()};
 }
 
+// The resource file's text straight from the live grid and the save's changes to it, without a
+// copy of the grid.
+std::string live_resources_text() {
+    const engine::Grid<Value>& live = globals().resource_grid;
+    const SaveChanges changes = scr_resource_changes_for_save();
+    Value unlinked;
+    const auto cell = [&](std::size_t index) -> const Value& {
+        if (const auto it = changes.find(index); it != changes.end()) return it->second;
+        const Value& v = live.cells()[index];
+        if (!v.is_row() || v.size() <= static_cast<std::size_t>(od::live_instance) || v[od::live_instance].real() == engine::noone)
+            return v;
+        unlinked = v;
+        unlinked[od::live_instance] = engine::noone;
+        return unlinked;
+    };
+    return single_key_text(section_resources, "resources", engine::grid_to_json(live.width(), live.height(), cell));
+}
+
 }  // namespace
 
 bool sanitize_cell_record(Value& cell) {
@@ -276,7 +294,7 @@ engine::Result write_map_files() {
     const auto [spawn_x, spawn_y] = spawn_point_for_save();
     const std::string serial = new_save_serial();
     const std::string bodies[3] = {map_info_text(g.world_width, g.world_height, spawn_x, spawn_y),
-                                   map_terrain_text(g.terrain_grid), map_resources_text(map_resource_grid_for_save())};
+                                   map_terrain_text(g.terrain_grid), live_resources_text()};
     for (int column = map_info_column; column <= map_resource_column; ++column) {
         const std::string& path = table.map_file(location, column);
         keep_committed_copy(path, committed_serial);

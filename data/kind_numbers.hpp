@@ -71,6 +71,7 @@ constexpr int obj_textbox = 307;
 // Items on the map.
 constexpr int obj_ground_item = 400;
 constexpr int obj_pickup_object = 401;
+constexpr int obj_drop_item = 402;
 
 // Placed objects.
 constexpr int obj_object_parent = 500;

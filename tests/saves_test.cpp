@@ -324,7 +324,8 @@ TEST_F(SavesTest, WithoutAnEquipmentSectionTheLeatherChestIsWornWithoutItsBonuse
     const Globals& g = globals();
     EXPECT_EQ(g.plr_eq[starting_armour_slot], Value(Row{17, 1, 100, -1, -1}));
     for (int slot = 0; slot < 7; ++slot) {
-        if (slot != starting_armour_slot) EXPECT_EQ(g.plr_eq[static_cast<std::size_t>(slot)][0], Value(0)) << slot;
+        if (slot == starting_armour_slot) continue;
+        EXPECT_EQ(g.plr_eq[static_cast<std::size_t>(slot)][0], Value(0)) << slot;
     }
     // The character adds what it wears when it is made: a bonus added here would count twice.
     EXPECT_EQ(g.player_array[pa::armor_value], Value(0));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
+
 #include "engine/grid.hpp"
 #include "engine/value.hpp"
 
@@ -25,6 +28,13 @@ bool scr_save_npc_data(int x, int y, MapThing& inst);
 // those outside the grid passed over); a bundle or an emptied record there keeps its items behind
 // the new one. False when no cell takes it; the item is then not stored and must be kept alive.
 bool scr_save_item_data(int x, int y, obj_ground_item& inst);
+
+// The cells the map file stores otherwise than the live grid holds them, by row-major index: every
+// active map thing's current state written the way the savers write it, ground items not yet
+// written (and stacks still flying) packed into bundles, no record naming a live instance. Cells
+// outside it are stored as the live grid holds them, less their live instance. Nothing live changes.
+using SaveChanges = std::unordered_map<std::size_t, engine::Value>;
+SaveChanges scr_resource_changes_for_save();
 
 // What the map file stores of the resource grid: a copy with every active map thing's current
 // state written into it the way the savers write it (ground items not yet written packed into it),
