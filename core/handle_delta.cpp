@@ -1,5 +1,7 @@
 #include "core/handle_delta.hpp"
 
+#include <algorithm>
+
 #include "core/globals.hpp"
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
@@ -11,5 +13,5 @@ void obj_handle_delta::on_create() {
 }
 
 void obj_handle_delta::on_begin_step() {
-    globals().delta = engine::room_speed * engine::frame_time_us() / 1e6;
+    globals().delta = std::min(max_delta, engine::room_speed * engine::frame_time_us() / 1e6);
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/enter_world.hpp"
 #include "core/globals.hpp"
+#include "core/leave_world.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "core/scenes.hpp"
@@ -31,11 +33,6 @@ constexpr double message_height_px = 120;
 bool any_of_kind(int kind) {
     return !engine::runtime().all_including_suspended(kind).empty();
 }
-
-void load_game_teardown() {}
-void load_game_exit() {}
-void load_game_clear_instances() {}
-void load_game_enter_world() {}
 
 }  // namespace
 
@@ -101,8 +98,8 @@ void obj_load_game::on_create() {
             scr_speech_bubble(load_refused_play_text, speaker_player, color_banner_plain, 0);
         } else {
             show_save_message(load_refused_menu_text);
-            load_game_clear_instances();
-            load_game_exit();
+            scr_clear_non_essential_personnel(0);
+            src_exit();
         }
         rt.destroy(this);
         return;
@@ -119,14 +116,14 @@ void obj_load_game::on_create() {
 void obj_load_game::on_timer(int n) {
     engine::Runtime& rt = engine::runtime();
     if (n == load_timer) {
-        load_game_teardown();
+        scr_handle_free_memory();
         apply_slot(std::move(slot));
         const Globals& g = globals();
         rt.set_scene_size(room_game, terrain_cell_px * g.world_width, terrain_cell_px * g.world_height);
         rt.goto_scene(room_game);
         set_timer(enter_timer, enter_delay_frames);
     } else if (n == enter_timer) {
-        load_game_enter_world();
+        rt.create<obj_enter_world>(0, 0);
         rt.destroy(this);
     }
 }

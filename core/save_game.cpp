@@ -4,6 +4,7 @@
 
 #include "core/globals.hpp"
 #include "core/gui_file.hpp"
+#include "core/leave_world.hpp"
 #include "core/map_files.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
@@ -51,9 +52,6 @@ engine::Result write_slot(bool with_map) {
     if (!outcome) engine::debug_log("Save of slot " + std::to_string(g.player_slot) + " incomplete: " + outcome.error);
     return outcome;
 }
-
-void save_game_exit() {}
-void save_game_teardown() {}
 
 }  // namespace
 
@@ -104,7 +102,7 @@ void scr_handle_save() {
     }
     if (g.save_exit == 1) {
         g.save_exit = 0;
-        save_game_exit();
+        src_exit();
     }
 }
 
@@ -126,13 +124,4 @@ void obj_save_game::on_timer(int n) {
     } else if (n == end_timer) {
         engine::runtime().destroy(this);
     }
-}
-
-void game_loop_autosave() {
-    scr_save_player_data();
-}
-
-void game_loop_application_end() {
-    write_application_end_save();
-    save_game_teardown();
 }

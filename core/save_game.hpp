@@ -13,9 +13,11 @@
 //                   file, player file, settings file (the slot's name). The crash backup is emptied
 //                   once the map files are safely written, so the player file carries none for
 //                   this map.
-//   autosave        game_loop_autosave: the player file only, carrying the crash backup.
-//   application end game_loop_application_end: as a full save, without the settings file; the
-//                   player file only while a load or a change of map is under way.
+//   autosave        the game loop's (game_loop_autosave): the player file only, carrying the crash
+//                   backup.
+//   application end the game loop's (game_loop_application_end, then the teardown): as a full
+//                   save, without the settings file; the player file only while a load or a change
+//                   of map is under way.
 
 // The files of a full save, in the order above. When a map file cannot be written the interface
 // file is left as it was (its items must match the map's), the crash backup is kept and the player
@@ -51,12 +53,6 @@ public:
     void on_timer(int n) override;
     void on_draw() override {}
 };
-
-// The 30-second autosave: the player file of the current slot.
-void game_loop_autosave();
-// The application closes during play: every instance is woken, the slot saved (see above) and the
-// world torn down.
-void game_loop_application_end();
 
 // The character's name as the slot's name in the settings record.
 void store_slot_name();

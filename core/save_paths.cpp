@@ -98,7 +98,10 @@ bool save_slot_valid(int slot) {
 
 std::string save_slot_directory(int slot) {
     if (!save_slot_valid(slot)) return {};
-    return engine::path_join(globals().data_direction, save_folder, "player_" + std::to_string(slot));
+    // data_direction is the data folder as start-up found it; before start-up has run it is the
+    // folder the platform gives.
+    const std::string& base = globals().data_direction.empty() ? engine::data_dir() : globals().data_direction;
+    return engine::path_join(base, save_folder, "player_" + std::to_string(slot));
 }
 
 FileLocation player_save_file_locations(int slot) {

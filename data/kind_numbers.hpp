@@ -53,6 +53,14 @@ constexpr int obj_mouse = 102;
 constexpr int obj_sound_controller = 103;
 constexpr int obj_gui_reinitialise = 104;
 
+// Core: entering and leaving the world, the game loop, the world clock and the camera.
+constexpr int obj_enter_world = 110;
+constexpr int obj_game_loop = 111;
+constexpr int obj_handle_world_time = 112;
+constexpr int obj_camera = 113;
+constexpr int obj_handle_exit = 114;
+constexpr int obj_handle_free_memory = 115;
+
 // Core: saving and loading a slot.
 constexpr int obj_save_game = 170;
 constexpr int obj_load_game = 171;

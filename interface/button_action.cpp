@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "core/camera.hpp"
 #include "core/display_scaling.hpp"
 #include "core/globals.hpp"
+#include "core/leave_world.hpp"
 #include "core/records.hpp"
-#include "core/scenes.hpp"
 #include "core/settings_file.hpp"
 #include "core/sound_controller.hpp"
 #include "data/kind_numbers.hpp"
@@ -16,6 +17,7 @@
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
 #include "interface/dynamic_button.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -39,9 +41,9 @@ void target_absent(int code) {
     engine::debug_log("Button code " + std::to_string(code) + ": nothing to act on");
 }
 
-// Leaving to the menu without a world to tear down comes to going to the menu scene.
-void exit_to_menu() {
-    runtime().goto_scene(room_menu);
+void zoom_view(int direction) {
+    scr_handle_zoom(direction);
+    scr_draw_map(0);
 }
 
 template <class Field>
@@ -137,7 +139,7 @@ void button_action_run(obj_dynamic_button& b) {
         case act_finish_creation: start_timer_of_every(kinds::obj_character_creation, 1); break;
         case act_exit_to_menu:
         case act_score_to_menu:
-        case act_exit_without_saving: exit_to_menu(); break;
+        case act_exit_without_saving: src_exit(); break;
         case act_open_credits: menu_switch(menu_credits); break;
         case act_open_character_select: menu_switch(menu_character_select); break;
         case act_quit_game: runtime().request_quit(); break;
@@ -179,6 +181,8 @@ void button_action_run(obj_dynamic_button& b) {
             destroy_every(kinds::obj_activate_tutorial);
             break;
         case act_tutorial_no: destroy_every(kinds::obj_activate_tutorial); break;
+        case act_widen_view: zoom_view(zoom_out); break;
+        case act_narrow_view: zoom_view(zoom_in); break;
         // Saving and loading, crafting, placing, equipment, dialogue, the view, the exit question,
         // reviving, deleting and the leaderboard service.
         default: target_absent(code); break;

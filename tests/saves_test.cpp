@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/game_loop.hpp"
 #include "core/globals.hpp"
 #include "core/gui_file.hpp"
 #include "core/load_game.hpp"

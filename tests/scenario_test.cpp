@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"text hello", "usage: text"}, BadLine{"text \"a\"b\"", "quote"},
                                            BadLine{"focus maybe", "lost|gained"}, BadLine{"seed -3", "seed"},
                                            BadLine{"shot", "usage: shot"}, BadLine{"quit now", "usage: quit"},
-                                           BadLine{"jump 3", "unknown command"}));
+                                           BadLine{"jump 3", "unknown command"},
+                                           BadLine{"test_world", "usage: test_world"}));
 
 TEST(Script, ReadsEveryCommand) {
     playtest::Script s = parse_script(

@@ -30,6 +30,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
+#include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/script.hpp"
 
@@ -249,6 +250,10 @@ int main(int argc, char** argv) {
                     if (!out.flush()) fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
                     break;
                 }
+                case C::test_world:
+                    if (std::string error = test_world::enter_named(c.arg); !error.empty())
+                        fail("line " + std::to_string(c.line) + ": " + error);
+                    break;
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;

@@ -134,6 +134,12 @@ std::string parse_line(std::string_view line, Command& c) {
         c.flag = w[1] == "gained";
         return "";
     }
+    if (name == "test_world") {
+        c.type = Command::test_world;
+        if (!args(1)) return "usage: test_world NAME";
+        c.arg = std::string(w[1]);
+        return "";
+    }
     if (name == "quit") {
         c.type = Command::quit;
         return args(0) ? "" : "usage: quit";

@@ -16,6 +16,9 @@
 //   shot FILE.png          the last composed frame
 //   dump FILE.json         the state dump
 //   quit                   the application ends
+//   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, island250)
+//                          the way a load does; give the menu a few frames first (wait 30) so
+//                          that start-up has made the kinds that persist across scenes
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -27,7 +30,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold) or the seed
@@ -35,7 +38,7 @@ struct Command {
     double x = 0, y = 0;
     int key = -1;
     bool flag = false;  // focus: gained
-    std::string arg;    // typed text, or a path
+    std::string arg;    // typed text, a path, or a test world's name
 };
 
 struct Script {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "data/kind_numbers.hpp"
+
+// The HUD kinds that show and hide together. The game loop's visibility carries the cached HUD
+// layer. Each HUD kind joins the list, in its place, when it comes into the game.
+inline constexpr std::array<int, 5> hud_kinds{
+    kinds::obj_text_log,
+    kinds::obj_game_loop,
+    kinds::obj_gui_chest,
+    kinds::obj_dynamic_button,
+    kinds::obj_activate_tutorial,
+};
+
+// Shows (1) or hides (0) every instance of the HUD kinds.
+void scr_toggle_gui(int shown);

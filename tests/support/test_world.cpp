@@ -1,0 +1,186 @@
+#include "tests/support/test_world.hpp"
+
+#include <array>
+
+#include "core/enter_world.hpp"
+#include "core/globals.hpp"
+#include "core/records.hpp"
+#include "core/scenes.hpp"
+#include "core/settings_file.hpp"
+#include "crafting/placed_objects.hpp"
+#include "creatures/creature_parent.hpp"
+#include "data/map_records.hpp"
+#include "engine/runtime.hpp"
+#include "items/ground_item.hpp"
+#include "world/map_grids.hpp"
+#include "world/world_kinds.hpp"
+
+namespace test_world {
+
+namespace {
+
+struct TerrainChar {
+    char c;
+    int code;
+};
+
+constexpr std::array<TerrainChar, 20> terrain_chars{{
+    {' ', -1}, {',', 0},  {':', 1},  {';', 2},  {'L', 3},  {'-', 4},  {'~', 5},
+    {'.', 6},  {'r', 7},  {'\'', 8},  {'%', 9},  {'f', 12}, {'*', 13}, {'=', 14},
+    {'#', 15}, {'c', 17}, {'M', 18}, {'S', 21}, {'l', 22}, {'C', 25},
+}};
+
+constexpr int grass = 6;
+constexpr std::string_view thing_chars = "tdopPB@";
+
+engine::Value thing_record(char c) {
+    engine::Value cell;
+    switch (c) {
+        case 't': return data::scr_resource_template(tree_record);
+        case 'd':
+            cell = data::scr_resource_template(tree_record);
+            cell[od::cell_state] = data::resource_depleted;
+            return cell;
+        case 'o': return data::scr_resource_template(stone_record);
+        case 'p': return data::scr_resource_template(crop_record);
+        case 'P':
+            cell = data::scr_resource_template(crop_record);
+            cell[od::cell_state] = data::resource_grown;
+            return cell;
+        case 'B': return data::scr_object_template(beacon_record);
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+bool terrain_of(char c, int& code) {
+    for (const TerrainChar& t : terrain_chars)
+        if (t.c == c) {
+            code = t.code;
+            return true;
+        }
+    if (thing_chars.find(c) != std::string_view::npos) {
+        code = grass;
+        return true;
+    }
+    return false;
+}
+
+std::string fill_grids(const Map& map) {
+    if (map.empty() || map.front().empty()) return "the map has no cells";
+    const int width = static_cast<int>(map.front().size());
+    const int height = static_cast<int>(map.size());
+    for (int y = 0; y < height; ++y) {
+        if (static_cast<int>(map[static_cast<std::size_t>(y)].size()) != width)
+            return "row " + std::to_string(y) + " is not " + std::to_string(width) + " cells long";
+        for (char c : map[static_cast<std::size_t>(y)]) {
+            int code = 0;
+            if (!terrain_of(c, code)) return std::string("row ") + std::to_string(y) + ": unknown cell '" + c + "'";
+        }
+    }
+
+    Globals& g = globals();
+    g.world_width = width;
+    g.world_height = height;
+    scr_create_grids();
+    double start_x = width * g.tile_size / 2.0, start_y = height * g.tile_size / 2.0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const char c = map[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            int code = 0;
+            terrain_of(c, code);
+            g.terrain_grid.set(x, y, code);
+            if (c == '@') {
+                start_x = x * g.tile_size + g.tile_size / 2.0;
+                start_y = y * g.tile_size + g.tile_size / 2.0;
+            }
+            const engine::Value cell = thing_record(c);
+            if (cell.is_row()) g.resource_grid.set(2 * x, 2 * y, cell);
+        }
+    }
+    if (!g.player_array.is_row() || g.player_array.size() < static_cast<std::size_t>(pa::count)) prepare_records();
+    g.player_array[pa::pos_x] = start_x;
+    g.player_array[pa::pos_y] = start_y;
+    return "";
+}
+
+void prepare_records() {
+    Globals& g = globals();
+    engine::Row creation = new_creation_data();
+    creation[cd::chosen_name] = "Tester";
+    g.player_array = new_player_array(creation);
+    g.world_data = new_world_data();
+    g.statistics = new_statistics();
+    if (g.game_data.size() < static_cast<std::size_t>(gd::count)) g.game_data = new_game_data();
+}
+
+std::string enter(const Map& map) {
+    engine::Runtime& rt = engine::runtime();
+    if (rt.in_frame()) return "a world is entered between frames";
+    prepare_records();
+    if (std::string error = fill_grids(map); !error.empty()) return error;
+    if (!rt.scene(room_game)) scr_add_scenes();
+    const Globals& g = globals();
+    rt.set_scene_size(room_game, g.world_width * g.tile_size, g.world_height * g.tile_size);
+    rt.goto_scene(room_game);
+    rt.create<obj_enter_world>(0, 0);
+    return "";
+}
+
+std::string enter_named(std::string_view name) {
+    const Map map = map_named(name);
+    if (map.empty()) return "there is no test world '" + std::string(name) + "'";
+    return enter(map);
+}
+
+std::vector<std::string> names() {
+    return {"meadow", "island250"};
+}
+
+Map map_named(std::string_view name) {
+    if (name == "meadow")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..t....t..'-~",
+            "~-'..........'-~",
+            "~-'.t..o..pP.'-~",
+            "~-'..........'-~",
+            "~-'....@.....'-~",
+            "~-'..........'-~",
+            "~-'..%%%..d..'-~",
+            "~-'..%%%.....'-~",
+            "~-'...t...B..'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "island250") return island(250);
+    return {};
+}
+
+Map island(int size) {
+    constexpr int frame = 3;
+    Map map(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), '~'));
+    for (int y = frame; y < size - frame; ++y)
+        for (int x = frame; x < size - frame; ++x)
+            map[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = (x % 3 == 0 && y % 3 == 0) ? 't' : '.';
+    if (size > 2 * frame) map[static_cast<std::size_t>(size / 2)][static_cast<std::size_t>(size / 2)] = '@';
+    return map;
+}
+
+void register_map_kinds() {
+    register_world_kinds();
+    register_crafting_kinds();
+    register_creature_kinds();
+    register_item_kinds();
+}
+
+void run_frames(int n) {
+    for (int i = 0; i < n; ++i) engine::runtime().run_frame();
+}
+
+}  // namespace test_world

@@ -1,0 +1,75 @@
+#pragma once
+
+// A world to play in before world generation exists: a small hand-drawn ASCII map becomes the map
+// grids, the character gets fresh records, the game scene is sized to the map and the world is
+// entered the way every load enters it (obj_enter_world). For unit tests, benchmarks and the
+// harness's `test_world NAME`.
+//
+//   engine::reset_runtime();
+//   reset_globals();
+//   ASSERT_EQ(test_world::enter({"~~~~~~",
+//                                "~..t.~",
+//                                "~.@..~",
+//                                "~~~~~~"}), "");
+//   test_world::run_frames(5);   // the world is entered: ingame is 1, the singletons exist
+//
+// Legend, one character per terrain cell (64 px), rows top to bottom, all rows of one length
+// (character, then terrain code):
+//   space void -1     , ground 0        : inland 1        ; shore 2         L lava 3
+//   - shallow 4       ~ deep water 5    . grass 6         r river 7         ' shore grass 8
+//   % tall grass 9    f forest 12       * snow 13         = farm soil 14    # cave wall 15
+//   c cave water 17   M mountain 18     S snow rim 21     l lava rim 22     C cliff 25
+// Things, each on grass in the top-left resource cell of its terrain cell:
+//   t a tree (resource 21)      d a depleted tree      o a stone (resource 13)
+//   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
+//   @ the player's start, at the centre of its cell (the map's centre when there is none)
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test_world {
+
+using Map = std::vector<std::string>;
+
+// Record numbers the legend places.
+constexpr int tree_record = 21;
+constexpr int stone_record = 13;
+constexpr int crop_record = 4;
+constexpr int beacon_record = 20;
+
+// The terrain code of a legend character; false for a character the legend does not know.
+bool terrain_of(char c, int& code);
+
+// Sets world_width and world_height, makes the grids and fills the terrain and resource grids, and
+// puts the player's start into player_array. "" on success, else what is wrong with the map (and
+// nothing is changed).
+std::string fill_grids(const Map& map);
+
+// Fresh records for a character in play: player_array (named "Tester"), world_data, statistics,
+// and the settings' defaults when no settings are loaded.
+void prepare_records();
+
+// The whole way in: records, grids, the game scene sized to the map and gone to, and one
+// obj_enter_world. Run it between frames. "" on success, else why not.
+std::string enter(const Map& map);
+// The same for a named map (names()).
+std::string enter_named(std::string_view name);
+
+// The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "island250" (a
+// generated 250 x 250 island for benchmarks).
+std::vector<std::string> names();
+// Empty for an unknown name.
+Map map_named(std::string_view name);
+// A size x size island: a three-cell frame of water around grass with a tree in every ninth
+// cell of a regular pattern, the player in the middle.
+Map island(int size);
+
+// Makes the kinds the map's records name known by number, as game start does (world, placed
+// objects, creatures, ground items), so that streaming and entry can make them.
+void register_map_kinds();
+
+// Runs n frames of the runtime.
+void run_frames(int n);
+
+}  // namespace test_world
