@@ -241,6 +241,19 @@ engine::Result write_player_file() {
     return r;
 }
 
+SlotSummary scan_save_slot(int slot) {
+    SlotSummary summary;
+    summary.occupied = slot_occupied(slot);
+    PlayerFileData data;
+    if (summary.occupied && read_player_file(slot, data) && data.has_character) {
+        summary.readable = true;
+        summary.name = data.player_array[pa::player_name].text();
+        summary.life_state = data.player_array[pa::life_state].whole();
+        summary.statistics = std::move(data.statistics);
+    }
+    return summary;
+}
+
 void scr_save_player_data() {
     if (const engine::Result r = write_player_file(); !r) engine::debug_log("Player file not written: " + r.error);
 }

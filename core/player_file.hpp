@@ -54,5 +54,15 @@ void scr_save_player_data();
 // new character from creation_data.
 void scr_load_player_data();
 
+// What character select shows of a slot, read without touching the live records.
+struct SlotSummary {
+    bool occupied = false;  // the slot has a player file
+    bool readable = false;  // and it holds a character that loads
+    std::string name;
+    int life_state = 0;
+    engine::Row statistics;
+};
+SlotSummary scan_save_slot(int slot);
+
 // player_array field 33 as the save stores it: the player character's direction, 0 without one.
 double player_facing_for_save();

@@ -6,6 +6,9 @@
 
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
+#include "core/leave_world.hpp"
+#include "core/scenes.hpp"
+#include "interface/game_menu.hpp"
 #include "core/gui_file.hpp"
 #include "core/load_game.hpp"
 #include "core/map_files.hpp"
@@ -23,6 +26,7 @@
 #include "engine/runtime.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
+#include "tests/support/test_world.hpp"
 #include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
 #include "world/map_population.hpp"
@@ -140,6 +144,26 @@ TEST_F(SavesTest, ASealedTextReadsBackAndAnyCutOrFlippedByteIsRefused) {
 }
 
 // ---- the player file ----
+
+TEST_F(SavesTest, TheSlotScanReadsEachSlotWithoutTouchingTheLiveCharacter) {
+    make_character();
+    Globals& g = globals();
+    g.statistics[st::creatures_killed] = 6;
+    g.player_array[pa::life_state] = life_dead;
+    ASSERT_TRUE(write_player_file());
+    ensure_slot_directory(2);
+    put_file(player_save_file_locations(2).player_file, "[player]\nplayer_24=77\n");
+    g.player_array[pa::player_name] = "Live";
+    const SlotSummary dead = scan_save_slot(0), empty = scan_save_slot(1), damaged = scan_save_slot(2);
+    EXPECT_TRUE(dead.readable);
+    EXPECT_EQ(dead.name, "Mira");
+    EXPECT_EQ(dead.life_state, life_dead);
+    EXPECT_EQ(Value(dead.statistics)[st::score], Value(6));
+    EXPECT_FALSE(empty.occupied);
+    EXPECT_TRUE(damaged.occupied);
+    EXPECT_FALSE(damaged.readable);
+    EXPECT_EQ(g.player_array[pa::player_name], Value("Live"));
+}
 
 TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     make_character();
@@ -767,6 +791,112 @@ TEST_F(SavesTest, WhileAMapChangeIsUnderWayTheApplicationEndWritesThePlayerFileO
     EXPECT_EQ(file_text(map_path(2, 2)), map_before);
     EXPECT_FALSE(engine::file_exists(map_path(21, 0)));
     EXPECT_EQ(sealed_ini(player_path()).read_real("player", "player_24", 0), 21);
+}
+
+// ---- the runners ----
+
+class SaveRunners : public SavesTest {
+protected:
+    // A game in play on the meadow of the test world, saved once in full.
+    void play() {
+        globals().player_slot = 0;
+        ASSERT_EQ(test_world::enter(test_world::map_named("meadow")), "");
+        frames(3);
+        ASSERT_EQ(globals().ingame, 1);
+        globals().player_file_slot = 0;
+    }
+    static int live(int kind) { return static_cast<int>(engine::runtime().all_including_suspended(kind).size()); }
+};
+
+TEST_F(SaveRunners, ASecondSaveAskedForWhileOneRunsIsDropped) {
+    play();
+    scr_save_game();
+    scr_save_game();
+    EXPECT_EQ(live(kinds::obj_save_game), 1);
+    frames(obj_save_game::delay_frames + 1);
+    EXPECT_TRUE(slot_occupied(0));
+    const std::string saved = file_text(player_path());
+    frames(obj_save_game::delay_frames + 1);
+    EXPECT_EQ(live(kinds::obj_save_game), 0);
+    EXPECT_EQ(file_text(player_path()), saved);  // written once
+    // A load is refused while a save runs, and a save while a load runs.
+    scr_save_game();
+    scr_load_game();
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+}
+
+TEST_F(SaveRunners, TheSaveRunnerWakesTheMapForTheWriteBackAndTheExitFollowsWhenAsked) {
+    play();
+    world_test::place_resource(2, 2, dying_tree);
+    scr_add_resource(2, 2);
+    MapThing* tree = thing_of(2, 2);
+    ASSERT_NE(tree, nullptr);
+    tree->object_data[od::resource_hp] = 1;
+    engine::runtime().suspend_all();  // a pause
+    globals().save_exit = 1;
+    scr_save_game();
+    frames(obj_save_game::delay_frames + 1);
+    EXPECT_EQ(stored_resources().get(2, 2)[od::resource_hp], Value(1));
+    EXPECT_EQ(globals().save_exit, 0);
+    EXPECT_EQ(live(kinds::obj_handle_exit), 1);
+}
+
+TEST_F(SaveRunners, AGameSavedWhileItsMenuIsOpenStaysPausedBehindIt) {
+    play();
+    engine::runtime().create<obj_game_menu>(0, 0);
+    scr_handle_save();
+    EXPECT_EQ(engine::runtime().count(kinds::obj_game_loop), 0);  // asleep
+    EXPECT_EQ(engine::runtime().count(kinds::obj_game_menu), 1);
+    EXPECT_EQ(engine::runtime().count(kinds::obj_mouse), 1);
+}
+
+TEST_F(SaveRunners, ALoadEntersTheSavedWorld) {
+    play();
+    Globals& g = globals();
+    g.statistics[st::fires_lit] = 4;
+    g.inv_item[3] = Row{apple, 2, 100};
+    ASSERT_TRUE(write_full_save());
+    g.statistics[st::fires_lit] = 9;
+    g.inv_item[3] = Row{0, 0, 0};
+    scr_load_game();
+    EXPECT_EQ(live(kinds::obj_loading_bar), 1);
+    EXPECT_EQ(g.ingame, 0);
+    frames(obj_load_game::load_delay_frames + obj_load_game::enter_delay_frames + 5);
+    const Globals& l = globals();
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+    EXPECT_EQ(engine::runtime().current_scene(), room_game);
+    EXPECT_EQ(l.ingame, 1);
+    EXPECT_EQ(l.statistics[st::fires_lit], Value(4));
+    EXPECT_EQ(l.inv_item[3], Value(Row{apple, 2, 100}));
+    EXPECT_EQ(l.map_location, loc_overworld);
+}
+
+TEST_F(SaveRunners, ASlotThatDoesNotLoadLeavesAGameInPlayAsItWas) {
+    play();
+    ASSERT_TRUE(write_full_save());
+    put_file(map_path(2, 2), "damaged");
+    put_file(engine::backup_path(map_path(2, 2)), "damaged too");
+    engine::runtime().create<obj_game_menu>(0, 0);
+    const engine::Grid<Value> before = globals().resource_grid;
+    scr_load_game();
+    frames(2);
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+    EXPECT_EQ(live(kinds::obj_game_menu), 0);
+    EXPECT_EQ(live(kinds::obj_speech_bubble), 1);
+    EXPECT_EQ(globals().ingame, 1);
+    EXPECT_EQ(globals().resource_grid, before);
+    EXPECT_EQ(globals().map_location, loc_overworld);
+}
+
+TEST_F(SaveRunners, ASlotThatDoesNotLoadFromTheMenuShowsTheMessageAndGoesBack) {
+    globals().player_slot = 1;  // never saved
+    scr_load_game();
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+    ASSERT_EQ(live(kinds::obj_save_message), 1);
+    EXPECT_EQ(static_cast<obj_save_message*>(engine::runtime().all(kinds::obj_save_message)[0])->text,
+              "Save data corrupt or non-existant. Returning to menu.");
+    EXPECT_EQ(live(kinds::obj_handle_exit), 1);
+    EXPECT_NE(engine::runtime().current_scene(), room_game);
 }
 
 // ---- the item tag ----
