@@ -10,6 +10,8 @@
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "core/settings_file.hpp"
+#include "engine/files.hpp"
+#include "engine/ini.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "interface/action_text.hpp"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int log_font = font_default_tiny;
+constexpr int highscore_last_field = 15;
 
 // The kinds that stay awake behind an open game menu after a save.
 constexpr std::array<int, 7> awake_behind_menu{kinds::obj_lighting_control, kinds::obj_dynamic_button,
@@ -79,6 +82,16 @@ engine::Result write_full_save() {
 engine::Result write_application_end_save() {
     engine::runtime().activate_all();
     return write_slot(!map_save_blocked());
+}
+
+void highscore_save() {
+    const Globals& g = globals();
+    const std::string& base = g.data_direction.empty() ? engine::data_dir() : g.data_direction;
+    engine::IniFile ini;
+    ini.open(engine::path_join(base, "highscores.ini"), engine::IniParse::lenient);
+    for (int field = 0; field <= highscore_last_field; ++field)
+        ini.write_real("player", "player_" + std::to_string(field), g.player_array[static_cast<std::size_t>(field)].real());
+    if (const engine::Result r = ini.save(); !r) engine::debug_log("High scores not written: " + r.error);
 }
 
 void scr_handle_save() {

@@ -54,5 +54,9 @@ public:
     void on_draw() override {}
 };
 
+// highscores.ini in the data folder: section "player", keys "player_0" to "player_15" = fields 0 to
+// 15 of player_array. No flow of the game calls it.
+void highscore_save();
+
 // The character's name as the slot's name in the settings record.
 void store_slot_name();

@@ -24,6 +24,7 @@
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "items/drop_item.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
 #include "tests/support/test_world.hpp"
@@ -676,6 +677,28 @@ TEST_F(SavesTest, ACreatureWritesOnlyACellThatIsItsOwn) {
     EXPECT_EQ(std::abs(creature->grid_x - 5) <= 1 && std::abs(creature->grid_y - 5) <= 1, true);
 }
 
+TEST_F(SavesTest, AStackInTheAirIsSavedWhereItIs) {
+    make_character(8, 6);
+    auto* stack = engine::runtime().create<obj_drop_item>(200, 100);
+    stack->item = apple;
+    stack->amount = 4;
+    frames(3);  // on its way
+    ASSERT_TRUE(stack->alive());
+    const std::string tag = map_item_tag(stack->x, stack->y, apple, 4, 100);
+    ASSERT_TRUE(write_map_files());
+    const engine::Grid<Value> stored = stored_resources();
+    int found = 0;
+    for (const Value& cell : stored.cells())
+        if (cell.is_row() && cell[od::cell_kind].whole() == data::kind_items && cell[od::item_tags].text() == tag) ++found;
+    EXPECT_EQ(found, 1);
+    // It lands as an item of full durability, and is then saved as one, once.
+    frames(60);
+    EXPECT_FALSE(stack->alive());
+    ASSERT_EQ(engine::runtime().count(kinds::obj_ground_item), 1);
+    ASSERT_TRUE(write_map_files());
+    EXPECT_EQ(stored_item_groups(), 1);
+}
+
 // ---- full saves, the crash backup and the application's end ----
 
 TEST_F(SavesTest, ASlotRoundTripsWholeThroughAFullSave) {
@@ -871,6 +894,17 @@ TEST_F(SaveRunners, ALoadEntersTheSavedWorld) {
     EXPECT_EQ(l.map_location, loc_overworld);
 }
 
+TEST_F(SaveRunners, WhileALoadIsUnderWayTheApplicationEndWritesThePlayerFileOnly) {
+    play();
+    ASSERT_TRUE(write_full_save());
+    const std::string map_before = file_text(map_path(2, 2));
+    world_test::place_resource(2, 2, dying_tree);
+    scr_load_game();
+    ASSERT_EQ(live(kinds::obj_load_game), 1);
+    ASSERT_TRUE(write_application_end_save());
+    EXPECT_EQ(file_text(map_path(2, 2)), map_before);
+}
+
 TEST_F(SaveRunners, ASlotThatDoesNotLoadLeavesAGameInPlayAsItWas) {
     play();
     ASSERT_TRUE(write_full_save());
@@ -916,6 +950,16 @@ TEST(ItemTag, IsWrittenAndReadGroupByGroup) {
     EXPECT_EQ(clean_item_tags("[x]9[/x][y]9[/y][i]80[/i][n]1[/n][d]1[/d]", 8, 100, &skipped), "");
     EXPECT_EQ(skipped, 1);  // lies off a map 8 px wide
     EXPECT_EQ(scr_item_template(6, 20, 37), Value(Row{6, 5, -4, "[x]640[/x][y]1184[/y][i]80[/i][n]1[/n][d]100[/d]"}));
+}
+
+TEST_F(SavesTest, HighScoresTakeTheFirstSixteenFields) {
+    make_character();
+    globals().player_array[pa::pos_x] = 321;
+    highscore_save();
+    engine::IniFile ini;
+    ASSERT_TRUE(ini.open(engine::path_join(dir, "highscores.ini")));
+    EXPECT_EQ(ini.read_real("player", "player_14", 0), 321);
+    EXPECT_FALSE(ini.key_exists("player", "player_16"));
 }
 
 // ---- deleting a slot ----
