@@ -682,9 +682,11 @@ TEST_F(SavesTest, AStackInTheAirIsSavedWhereItIs) {
     auto* stack = engine::runtime().create<obj_drop_item>(200, 100);
     stack->item = apple;
     stack->amount = 4;
+    const engine::InstanceId id = stack->id();
     frames(3);  // on its way
-    ASSERT_TRUE(stack->alive());
-    const std::string tag = map_item_tag(stack->x, stack->y, apple, 4, 100);
+    const obj_drop_item* flying = engine::runtime().find<obj_drop_item>(id);
+    ASSERT_NE(flying, nullptr);
+    const std::string tag = map_item_tag(flying->x, flying->y, apple, 4, 100);
     ASSERT_TRUE(write_map_files());
     const engine::Grid<Value> stored = stored_resources();
     int found = 0;
@@ -693,7 +695,7 @@ TEST_F(SavesTest, AStackInTheAirIsSavedWhereItIs) {
     EXPECT_EQ(found, 1);
     // It lands as an item of full durability, and is then saved as one, once.
     frames(60);
-    EXPECT_FALSE(stack->alive());
+    EXPECT_FALSE(engine::runtime().exists(id));
     ASSERT_EQ(engine::runtime().count(kinds::obj_ground_item), 1);
     ASSERT_TRUE(write_map_files());
     EXPECT_EQ(stored_item_groups(), 1);
