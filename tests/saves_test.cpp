@@ -8,6 +8,8 @@
 #include "core/globals.hpp"
 #include "core/leave_world.hpp"
 #include "core/scenes.hpp"
+#include "interface/button_action.hpp"
+#include "interface/dynamic_button.hpp"
 #include "interface/game_menu.hpp"
 #include "core/gui_file.hpp"
 #include "core/load_game.hpp"
@@ -905,6 +907,17 @@ TEST_F(SaveRunners, WhileALoadIsUnderWayTheApplicationEndWritesThePlayerFileOnly
     ASSERT_EQ(live(kinds::obj_load_game), 1);
     ASSERT_TRUE(write_application_end_save());
     EXPECT_EQ(file_text(map_path(2, 2)), map_before);
+}
+
+TEST_F(SaveRunners, SaveAndExitRefusedWhileALoadRunsLeavesNoExitArmed) {
+    play();
+    ASSERT_TRUE(write_full_save());
+    scr_load_game();
+    auto* button = engine::runtime().create<obj_dynamic_button>(0, 0);
+    button->action = act_save_and_exit;
+    button_action_run(*button);
+    EXPECT_EQ(live(kinds::obj_save_game), 0);
+    EXPECT_EQ(globals().save_exit, 0);
 }
 
 TEST_F(SaveRunners, ASlotThatDoesNotLoadLeavesAGameInPlayAsItWas) {
