@@ -55,6 +55,12 @@ struct Globals {
     int menu_state = 0;  // menu codes of frontend/menu_switch.hpp
     int ingame = 0;      // 1 from the end of entering a world until it is left
 
+    // ---- character select and creation ----
+    // 1 from the moment character creation has handed its character to world generation until the
+    // globals are declared again: meanwhile the front end offers no back button, so the new world
+    // is always written into the slot that was chosen.
+    int creation_handed_over = 0;
+
     // ---- display, drawing and interface ----
     int gui_draw = 1;
     int gui_surface = -4;

@@ -30,13 +30,6 @@ public:
     obj_credits() : FrontScreen("Credits") {}
 };
 
-// The three save slots. Reading the slots' player files joins it with the save files.
-class obj_character_select : public FrontScreen {
-    ENGINE_KIND(obj_character_select, engine::Instance, kinds::obj_character_select)
-public:
-    obj_character_select() : FrontScreen("Character select") {}
-};
-
 // The leaderboards screen, in front of the service's own view.
 class obj_leaderboards : public FrontScreen {
     ENGINE_KIND(obj_leaderboards, engine::Instance, kinds::obj_leaderboards)

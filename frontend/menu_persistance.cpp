@@ -96,7 +96,7 @@ void obj_menu_persistance::on_step() {
     if (g.menu_state > menu_main) {
         screen_width = engine::gui_width();
         screen_height = engine::gui_height();
-        if (!runtime().exists(button_back)) {
+        if (!runtime().exists(button_back) && g.creation_handed_over == 0) {
             auto* b = runtime().create<obj_dynamic_button>(0, 0);
             b->depth = depth;
             b->action = act_back_to_main_menu;
@@ -110,7 +110,7 @@ void obj_menu_persistance::on_step() {
 }
 
 void obj_menu_persistance::on_end_step() {
-    if (globals().menu_state == menu_main) {
+    if (globals().menu_state == menu_main || globals().creation_handed_over == 1) {
         runtime().destroy(button_back);
         button_back = -4;
         return;

@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/character_creation.hpp"
+#include "frontend/character_select.hpp"
 #include "frontend/front_screens.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/settings_screen.hpp"

@@ -7,6 +7,8 @@
 #include "core/globals.hpp"
 #include "core/leave_world.hpp"
 #include "core/load_game.hpp"
+#include "core/menu_revive.hpp"
+#include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/save_paths.hpp"
@@ -19,6 +21,7 @@
 #include "frontend/character_creation.hpp"
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
+#include "interface/alert_box.hpp"
 #include "interface/dynamic_button.hpp"
 #include "world/map_streaming.hpp"
 
@@ -126,7 +129,7 @@ void button_action_run(obj_dynamic_button& b) {
     }
     if (code >= act_delete_slot_0 && code <= act_delete_slot_2) {
         g.player_slot = code - act_delete_slot_0;
-        target_absent(code);
+        open_delete_question();
         return;
     }
     if (code >= act_submit_score_0 && code <= act_submit_score_2) {
@@ -135,7 +138,10 @@ void button_action_run(obj_dynamic_button& b) {
     }
     if (code >= act_revive_slot_0 && code <= act_revive_slot_2) {
         g.player_slot = code - act_revive_slot_0;
-        target_absent(code);
+        // Only a character that is there can come back; an empty slot would get a new one.
+        if (!slot_occupied(g.player_slot)) return;
+        scr_load_player_data();
+        scr_handle_menu_revive();
         return;
     }
     switch (code) {

@@ -71,15 +71,18 @@ TEST(MenuButtons, EachButtonOpensItsScreenWithTheBackButton) {
         const char* dump;
         int menu_state;
         const char* screen;
+        int buttons_shown;
     };
-    for (const Case& c : {Case{"options.json", 3, "obj_settings"}, Case{"credits.json", 1, "obj_credits"},
-                          Case{"play.json", 2, "obj_character_select"}, Case{"leaderboards.json", 5, "obj_leaderboards"}}) {
+    // The back button alone, and on character select with no character the three create buttons.
+    for (const Case& c : {Case{"options.json", 3, "obj_settings", 1}, Case{"credits.json", 1, "obj_credits", 1},
+                          Case{"play.json", 2, "obj_character_select", 4},
+                          Case{"leaderboards.json", 5, "obj_leaderboards", 1}}) {
         SCOPED_TRACE(c.dump);
         const nlohmann::json shown = front_end(c.dump);
         EXPECT_EQ(shown["menu_state"], c.menu_state);
         EXPECT_EQ(shown["screens"], screens({c.screen}));
         EXPECT_EQ(shown["back_button"], "shown");
-        EXPECT_EQ(shown["buttons_shown"], 1);  // the back button alone
+        EXPECT_EQ(shown["buttons_shown"], c.buttons_shown);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "frontend/character_select.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_persistance.hpp"
 #include "frontend/menu_scenery.hpp"
