@@ -9,6 +9,7 @@
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "frontend/character_dump.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_persistance.hpp"
 #include "frontend/splash_screen.hpp"
@@ -67,4 +68,5 @@ nlohmann::json settings() {
 void add_state_dump_sections() {
     engine::add_dump_section("front_end", front_end);
     engine::add_dump_section("settings", settings);
+    add_character_dump_section();
 }

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"focus maybe", "lost|gained"}, BadLine{"seed -3", "seed"},
                                            BadLine{"shot", "usage: shot"}, BadLine{"quit now", "usage: quit"},
                                            BadLine{"jump 3", "unknown command"},
-                                           BadLine{"test_world", "usage: test_world"}));
+                                           BadLine{"test_world", "usage: test_world"},
+                                           BadLine{"button save", "usage: button"}));
 
 TEST(Script, ReadsEveryCommand) {
     playtest::Script s = parse_script(

@@ -30,6 +30,8 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
+#include "interface/button_action.hpp"
+#include "interface/dynamic_button.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/script.hpp"
@@ -254,6 +256,12 @@ int main(int argc, char** argv) {
                     if (std::string error = test_world::enter_named(c.arg); !error.empty())
                         fail("line " + std::to_string(c.line) + ": " + error);
                     break;
+                case C::button: {
+                    obj_dynamic_button pressed;
+                    pressed.action = static_cast<int>(c.count);
+                    button_action_run(pressed);
+                    break;
+                }
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;

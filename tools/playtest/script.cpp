@@ -140,6 +140,11 @@ std::string parse_line(std::string_view line, Command& c) {
         c.arg = std::string(w[1]);
         return "";
     }
+    if (name == "button") {
+        c.type = Command::button;
+        if (!args(1) || !whole(w[1], c.count)) return "usage: button CODE (a whole number)";
+        return "";
+    }
     if (name == "quit") {
         c.type = Command::quit;
         return args(0) ? "" : "usage: quit";

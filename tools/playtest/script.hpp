@@ -19,6 +19,8 @@
 //   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, island250)
 //                          the way a load does; give the menu a few frames first (wait 30) so
 //                          that start-up has made the kinds that persist across scenes
+//   button CODE            carries out a button code as a tapped button bearing it would (for
+//                          controls that are not on screen yet: 58, the game menu's save and exit)
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -30,10 +32,10 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, button };
     Type type = wait;
     int line = 0;
-    long count = 0;  // frames (wait, hold) or the seed
+    long count = 0;  // frames (wait, hold), the seed or a button code
     int touch = 0;
     double x = 0, y = 0;
     int key = -1;
