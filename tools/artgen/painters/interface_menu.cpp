@@ -327,7 +327,13 @@ void add_interface_menu_painters(Registry& r) {
     p.add("spr_button_close", button_painter(ember, shape(cross)));
     p.add("spr_button_widen_view", button_painter(stone, lens(true)));
     p.add("spr_button_narrow_view", button_painter(stone, lens(false)));
-    p.add("spr_button_color_swatch", button_painter(wood, nullptr, hair_ramp));
+    // A pressed swatch is the chosen colour: a cream frame inside it marks it.
+    p.add("spr_button_color_swatch",
+          button_painter(wood,
+                         [](Canvas& c, int x, int y, int w, int h, int state) {
+                             if (state == 2) c.rect_outline(x, y, w, h - 1, label_cream);
+                         },
+                         hair_ramp));
     p.add("spr_button_text", button_painter(wood, nullptr));
     p.add("spr_button_answer", button_painter(stone, nullptr));
     p.add("spr_button_spare_26", button_painter(stone, nullptr));
