@@ -1,7 +1,8 @@
 // quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]
 //
 // Runs the real game headless: the software renderer composes each frame off screen, audio is
-// silent, every frame lasts 1/30 s, the random seed is fixed and the data directory is a fresh
+// silent, every frame lasts 1/30 s, the random seed is fixed (world, cave and dungeon generation
+// included: their fresh seeds are pinned to it, see `seed` in script.hpp) and the data directory is a fresh
 // temporary folder (removed afterwards) unless the script names one. Exit status: 0 when the
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
 // could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     options.asset_dir = QUORLAN_ASSET_DIR;
     if (std::string error = engine::platform_init(options); !error.empty()) fail("cannot start headless: " + error);
     engine::rng().seed(default_seed);
+    engine::rng().pin_fresh_seeds(default_seed);
     engine::particles_seed(static_cast<unsigned>(default_seed));
     start_watchdog(frame_timeout);
 
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
                 case C::text: engine::input_feed::text(c.arg); break;
                 case C::seed:
                     engine::rng().seed(static_cast<std::uint64_t>(c.count));
+                    engine::rng().pin_fresh_seeds(static_cast<std::uint64_t>(c.count));
                     engine::particles_seed(static_cast<unsigned>(c.count));
                     break;
                 case C::data_dir: {

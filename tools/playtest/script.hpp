@@ -10,7 +10,10 @@
 //   press KEY / release KEY    the player presses or lets go of a key (name or code)
 //   hold KEY N             press, run N frames, release in the next frame
 //   text "..."             typed text (\" and \\ escape)
-//   seed N                 the game's random seed from here on
+//   seed N                 the game's random seed from here on; it also pins the fresh seeds of
+//                          world, cave and dungeon generation (engine::Random::pin_fresh_seeds):
+//                          the next generation draws from seed N, the one after from N + 1, ...
+//                          (without a seed line the harness runs as after `seed 1`)
 //   data_dir PATH          the data directory from here on
 //   focus lost|gained
 //   shot FILE.png          the last composed frame
