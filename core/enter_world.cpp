@@ -2,9 +2,13 @@
 
 #include <array>
 
+#include "core/action_controls.hpp"
 #include "core/camera.hpp"
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
+#include "core/handle_click.hpp"
+#include "core/handle_shortcuts.hpp"
+#include "core/joystick.hpp"
 #include "core/mouse.hpp"
 #include "core/records.hpp"
 #include "core/world_time.hpp"
@@ -54,19 +58,19 @@ constexpr std::array<Essential, 17> essentials{{
     {"obj_lighting_control", false, create_if_missing<obj_lighting_control>},
     {"obj_spawn_phantoms", false, nullptr},
     {"obj_button_bar", false, nullptr},
-    {"obj_action_click", false, nullptr},
+    {"obj_action_click", false, create_if_missing<obj_action_click>},
     {"obj_hotbar", false, nullptr},
     {"obj_text_log", false, create_if_missing<obj_text_log>},
     {"obj_modifiers", false, nullptr},
-    {"obj_handle_click", false, nullptr},
-    {"obj_handle_shortcuts", false, nullptr},
+    {"obj_handle_click", false, create_if_missing<obj_handle_click>},
+    {"obj_handle_shortcuts", false, create_if_missing<obj_handle_shortcuts>},
     {"obj_mouse", false, create_if_missing<obj_mouse>},
     {"obj_window_drag", false, nullptr},
     {"obj_handle_world_time", false, create_if_missing<obj_handle_world_time>},
     {"obj_handle_vitals", false, nullptr},
-    {"obj_action_button", true, nullptr},
-    {"obj_run_button", true, nullptr},
-    {"obj_joystick", false, nullptr},
+    {"obj_action_button", true, create_if_missing<obj_action_button>},
+    {"obj_run_button", true, create_if_missing<obj_run_button>},
+    {"obj_joystick", false, create_if_missing<obj_joystick>},
 }};
 
 bool lives_out_of_view(const engine::Value& cell) {

@@ -7,6 +7,8 @@
 
 #include "core/globals.hpp"
 #include "core/leave_world.hpp"
+#include "core/paperdoll.hpp"
+#include "core/player.hpp"
 #include "core/records.hpp"
 #include "crafting/find_target.hpp"
 #include "creatures/creature_parent.hpp"
@@ -34,11 +36,20 @@ constexpr double pickup_reset_s = 0.5;
 bool score_screen_exists() { return false; }
 bool pause_layer_exists() { return false; }
 void start_death_scene() {}
-// The character's surfaces are rebuilt by their own task once the paperdoll draws them.
-void rebuild_lost_character_surfaces() {}
-// The player's back-swing flag and facing, once the player kind carries them.
-bool player_swinging_back(const engine::Instance& player) { return false; }
-int player_facing(const engine::Instance& player) { return 6; }
+// A body sheet that was made and is gone is rebuilt by its own task, one at a time.
+void rebuild_lost_character_surfaces() {
+    const int sheet = globals().player_sprite;
+    if (sheet != -4 && !engine::target_exists(sheet) && runtime().count<obj_reinit_surfaces>() == 0)
+        runtime().create<obj_reinit_surfaces>(0, 0);
+}
+bool player_swinging_back(const engine::Instance& player) {
+    const obj_player* p = as_player(&player);
+    return p && p->reverse_frame == 1;
+}
+int player_facing(const engine::Instance& player) {
+    const obj_player* p = as_player(&player);
+    return p ? p->round_dir : facing_down;
+}
 
 // An animal whose current target is a player and that stands within reach of this one.
 bool creature_fights_player(const engine::Instance& player) {
@@ -139,7 +150,14 @@ void obj_game_loop::on_begin_step() {
         stream_map(*player);
         if (g.control_down == 1 && player->speed() <= 0 && g.action_wait <= 0 && g.action_active == 0) {
             action_flag(af::is_acting) = 0;
-            object_discover(*player, player_facing(*player));
+            const ProbeRect probed = object_discover(*player, player_facing(*player));
+            // The character outlines it while debugging.
+            if (obj_player* p = as_player(player)) {
+                p->xx1 = probed.x1;
+                p->yy1 = probed.y1;
+                p->xx2 = probed.x2;
+                p->yy2 = probed.y2;
+            }
         }
         serve_interface_cache();
         if (g.pickup_wait == 1 && !timer_running(pickup_timer))

@@ -2,6 +2,8 @@
 
 #include "core/art_sample_scene.hpp"
 #include "core/placeholder_scene.hpp"
+#include "core/player.hpp"
+#include "core/player_dump.hpp"
 #include "core/scenes.hpp"
 #include "core/state_dump.hpp"
 #include "crafting/placed_objects.hpp"
@@ -19,6 +21,8 @@ bool game_start(std::string_view first_scene) {
     register_item_kinds();
     add_placeholder_scene();
     add_art_sample_scene();
+    add_player_dump_section();
+    register_player_kinds();
     scr_add_scenes();
     add_state_dump_sections();
     engine::SceneId first = room_init;

@@ -147,6 +147,18 @@ struct Globals {
     std::vector<LightSlot> _lsys_light;
     std::vector<CasterSlot> _lsys_caster;
     unsigned _lsys_next_serial = 1;  // never restarts while the globals live
+
+    // ---- player and controls ----
+    // Handles of the screen keys over the on-screen action and run buttons; -4 while none.
+    int virtual_control = -4;
+    int virtual_shift = -4;
+    // The inventory: rows 0..20 of an item stack {item id, count, durability}; row 0 is never a slot.
+    engine::Value inv_item{engine::Row(21, engine::Value(engine::make_row(3)))};
+    // Six hotbar rows; column 0 the item id shown (0 = none).
+    engine::Value hotbar_data{engine::Row(6, engine::Value(engine::make_row(1)))};
+    // The equipment by equipment slot 0..6: {item id, count, durability, worn image path,
+    // attack image path}; an id of 0 or less is an empty slot, a path of -4 or -1 no image.
+    engine::Value plr_eq{engine::Row(7, engine::Value(engine::Row{0.0, 0.0, 0.0, -4.0, -4.0}))};
 };
 
 Globals& globals();

@@ -61,6 +61,20 @@ constexpr int obj_camera = 113;
 constexpr int obj_handle_exit = 114;
 constexpr int obj_handle_free_memory = 115;
 
+// Core: the player's hit box, its controls and the tasks that draw its sheets.
+constexpr int obj_player_main_hand = 140;
+constexpr int obj_joystick = 141;
+constexpr int obj_action_click = 142;
+constexpr int obj_action_button = 143;
+constexpr int obj_run_button = 144;
+constexpr int obj_cancel_button = 145;
+constexpr int obj_handle_click = 146;
+constexpr int obj_handle_shortcuts = 147;
+constexpr int obj_body_reinit = 148;
+constexpr int obj_body_part_reinit = 149;
+constexpr int obj_equipment_reinit = 150;
+constexpr int obj_reinit_surfaces = 151;
+
 // Interface 300-399: the clickable widgets, and the windows and dialogs that button codes address.
 constexpr int obj_dynamic_button = 300;
 constexpr int obj_text_button = 301;

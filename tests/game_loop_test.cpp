@@ -108,7 +108,8 @@ class ActionKey : public GameLoop, public ::testing::WithParamInterface<ActionCa
 TEST_P(ActionKey, SearchesOnlyWhileHeldStandingAndFree) {
     const ActionCase& a = GetParam();
     Globals& g = globals();
-    g.control_down = a.control_down;
+    // The action-key reader keeps control_down from the bound key.
+    if (a.control_down == 1) engine::key_press(g.game_data[gd::key_attack].whole());
     g.action_wait = a.action_wait;
     g.action_active = a.action_active;
     acting() = 1;
@@ -132,7 +133,7 @@ TEST_F(GameLoop, AnEndedGatheringBlocksTheActionKeyForTwoAndAHalfSeconds) {
     scr_action_wait(2.5);
     EXPECT_EQ(globals().action_wait, 75);
     EXPECT_EQ(globals().action_active, 0);
-    globals().control_down = 1;
+    engine::key_press(globals().game_data[gd::key_attack].whole());
     acting() = 1;
     test_world::run_frames(75);
     EXPECT_EQ(acting().real(), 1);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
+#include "core/player.hpp"
 #include "core/records.hpp"
 #include "data/kind_numbers.hpp"
 #include "data/sprite_ids.hpp"
@@ -19,12 +20,6 @@
 #include "interface/text_log.hpp"
 
 namespace showcase {
-
-// The feedback scripts find the character by its kind; the showcase needs no more of it than a
-// body to speak from.
-class obj_player : public engine::Instance {
-    ENGINE_KIND(obj_player, engine::Instance, kinds::obj_player)
-};
 
 class obj_showcase_creature : public engine::Instance {
     ENGINE_KIND(obj_showcase_creature, engine::Instance, kinds::obj_showcase_creature)
@@ -142,7 +137,7 @@ void add_feedback_showcase_scene() {
     scene.on_start = [] {
         auto& rt = engine::runtime();
         rt.view() = engine::View{0, 0, 800, 480};
-        auto* player = rt.create<showcase::obj_player>(showcase::player_x, showcase::player_y);
+        auto* player = rt.create<obj_player>(showcase::player_x, showcase::player_y);
         player->sprite_index = spr::combat_dummy_walk;
         auto* creature = rt.create<showcase::obj_showcase_creature>(showcase::creature_x, showcase::creature_y);
         creature->sprite_index = spr::sheep_walk;
