@@ -9,7 +9,9 @@
 #include "core/leave_world.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
+#include "core/player_file.hpp"
 #include "core/records.hpp"
+#include "core/save_game.hpp"
 #include "crafting/find_target.hpp"
 #include "creatures/creature_parent.hpp"
 #include "engine/display.hpp"
@@ -225,11 +227,18 @@ void scr_update_score() {
 }
 
 void game_loop_autosave() {
-    engine::debug_log("Autosave of the player file (slot " + std::to_string(globals().player_slot) + ")");
+    const int slot = globals().player_slot;
+    if (const engine::Result r = write_player_file(); r)
+        engine::debug_log("Autosave of the player file (slot " + std::to_string(slot) + ")");
+    else
+        engine::debug_log("Autosave of slot " + std::to_string(slot) + " failed: " + r.error);
 }
 
 void game_loop_application_end() {
-    runtime().activate_all();
-    engine::debug_log("Application end: the slot's player, map and interface files are written");
+    const bool whole = !map_save_blocked();
+    const engine::Result saved = write_application_end_save();
+    if (saved && whole) engine::debug_log("Application end: the slot's player, map and interface files are written");
+    else if (saved) engine::debug_log("Application end: a load or a change of map is under way; the player file is written");
+    else engine::debug_log("Application end: the slot was not saved whole: " + saved.error);
     scr_handle_free_memory();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -166,6 +168,30 @@ struct Globals {
     // The equipment by equipment slot 0..6: {item id, count, durability, worn image path,
     // attack image path}; an id of 0 or less is an empty slot, a path of -4 or -1 no image.
     engine::Value plr_eq{engine::Row(7, engine::Value(engine::Row{0.0, 0.0, 0.0, -4.0, -4.0}))};
+
+    // ---- save and load ----
+    // The location the map grids in memory were loaded or generated as; -4 while no map is loaded
+    // (or its load failed). Map files are only ever written under this, never under a location
+    // already switched for a map change.
+    int map_location = -4;
+    // The save each map's files and the interface file belong to (core/save_paths.hpp): the player
+    // file records them, so a load can tell a file of an unfinished save from the one committed.
+    // The newest complete files (what the next player file records), and what the player file on
+    // disk records: until it is written again, a later write must keep those copies.
+    std::map<int, std::string> map_save_serials;
+    std::string gui_save_serial;
+    std::map<int, std::string> committed_map_serials;
+    std::string committed_gui_serial;
+    std::uint64_t last_save_serial = 0;
+    // The slot whose player file the character records were read from (a missing file counts: the
+    // records are then that slot's new character); -4 after a failed read. A player file is only
+    // written over with its own slot's records, never with another's or a damaged file's defaults.
+    int player_file_slot = -4;
+    // The status effects (nine rows of ten fields; fields 5 and 8 texts, a row free while its field
+    // 0 is 0) and the places of the four windows ([slot] = {x, y} in interface px), which the
+    // interface file stores for their owners.
+    engine::Value modifier_list{engine::Row(9, engine::Value(engine::Row{0.0, 0.0, 0.0, 0.0, 0.0, "", 0.0, 0.0, "", 0.0}))};
+    engine::Value gui_position{engine::Row(4, engine::Value(engine::make_row(2)))};
 };
 
 Globals& globals();

@@ -81,6 +81,11 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 
+// Core: saving and loading a slot.
+constexpr int obj_save_game = 170;
+constexpr int obj_load_game = 171;
+constexpr int obj_save_message = 172;
+
 // Interface 300-399: the clickable widgets, and the windows and dialogs that button codes address.
 constexpr int obj_dynamic_button = 300;
 constexpr int obj_text_button = 301;
@@ -94,6 +99,7 @@ constexpr int obj_textbox = 307;
 // Items on the map.
 constexpr int obj_ground_item = 400;
 constexpr int obj_pickup_object = 401;
+constexpr int obj_drop_item = 402;
 
 // Placed objects.
 constexpr int obj_object_parent = 500;

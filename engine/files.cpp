@@ -109,7 +109,12 @@ Result keep_backup(const std::string& path, bool& renamed_away) {
     if (fault_here(file_faults::Step::backup)) return errno_failure("cannot keep backup of", path);
     ::unlink(linking.c_str());
     if (::link(path.c_str(), linking.c_str()) == 0) {
-        if (::rename(linking.c_str(), backup.c_str()) == 0) return Result::success();
+        if (::rename(linking.c_str(), backup.c_str()) == 0) {
+            // A backup that already is the same file (a write cut short after this step left the
+            // two names on one file) makes the rename do nothing and leaves the link behind.
+            ::unlink(linking.c_str());
+            return Result::success();
+        }
         Result r = errno_failure("cannot keep backup of", path);
         ::unlink(linking.c_str());
         return r;

@@ -14,6 +14,12 @@ public:
     Grid(int width, int height, T fill = T{}, T outside = T{})
         : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), outside_(outside),
           cells_(static_cast<std::size_t>(width_) * height_, fill) {}
+    // Takes the cells (row-major, x fastest) as they are; they must number width x height.
+    Grid(int width, int height, std::vector<T> cells, T outside)
+        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), outside_(std::move(outside)),
+          cells_(std::move(cells)) {
+        cells_.resize(static_cast<std::size_t>(width_) * height_);
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }

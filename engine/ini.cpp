@@ -56,6 +56,11 @@ void append_hex(std::string& out, unsigned char b) {
     out += hex_digits[b & 15];
 }
 
+// True for a byte that escaping never touches away from the ends: printable ASCII but the backslash.
+bool plain_byte(unsigned char b) {
+    return b >= 0x20 && b < 0x7F && b != '\\';
+}
+
 // Drops one pair of enclosing double quotes.
 std::string_view unquoted(std::string_view v) {
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
@@ -69,6 +74,16 @@ std::string ini_escape(std::string_view text) {
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
+        // Runs of plain bytes inside the text go over whole; long texts (grids) are mostly that.
+        if (at > 0) {
+            std::size_t run = at;
+            while (run + 1 < text.size() && plain_byte(static_cast<unsigned char>(text[run]))) ++run;
+            if (run > at) {
+                out.append(text.substr(at, run - at));
+                at = run;
+                continue;
+            }
+        }
         const std::size_t n = utf8_char_bytes(text, at);
         const auto b = static_cast<unsigned char>(text[at]);
         const bool at_edge = at == 0 || at + n == text.size();
@@ -89,6 +104,7 @@ std::string ini_escape(std::string_view text) {
 }
 
 std::string ini_unescape(std::string_view stored) {
+    if (stored.find('\\') == std::string_view::npos) return std::string(stored);
     std::string out;
     out.reserve(stored.size());
     for (std::size_t i = 0; i < stored.size(); ++i) {

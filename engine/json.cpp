@@ -1,5 +1,6 @@
 #include "engine/json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,13 @@ void append_real(std::string& out, double x) {
         return;
     }
     char buffer[32];
+    // Whole numbers of up to 15 digits are what the shortest form writes as plain digits; they are
+    // most of a save's numbers, and much quicker to write as integers.
+    if (x == std::trunc(x) && std::fabs(x) < 1e15 && !(x == 0 && std::signbit(x))) {
+        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(x));
+        out.append(buffer, static_cast<std::size_t>(whole.ptr - buffer));
+        return;
+    }
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, x);
     const std::string_view digits(buffer, static_cast<std::size_t>(written.ptr - buffer));
     // "-0" would read back as the integer 0 and lose its sign.
@@ -249,8 +257,204 @@ private:
     std::vector<Frame> stack_;
 };
 
+// A reader for the forms our writer produces, many times faster than the general parser on the
+// large grids of save files. It reads the same grammar and builds the same values; anything it
+// does not handle itself (a \u escape, an error of any kind, whose message the general parser
+// words) makes it give up, and the general parser reads the text instead.
+class FastReader {
+public:
+    explicit FastReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    // Fills the builder's top fields as the general parser would; false to leave the text to it.
+    bool read(Builder& b) {
+        skip_space();
+        if (p_ < end_ && *p_ == '{') {
+            ++p_;
+            if (!object_body(b.top_keys, b.top_items, 1)) return false;
+            b.top_is_object = true;
+        } else if (!value(b.top_value, 0)) {
+            return false;
+        }
+        skip_space();
+        return p_ == end_;
+    }
+
+private:
+    void skip_space() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    bool value(Value& out, int depth) {
+        if (p_ >= end_) return false;
+        const char c = *p_;
+        if (c == '[') {
+            if (depth + 1 > max_json_depth) return false;
+            ++p_;
+            Row items;
+            items.reserve(reserve_hint_);
+            reserve_hint_ = 0;
+            skip_space();
+            if (p_ < end_ && *p_ == ']') {
+                ++p_;
+                out = Value(std::move(items));
+                return true;
+            }
+            for (;;) {
+                skip_space();
+                items.emplace_back();
+                if (!value(items.back(), depth + 1)) return false;
+                skip_space();
+                if (p_ >= end_) return false;
+                if (*p_ == ',') {
+                    ++p_;
+                    continue;
+                }
+                if (*p_ != ']') return false;
+                ++p_;
+                break;
+            }
+            out = Value(std::move(items));
+            return true;
+        }
+        if (c == '"') {
+            std::string text;
+            if (!string(text)) return false;
+            out = Value(std::move(text));
+            return true;
+        }
+        if (c == '{') {
+            if (depth + 1 > max_json_depth) return false;
+            ++p_;
+            std::vector<std::string> keys;
+            Row items;
+            if (!object_body(keys, items, depth + 1)) return false;
+            std::string why;
+            return tagged_value(keys, items, out, why);
+        }
+        return number(out);
+    }
+
+    // After the '{': keys and values up to the closing '}'.
+    bool object_body(std::vector<std::string>& keys, Row& items, int depth) {
+        skip_space();
+        if (p_ < end_ && *p_ == '}') {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            skip_space();
+            std::string key;
+            if (p_ >= end_ || *p_ != '"' || !string(key)) return false;
+            for (const std::string& seen : keys)
+                if (seen == key) return false;
+            skip_space();
+            if (p_ >= end_ || *p_ != ':') return false;
+            ++p_;
+            skip_space();
+            // A grid's cells follow its size: the list is made that long at once rather than grown,
+            // but never longer than the text could fill.
+            if (depth == 1 && key == "cells" && keys.size() == 2 && items[0].is_real() && items[1].is_real()) {
+                const double cells = items[0].real() * items[1].real();
+                const double room = static_cast<double>(end_ - p_) / 2 + 1;
+                reserve_hint_ = cells > 0 ? static_cast<std::size_t>(std::min(cells, room)) : 0;
+            }
+            keys.push_back(std::move(key));
+            items.emplace_back();
+            if (!value(items.back(), depth)) return false;
+            skip_space();
+            if (p_ >= end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != '}') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    bool string(std::string& out) {
+        ++p_;  // the opening quote
+        const char* plain = p_;
+        while (p_ < end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                out.append(plain, static_cast<std::size_t>(p_ - plain));
+                ++p_;
+                return is_valid_utf8(out);
+            }
+            if (c < 0x20) return false;
+            if (c != '\\') {
+                ++p_;
+                continue;
+            }
+            out.append(plain, static_cast<std::size_t>(p_ - plain));
+            if (++p_ >= end_) return false;
+            switch (*p_) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                default: return false;  // \u and anything else: the general parser
+            }
+            plain = ++p_;
+        }
+        return false;
+    }
+
+    // The JSON number grammar; a number with neither fraction nor exponent is whole, and a whole
+    // -0 reads as 0, as the general parser reads whole numbers.
+    bool number(Value& out) {
+        const char* start = p_;
+        if (p_ < end_ && *p_ == '-') ++p_;
+        if (p_ >= end_) return false;
+        if (*p_ == '0') {
+            ++p_;
+        } else if (*p_ >= '1' && *p_ <= '9') {
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        } else {
+            return false;
+        }
+        bool whole = true;
+        if (p_ < end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (p_ >= end_ || *p_ < '0' || *p_ > '9') return false;
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+            whole = false;
+            ++p_;
+            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ >= end_ || *p_ < '0' || *p_ > '9') return false;
+            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        double x = 0;
+        const auto parsed = std::from_chars(start, p_, x);
+        if (parsed.ec != std::errc() || parsed.ptr != p_ || !std::isfinite(x)) return false;
+        if (whole && x == 0) x = 0.0;
+        out = Value(x);
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+    std::size_t reserve_hint_ = 0;
+};
+
 Result parse(std::string_view text, Builder& builder) {
     if (text.empty()) return Result::failure("empty text");
+    {
+        Builder quick;
+        if (FastReader(text).read(quick)) {
+            builder = std::move(quick);
+            return Result::success();
+        }
+    }
     try {
         if (!json::sax_parse(text.data(), text.data() + text.size(), &builder))
             return Result::failure(builder.error.empty() ? "not valid JSON" : builder.error);
@@ -339,14 +543,28 @@ std::string grid_to_json(const Grid<Value>& grid) {
     return grid_text(grid, append_value);
 }
 
+std::string grid_to_json(int width, int height, const std::function<const Value&(std::size_t)>& cell) {
+    width = width > 0 ? width : 0;
+    height = height > 0 ? height : 0;
+    std::string out = R"({"width":)";
+    append_real(out, width);
+    out += R"(,"height":)";
+    append_real(out, height);
+    out += R"(,"cells":[)";
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) out += ',';
+        append_value(out, cell(i));
+    }
+    out += "]}";
+    return out;
+}
+
 Result grid_from_json(std::string_view text, Grid<Value>& out) {
     int width = 0, height = 0;
     Row cells;
     if (Result r = parse_grid(text, width, height, cells); !r) return r;
-    Grid<Value> grid(width, height);
-    grid.cells() = std::move(cells);
-    grid.set_outside(out.outside());
-    out = std::move(grid);
+    out = Grid<Value>(width, height, std::move(cells), out.outside());
     return Result::success();
 }
 

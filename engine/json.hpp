@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ Result row_from_json(std::string_view text, Row& out);
 
 std::string grid_to_json(const Grid<Value>& grid);
 Result grid_from_json(std::string_view text, Grid<Value>& out);
+// The same text for a grid whose cells a function gives (by row-major index), so that a writer can
+// store a grid with a few cells changed without copying it.
+std::string grid_to_json(int width, int height, const std::function<const Value&(std::size_t index)>& cell);
 // A grid of reals has the same form; every cell must be a real.
 std::string grid_to_json(const Grid<double>& grid);
 Result grid_from_json(std::string_view text, Grid<double>& out);

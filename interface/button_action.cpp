@@ -6,7 +6,10 @@
 #include "core/display_scaling.hpp"
 #include "core/globals.hpp"
 #include "core/leave_world.hpp"
+#include "core/load_game.hpp"
 #include "core/records.hpp"
+#include "core/save_game.hpp"
+#include "core/save_paths.hpp"
 #include "core/settings_file.hpp"
 #include "core/sound_controller.hpp"
 #include "data/kind_numbers.hpp"
@@ -113,7 +116,7 @@ void button_action_run(obj_dynamic_button& b) {
     }
     if (code >= act_play_slot_0 && code <= act_play_slot_2) {
         g.player_slot = code - act_play_slot_0;
-        target_absent(code);
+        scr_load_game();
         return;
     }
     if (code >= act_create_slot_0 && code <= act_create_slot_2) {
@@ -169,9 +172,18 @@ void button_action_run(obj_dynamic_button& b) {
         case act_cancel_delete: destroy_every(kinds::obj_alert_box); break;
         case act_close_login: destroy_every(kinds::obj_achievement_login); break;
         case act_close_login_success: destroy_every(kinds::obj_achievement_success); break;
+        case act_save_game: scr_save_game(); break;
+        case act_load_game: scr_load_game(); break;
         case act_save_and_exit:
             g.save_exit = 1;
-            target_absent(code);
+            scr_save_game();
+            // A save refused (a load runs) must not leave the exit armed for some later save.
+            if (runtime().all_including_suspended(kinds::obj_save_game).empty()) g.save_exit = 0;
+            break;
+        case act_confirm_delete:
+            scr_delete_character();
+            destroy_every(kinds::obj_alert_box);
+            menu_switch(menu_character_select);
             break;
         case act_chest_take_all: start_timer_of_every(kinds::obj_gui_chest, 1); break;
         case act_chest_close: destroy_every(kinds::obj_gui_chest); break;

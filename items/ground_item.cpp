@@ -1,5 +1,7 @@
 #include "items/ground_item.hpp"
 
+#include "items/drop_item.hpp"
+
 #include "data/items.hpp"
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
@@ -22,4 +24,5 @@ obj_ground_item* add_ground_item(double x, double y, double item, double count, 
 
 void register_item_kinds() {
     engine::runtime().register_kind<obj_ground_item>();
+    engine::runtime().register_kind<obj_drop_item>();
 }

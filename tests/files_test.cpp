@@ -121,6 +121,16 @@ TEST_F(FilesTest, FailedFolderFlushIsReportedWithTheNewContentsInPlace) {
     EXPECT_EQ(contents("save.ini.bak"), "old");
 }
 
+TEST_F(FilesTest, AWriteCutShortAfterKeepingTheBackupLeavesNoLinkOnTheNextWrite) {
+    // Killed between keeping the backup and the rename: the file and its backup are one file.
+    ASSERT_TRUE(engine::atomic_write(path("save.ini"), "old").ok);
+    fs::remove(path("save.ini.bak"));
+    fs::create_hard_link(path("save.ini"), path("save.ini.bak"));
+    ASSERT_TRUE(engine::atomic_write(path("save.ini"), "new").ok);
+    EXPECT_EQ(names(), (std::set<std::string>{"save.ini", "save.ini.bak"}));
+    EXPECT_EQ(contents("save.ini.bak"), "old");
+}
+
 TEST_F(FilesTest, AtomicWriteRefusesAFolderAsTarget) {
     ASSERT_TRUE(engine::directory_create(path("slot")).ok);
     EXPECT_FALSE(engine::atomic_write(path("slot"), "x").ok);

@@ -10,11 +10,13 @@
 
 #include "core/globals.hpp"
 #include "data/kind_numbers.hpp"
+#include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
+#include "tests/media_environment.hpp"
 #include "tests/support/test_world.hpp"
 
 class stand_in_player : public engine::Instance {
@@ -30,6 +32,8 @@ protected:
         engine::input_feed::reset();
         engine::debug_log_set_echo(false);
         engine::debug_log_clear();
+        // The game saves as it runs; its files go to the tests' own folder.
+        engine::set_data_dir(media_test::temp_dir());
         reset_globals();
         engine::runtime().register_kind<stand_in_player>();
         test_world::register_map_kinds();

@@ -1,7 +1,9 @@
 #include "world/map_grids.hpp"
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "data/map_records.hpp"
+#include "engine/instance.hpp"
 #include "engine/value.hpp"
 #include "world/terrain_codes.hpp"
 
@@ -28,6 +30,10 @@ void scr_create_grids() {
     g.tile_grid = engine::Grid<engine::Value>(w, h, 0.0, 0.0);
     g.resource_grid = engine::Grid<engine::Value>(2 * w, 2 * h, 0.0, 0.0);
     g.grids_init = 1;
+    // Whoever makes a map makes it for the location the character is on at that moment: a save
+    // writes the grids under this even after `location` has moved on for a map change.
+    const int location = g.player_array[pa::location].whole();
+    g.map_location = location_valid(location) ? location : engine::noone;
 }
 
 void scr_destroy_grids() {
@@ -39,6 +45,7 @@ void scr_destroy_grids() {
         g.tile_grid = engine::Grid<engine::Value>(0, 0, 0.0, 0.0);
     }
     g.grids_init = 0;
+    g.map_location = engine::noone;
 }
 
 int scr_grid_place_free(int x, int y) {

@@ -18,6 +18,7 @@
 #include "engine/instance.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
+#include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
 #include "world/terrain_codes.hpp"
 
@@ -248,10 +249,7 @@ engine::Value scr_item_data(int type, int field) {
 engine::Value scr_item_template(int type, int column, int row) {
     const engine::Value item = scr_item_data(type, -1);
     if (!item.is_row()) return -1;
-    const std::string tags = "[x]" + engine::number_to_text(engine::round(32.0 * column)) + "[/x][y]" +
-                             engine::number_to_text(engine::round(32.0 * row)) + "[/y][i]" +
-                             engine::number_to_text(item[0].real()) + "[/i][n]1[/n][d]" +
-                             engine::number_to_text(item[4].real()) + "[/d]";
+    const std::string tags = map_item_tag(32.0 * column, 32.0 * row, item[0].real(), 1, item[4].real());
     return engine::Row{type, data::kind_items, engine::noone, tags};
 }
 

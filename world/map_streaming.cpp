@@ -262,14 +262,16 @@ void scr_free_resouces(int free_class) {
                 if (thing) scr_save_detail_data(thing->grid_x, thing->grid_y, *thing);
                 break;
             case data::free_creatures:
-                if (thing) scr_save_npc_data(thing->grid_x, thing->grid_y, *thing);
+                // A creature no cell takes stays out here rather than vanish from the map.
+                if (thing && !scr_save_npc_data(thing->grid_x, thing->grid_y, *thing)) continue;
                 break;
             case data::free_resources:
                 if (thing) scr_save_resource_data(thing->grid_x, thing->grid_y, *thing);
                 break;
             case data::free_ground_items:
                 if (auto* item = dynamic_cast<obj_ground_item*>(inst); item && item->saved == 0) {
-                    scr_save_item_data(item->grid_x, item->grid_y, *item);
+                    // An item no cell takes stays on the ground rather than vanish.
+                    if (!scr_save_item_data(item->grid_x, item->grid_y, *item)) continue;
                     item->saved = 1;
                 }
                 break;

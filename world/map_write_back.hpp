@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
+
 #include "engine/grid.hpp"
 #include "engine/value.hpp"
 
@@ -15,12 +18,23 @@ void scr_save_resource_data(int x, int y, MapThing& inst);
 void scr_save_object_data(int x, int y, MapThing& inst);
 void scr_save_detail_data(int x, int y, MapThing& inst);
 // A creature: its position becomes its home; the record moves to the cell under it when that cell
-// is free; it is stored idle and without a target.
-void scr_save_npc_data(int x, int y, MapThing& inst);
+// is free, else stays in its home cell; it is stored idle and without a target. Only a cell holding
+// the creature's own record (or nothing) is written or cleared: when the home cell has been taken
+// by another thing, a free cell next to the one under the creature takes the record. False when
+// none does; the creature is then not stored and must be kept alive.
+bool scr_save_npc_data(int x, int y, MapThing& inst);
 // A ground item: packed as a loose-item bundle into its home cell or, when that holds another
-// thing, the next one that takes it (three cells along a row, then the next row, at most 20 cells);
-// a bundle or an emptied record there keeps its items behind the new one.
-void scr_save_item_data(int x, int y, obj_ground_item& inst);
+// thing, the next one that takes it (three cells along a row, then the next row, at most 20 cells,
+// those outside the grid passed over); a bundle or an emptied record there keeps its items behind
+// the new one. False when no cell takes it; the item is then not stored and must be kept alive.
+bool scr_save_item_data(int x, int y, obj_ground_item& inst);
+
+// The cells the map file stores otherwise than the live grid holds them, by row-major index: every
+// active map thing's current state written the way the savers write it, ground items not yet
+// written (and stacks still flying) packed into bundles, no record naming a live instance. Cells
+// outside it are stored as the live grid holds them, less their live instance. Nothing live changes.
+using SaveChanges = std::unordered_map<std::size_t, engine::Value>;
+SaveChanges scr_resource_changes_for_save();
 
 // What the map file stores of the resource grid: a copy with every active map thing's current
 // state written into it the way the savers write it (ground items not yet written packed into it),

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/globals.hpp"
+#include "core/load_game.hpp"
+#include "core/records.hpp"
+#include "core/save_game.hpp"
+#include "core/settings_file.hpp"
+#include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "world/world_generation.hpp"
+
+// A full save and a full load of a generated 250 world, its resource grid populated, in a folder of
+// its own. Goals on one core: the save under 40 ms, the load under 60 ms.
+
+namespace {
+
+struct SaveFolder {
+    std::string path;
+    SaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorlan_saves_bench_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~SaveFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// A new character on a new 250 world, with nothing saved yet.
+void make_world(const std::string& folder) {
+    reset_globals();
+    engine::debug_log_set_echo(false);
+    Globals& g = globals();
+    g.data_direction = folder;
+    g.player_slot = 0;
+    g.player_file_slot = 0;
+    g.game_data = new_game_data();
+    engine::Row creation = new_creation_data();
+    creation[cd::chosen_name] = "Bench";
+    g.player_array = new_player_array(creation);
+    g.world_data = new_world_data();
+    g.statistics = new_statistics();
+    engine::rng().seed(1);
+    world_generation_terrain(world_large);
+    world_generation_population();
+}
+
+void BM_FullSave250(benchmark::State& state) {
+    SaveFolder folder;
+    make_world(folder.path);
+    for (auto _ : state)
+        if (!write_full_save()) state.SkipWithError("the save failed");
+}
+BENCHMARK(BM_FullSave250)->Unit(benchmark::kMillisecond);
+
+void BM_FullLoad250(benchmark::State& state) {
+    SaveFolder folder;
+    make_world(folder.path);
+    if (!write_full_save()) state.SkipWithError("the save failed");
+    for (auto _ : state) {
+        SlotData slot;
+        if (!read_slot(0, slot)) state.SkipWithError("the load failed");
+        apply_slot(std::move(slot));
+    }
+}
+BENCHMARK(BM_FullLoad250)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "core/gui_file.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/globals.hpp"
+#include "core/save_paths.hpp"
+#include "data/items.hpp"
+#include "engine/ini.hpp"
+#include "engine/log.hpp"
+#include "interface/gui_reinit.hpp"
+
+using engine::Row;
+using engine::Value;
+
+namespace {
+
+constexpr const char* section_hotbar = "hotbar";
+constexpr const char* section_inventory = "inventory";
+constexpr const char* section_equipment = "equipment";
+constexpr const char* section_places = "object_position";
+constexpr const char* section_modifiers = "modifiers";
+constexpr int equipment_slots = 7;
+constexpr double no_image = -1;  // a paperdoll path the character rebuilds when it is made
+constexpr int last_status_type = 12;
+
+// Status types whose rows are stored; the owners of the others raise them again from the
+// character's state.
+constexpr std::array<bool, last_status_type + 1> status_stored{true, true, true, true, true, true, true,
+                                                                false, false, false, false, true, false};
+
+std::string key(const char* name, int a) {
+    return name + std::to_string(a);
+}
+
+bool item_id_sound(double id) {
+    return id == 0 || (id == std::floor(id) && id >= 1 && id <= data::item_count);
+}
+
+// An item stack read from the file: an id that names no item, or a count or durability that is no
+// number, empties it.
+Row read_stack(const engine::IniFile& ini, const char* section, const char* id_key, const char* count_key,
+               const char* durability_key, int a, int& skipped) {
+    Row stack{ini.read_real(section, key(id_key, a), 0), ini.read_real(section, key(count_key, a), 0),
+              ini.read_real(section, key(durability_key, a), 0)};
+    if (!item_id_sound(stack[0].real()) || stack[1].real() < 0) {
+        ++skipped;
+        return engine::make_row(3);
+    }
+    return stack;
+}
+
+Row empty_modifier_row() {
+    return Row{0.0, 0.0, 0.0, 0.0, 0.0, "", 0.0, 0.0, "", 0.0};
+}
+
+bool status_type_stored(double type) {
+    return type == std::floor(type) && type >= 0 && type <= last_status_type &&
+           status_stored[static_cast<std::size_t>(type)];
+}
+
+bool text_field(int f) {
+    return f == ml::mod_name || f == ml::mod_description;
+}
+
+GuiFileData new_character_state() {
+    GuiFileData d;
+    d.hotbar_data = Row(hotbar_slots, Value(engine::make_row(1)));
+    d.inv_item = Row(inventory_rows, Value(engine::make_row(3)));
+    d.plr_eq = Row(equipment_slots, Value(Row{0.0, 0.0, 0.0, no_image, no_image}));
+    d.plr_eq[starting_armour_slot] = Row{starting_armour_item, 1.0, starting_armour_durability, no_image, no_image};
+    d.gui_position = Row(window_places, Value(engine::make_row(2)));
+    d.default_places = true;
+    d.modifier_list = Row(modifier_rows, Value(empty_modifier_row()));
+    return d;
+}
+
+}  // namespace
+
+engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
+    engine::IniFile ini;
+    if (engine::Result r = ini.from_text(body); !r) return r;
+    GuiFileData d = new_character_state();
+
+    if (ini.section_exists(section_hotbar))
+        for (int a = 0; a < hotbar_slots; ++a) {
+            double id = ini.read_real(section_hotbar, key("hotbar_slot_", a), 0);
+            if (!item_id_sound(id)) id = 0, ++d.skipped_values;
+            d.hotbar_data[static_cast<std::size_t>(a)] = Row{id};
+        }
+    if (ini.section_exists(section_inventory))
+        for (int a = 0; a < inventory_rows; ++a)
+            d.inv_item[static_cast<std::size_t>(a)] =
+                read_stack(ini, section_inventory, "item_slot_", "item_num_", "item_dur_", a, d.skipped_values);
+    // Only a missing section gives the starting armour; it is worn, not equipped, here: the
+    // character adds the bonuses of what it wears when it is made, so equipping now would add them
+    // a second time.
+    if (ini.section_exists(section_equipment))
+        for (int a = 0; a < equipment_slots; ++a) {
+            const Row stack = read_stack(ini, section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, d.skipped_values);
+            d.plr_eq[static_cast<std::size_t>(a)] = Row{stack[0], stack[1], stack[2], no_image, no_image};
+        }
+    if (ini.section_exists(section_places)) {
+        d.default_places = false;
+        for (int w = 0; w < window_places; ++w)
+            d.gui_position[static_cast<std::size_t>(w)] =
+                Row{ini.read_real(section_places, key("x_pos_", w), 0), ini.read_real(section_places, key("y_pos_", w), 0)};
+    }
+    for (int r = 0; r < modifier_rows; ++r) {
+        Row row = empty_modifier_row();
+        for (int f = 0; f < modifier_fields; ++f) {
+            const std::string k = "modifier_" + std::to_string(r) + "_" + std::to_string(f);
+            row[static_cast<std::size_t>(f)] =
+                text_field(f) ? Value(ini.read_text(section_modifiers, k, "")) : Value(ini.read_real(section_modifiers, k, 0));
+        }
+        if (row[ml::mod_instance].real() != 0) {
+            if (status_type_stored(row[ml::mod_type].real())) {
+                row[ml::mod_instance] = loaded_effect_instance;
+            } else {
+                row = empty_modifier_row();
+                ++d.skipped_values;
+            }
+        }
+        d.modifier_list[static_cast<std::size_t>(r)] = std::move(row);
+    }
+    out = std::move(d);
+    return engine::Result::success();
+}
+
+engine::Result read_gui_file(int slot, std::string_view expected_serial, GuiFileData& out) {
+    out = new_character_state();
+    GuiFileData parsed;
+    SaveFileRead read;
+    const engine::Result r = read_save_file(
+        player_save_file_locations(slot).gui_file, expected_serial,
+        [&](std::string_view body) { return gui_file_from_text(body, parsed); }, read);
+    if (r) out = std::move(parsed);
+    return r;
+}
+
+void apply_gui_file(GuiFileData data) {
+    Globals& g = globals();
+    g.hotbar_data = std::move(data.hotbar_data);
+    g.inv_item = std::move(data.inv_item);
+    g.plr_eq = std::move(data.plr_eq);
+    g.modifier_list = std::move(data.modifier_list);
+    g.gui_position = std::move(data.gui_position);
+    if (data.default_places) scr_reset_gui_positions();
+}
+
+void store_open_window_places() {}
+
+engine::Result write_gui_file() {
+    Globals& g = globals();
+    const int slot = g.player_slot;
+    if (engine::Result r = ensure_slot_directory(slot); !r) return r;
+    store_open_window_places();
+    engine::IniFile ini;
+    for (int a = 0; a < hotbar_slots; ++a)
+        ini.write_real(section_hotbar, key("hotbar_slot_", a), g.hotbar_data[static_cast<std::size_t>(a)][0].real());
+    auto write_stack = [&](const char* section, const char* id, const char* count, const char* durability, int a,
+                           const Value& stack) {
+        ini.write_real(section, key(id, a), stack[0].real());
+        ini.write_real(section, key(count, a), stack[1].real());
+        ini.write_real(section, key(durability, a), stack[2].real());
+    };
+    for (int a = 0; a < inventory_rows; ++a)
+        write_stack(section_inventory, "item_slot_", "item_num_", "item_dur_", a, g.inv_item[static_cast<std::size_t>(a)]);
+    for (int a = 0; a < equipment_slots; ++a)
+        write_stack(section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, g.plr_eq[static_cast<std::size_t>(a)]);
+    for (int w = 0; w < window_places; ++w) {
+        const Value& place = g.gui_position[static_cast<std::size_t>(w)];
+        ini.write_real(section_places, key("x_pos_", w), place[0].real());
+        ini.write_real(section_places, key("y_pos_", w), place[1].real());
+    }
+    for (int r = 0; r < modifier_rows; ++r) {
+        const Value& row = g.modifier_list[static_cast<std::size_t>(r)];
+        const bool stored = status_type_stored(row[ml::mod_type].real());
+        for (int f = 0; f < modifier_fields; ++f) {
+            const std::string k = "modifier_" + std::to_string(r) + "_" + std::to_string(f);
+            const Value& v = row[static_cast<std::size_t>(f)];
+            if (text_field(f)) ini.write_text(section_modifiers, k, stored ? v.text() : "");
+            else ini.write_real(section_modifiers, k, stored ? v.real() : 0.0);
+        }
+    }
+    const std::string serial = new_save_serial();
+    const std::string path = player_save_file_locations(slot).gui_file;
+    g.gui_save_serial = g.committed_gui_serial;
+    keep_committed_copy(path, g.committed_gui_serial);
+    engine::Result r = write_save_file(path, ini.to_text(), serial);
+    if (r) g.gui_save_serial = serial;
+    return r;
+}
+
+void scr_save_gui_data() {
+    if (const engine::Result r = write_gui_file(); !r) engine::debug_log("Interface file not written: " + r.error);
+}
+
+void scr_load_gui_data() {
+    Globals& g = globals();
+    GuiFileData data;
+    const engine::Result r = read_gui_file(g.player_slot, g.gui_save_serial, data);
+    if (!r && !r.not_found)
+        engine::debug_log("Interface file of slot " + std::to_string(g.player_slot) + " unreadable; a new character's state stands in");
+    apply_gui_file(std::move(data));
+}

@@ -1,0 +1,268 @@
+#include "core/player_file.hpp"
+
+#include <cmath>
+
+#include "core/globals.hpp"
+#include "core/map_files.hpp"
+#include "core/records.hpp"
+#include "core/save_paths.hpp"
+#include "data/kind_numbers.hpp"
+#include "engine/files.hpp"
+#include "engine/ini.hpp"
+#include "engine/json.hpp"
+#include "engine/log.hpp"
+#include "engine/math.hpp"
+#include "engine/runtime.hpp"
+
+using engine::Row;
+using engine::Value;
+
+namespace {
+
+constexpr const char* section_player = "player";
+constexpr const char* section_extended = "player_extended";
+constexpr const char* section_world = "world_data";
+constexpr const char* section_statistics = "statistics";
+constexpr const char* section_save_state = "save_state";
+constexpr int stored_fields_first_part = pa::extended_first;  // fields 0 to 41 live in "player"
+
+std::string player_key(int field) {
+    return "player_" + std::to_string(field);
+}
+
+std::string entry_key(int field, int entry) {
+    return player_key(field) + "_" + std::to_string(entry);
+}
+
+std::string backup_section(int location) {
+    return "temp_data_" + std::to_string(location);
+}
+
+std::string spawn_section(int location) {
+    return "spawn_list_" + std::to_string(location);
+}
+
+std::string map_serial_key(int location) {
+    return "map_" + std::to_string(location);
+}
+
+bool whole_in(double v, double lo, double hi) {
+    return v == std::floor(v) && v >= lo && v <= hi;
+}
+
+// A stored list of cell records; entries that are no cell record are left out.
+std::vector<Value> read_list(const engine::IniFile& ini, const std::string& section, const char* key, int& skipped) {
+    std::vector<Value> list;
+    if (!ini.section_exists(section)) return list;
+    const std::string text = ini.read_text(section, key, "");
+    if (text.empty()) return list;
+    Row row;
+    if (const engine::Result r = engine::row_from_json(text, row); !r) {
+        engine::debug_log("Player file: " + section + " unreadable (" + r.error + "), left out");
+        ++skipped;
+        return list;
+    }
+    for (Value& entry : row) {
+        if (sanitize_cell_record(entry) && entry.is_row()) list.push_back(std::move(entry));
+        else ++skipped;
+    }
+    return list;
+}
+
+void write_list(engine::IniFile& ini, const std::string& section, const char* key, const std::vector<Value>& list) {
+    if (list.empty()) {
+        ini.delete_section(section);
+        return;
+    }
+    ini.write_text(section, key, engine::row_to_json(Row(list.begin(), list.end())));
+}
+
+// The map whose lists are in memory: the one loaded, or with none, the one the character is on.
+int lists_location() {
+    const Globals& g = globals();
+    if (location_valid(g.map_location)) return g.map_location;
+    return g.player_array[pa::location].whole();
+}
+
+}  // namespace
+
+double player_facing_for_save() {
+    for (engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
+        if (player->alive()) return player->direction();
+    return 0;
+}
+
+engine::Result player_file_from_text(std::string_view body, const Value& creation_data, PlayerFileData& out) {
+    engine::IniFile ini;
+    if (engine::Result r = ini.from_text(body); !r) return r;
+    PlayerFileData data;
+
+    data.has_character = ini.section_exists(section_player);
+    if (data.has_character) {
+        Row p = engine::make_row(pa::count);
+        for (int field = 0; field < stored_fields_first_part; ++field) {
+            Value& slot = p[static_cast<std::size_t>(field)];
+            if (field == pa::player_name) {
+                slot = ini.read_text(section_player, player_key(field), "");
+            } else if (field == pa::action_flags || field == pa::limb_health) {
+                const int entries = field == pa::action_flags ? af::count : limb_count;
+                Row row = engine::make_row(static_cast<std::size_t>(entries));
+                for (int e = 0; e < entries; ++e)
+                    row[static_cast<std::size_t>(e)] = ini.read_real(section_player, entry_key(field, e), 0);
+                slot = std::move(row);
+            } else {
+                slot = ini.read_real(section_player, player_key(field), 0);
+            }
+        }
+        const double location = p[pa::location].real();
+        if (!whole_in(location, loc_overworld, loc_cave_last))
+            return engine::Result::failure("player_24 (location) is not a map: " + engine::number_to_text(location));
+        if (!whole_in(p[pa::life_state].real(), life_alive, life_delete_only))
+            return engine::Result::failure("player_23 (life state) is not a life state");
+        player_array_load_resets(p);
+        data.player_array = std::move(p);
+    } else {
+        data.player_array = new_player_array(creation_data.row());
+    }
+    for (int field = pa::extended_first; field < pa::count; ++field)
+        data.player_array[static_cast<std::size_t>(field)] =
+            ini.section_exists(section_extended) ? ini.read_real(section_extended, player_key(field), 0) : 0.0;
+
+    if (ini.section_exists(section_world)) {
+        data.world_data = engine::make_row(wd::count);
+        for (int field = 0; field < wd::count; ++field)
+            data.world_data[static_cast<std::size_t>(field)] =
+                ini.read_real(section_world, "world_data_" + std::to_string(field), 0);
+    } else {
+        data.world_data = new_world_data();
+    }
+
+    data.statistics = new_statistics();
+    if (ini.section_exists(section_statistics))
+        for (int field = 0; field < st::count; ++field)
+            data.statistics[static_cast<std::size_t>(field)] =
+                ini.read_real(section_statistics, "statistics_data_" + std::to_string(field), 0);
+
+    const int location = data.player_array[pa::location].whole();
+    data.temp_data = read_list(ini, backup_section(location), "backup", data.skipped_entries);
+    data.spawn_list = read_list(ini, spawn_section(location), "spawn", data.skipped_entries);
+
+    for (int l = loc_overworld; l <= loc_cave_last; ++l) {
+        const std::string serial = ini.read_text(section_save_state, map_serial_key(l), "");
+        if (!serial.empty()) data.map_serials[l] = serial;
+    }
+    data.gui_serial = ini.read_text(section_save_state, "gui", "");
+    out = std::move(data);
+    return engine::Result::success();
+}
+
+engine::Result read_player_file(int slot, PlayerFileData& out) {
+    const Value& creation = globals().creation_data;
+    player_file_from_text("", creation, out);
+    PlayerFileData parsed;
+    SaveFileRead read;
+    const engine::Result r = read_save_file(
+        player_save_file_locations(slot).player_file, "",
+        [&](std::string_view body) { return player_file_from_text(body, creation, parsed); }, read);
+    if (r) out = std::move(parsed);
+    return r;
+}
+
+void apply_player_file(PlayerFileData data) {
+    Globals& g = globals();
+    data.world_data[wd::weather_instance] = engine::noone;
+    g.player_array = Value(std::move(data.player_array));
+    g.world_data = Value(std::move(data.world_data));
+    g.statistics = Value(std::move(data.statistics));
+    // The lists are replaced even when the file has none for this map, so no other map's or slot's
+    // entries stay behind in them.
+    g.temp_data = std::move(data.temp_data);
+    g.spawn_list = std::move(data.spawn_list);
+    g.map_save_serials = std::move(data.map_serials);
+    g.gui_save_serial = std::move(data.gui_serial);
+    g.committed_map_serials = g.map_save_serials;
+    g.committed_gui_serial = g.gui_save_serial;
+}
+
+engine::Result write_player_file() {
+    Globals& g = globals();
+    const int slot = g.player_slot;
+    if (!save_slot_valid(slot)) return engine::Result::failure("no save slot " + std::to_string(slot));
+    if (g.player_file_slot != slot && slot_occupied(slot))
+        return engine::Result::failure("the character in memory is not the one of slot " + std::to_string(slot) +
+                                       "; its player file is left as it is");
+    if (engine::Result r = ensure_slot_directory(slot); !r) return r;
+    const std::string path = player_save_file_locations(slot).player_file;
+
+    // Sections of other maps are kept, so the file is read first.
+    engine::IniFile ini;
+    SaveFileRead read;
+    read_save_file(path, "", [&](std::string_view body) { return ini.from_text(body); }, read);
+
+    Value& p = g.player_array;
+    if (p.row().size() < static_cast<std::size_t>(pa::count)) p.row_mut().resize(pa::count);
+    p[pa::facing_direction] = player_facing_for_save();
+    for (int field = 0; field < pa::count; ++field) {
+        const Value& v = p[static_cast<std::size_t>(field)];
+        if (field == pa::player_name) {
+            ini.write_text(section_player, player_key(field), v.text());
+        } else if (field == pa::action_flags || field == pa::limb_health) {
+            const int entries = field == pa::action_flags ? af::count : limb_count;
+            for (int e = 0; e < entries; ++e)
+                ini.write_real(section_player, entry_key(field, e), v[static_cast<std::size_t>(e)].real());
+        } else {
+            ini.write_real(field >= pa::extended_first ? section_extended : section_player, player_key(field), v.real());
+        }
+    }
+    for (int field = 0; field < wd::count; ++field)
+        ini.write_real(section_world, "world_data_" + std::to_string(field), g.world_data[static_cast<std::size_t>(field)].real());
+    double score = 0;
+    for (int field = 0; field < st::score; ++field) score += g.statistics[static_cast<std::size_t>(field)].real();
+    g.statistics[st::score] = score;
+    for (int field = 0; field < st::count; ++field)
+        ini.write_real(section_statistics, "statistics_data_" + std::to_string(field),
+                       g.statistics[static_cast<std::size_t>(field)].real());
+
+    const int lists_at = lists_location();
+    if (location_valid(lists_at)) {
+        write_list(ini, backup_section(lists_at), "backup", g.temp_data);
+        write_list(ini, spawn_section(lists_at), "spawn", g.spawn_list);
+    }
+    for (const auto& [location, serial] : g.map_save_serials)
+        if (location_valid(location)) ini.write_text(section_save_state, map_serial_key(location), serial);
+    if (!g.gui_save_serial.empty()) ini.write_text(section_save_state, "gui", g.gui_save_serial);
+
+    engine::Result r = write_save_file(path, ini.to_text(), new_save_serial());
+    if (r) {
+        g.player_file_slot = slot;
+        g.committed_map_serials = g.map_save_serials;
+        g.committed_gui_serial = g.gui_save_serial;
+    }
+    return r;
+}
+
+SlotSummary scan_save_slot(int slot) {
+    SlotSummary summary;
+    summary.occupied = slot_occupied(slot);
+    PlayerFileData data;
+    if (summary.occupied && read_player_file(slot, data) && data.has_character) {
+        summary.readable = true;
+        summary.name = data.player_array[pa::player_name].text();
+        summary.life_state = data.player_array[pa::life_state].whole();
+        summary.statistics = std::move(data.statistics);
+    }
+    return summary;
+}
+
+void scr_save_player_data() {
+    if (const engine::Result r = write_player_file(); !r) engine::debug_log("Player file not written: " + r.error);
+}
+
+void scr_load_player_data() {
+    Globals& g = globals();
+    PlayerFileData data;
+    const engine::Result r = read_player_file(g.player_slot, data);
+    if (!r && !r.not_found) engine::debug_log("Player file of slot " + std::to_string(g.player_slot) + " unreadable; a new character stands in");
+    g.player_file_slot = r || r.not_found ? g.player_slot : engine::noone;
+    apply_player_file(std::move(data));
+}

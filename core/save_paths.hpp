@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/records.hpp"
+#include "engine/result.hpp"
+
+// The save slots and the files of one slot.
+//
+// Slot N (0 to 2) is the folder save_data/player_N in the data folder; its player file is the one
+// that makes it occupied. file_location, the path table of a slot, names every file in it:
+//   player_data.ini, gui_data.ini, and per map (row = location code) an info file, a terrain file
+//   and a resource file: world_data_*.ini/.txt for the overworld, dungeon_data_*_K for dungeon
+//   levels and cave_data_*_K for caves, K = location - 3.
+//
+// Every slot file is sealed: a first line "; save <serial>" naming the save it belongs to and a last
+// line "; check <hash>" over everything before it. Both are INI comments, so the body stays a plain
+// INI file. A copy whose check fails (a cut-off or damaged file) is refused and its backup taken;
+// the serial lets a load tell the files of a save that a crash cut short from those the player file
+// committed to (the player file is written last and records the serial of each map and of the
+// interface file). Unsealed text is read as it is, so a file written by other tools still loads.
+
+constexpr int save_slot_count = 3;
+constexpr int map_info_column = 0;      // `map_info_file`: size and spawn point
+constexpr int map_terrain_column = 1;   // `map_terrain_file`
+constexpr int map_resource_column = 2;  // `map_resource_file`
+
+struct FileLocation {
+    std::string slot_directory;
+    std::string player_file;
+    std::string gui_file;
+    // Rows are location codes; rows 0 and 1 stay empty.
+    std::array<std::array<std::string, 3>, loc_cave_last + 1> maps;
+
+    // "" for a location outside 2 to 30 or a column outside 0 to 2.
+    const std::string& map_file(int location, int column) const;
+};
+
+bool save_slot_valid(int slot);
+// The path table of a slot. A slot outside 0 to 2 gets a table of empty paths, which every read
+// finds missing and every write refuses.
+FileLocation player_save_file_locations(int slot);
+std::string save_slot_directory(int slot);
+// A slot is occupied when its player file (or, after a crash between the steps of a write, only its
+// backup) exists.
+bool slot_occupied(int slot);
+engine::Result ensure_slot_directory(int slot);
+
+// Deletes the save files of the slot in player_slot, backups included, the player file last, so a
+// deletion cut short leaves a slot that is still shown and can be deleted again. Nothing when the
+// slot has no player file. The folder stays.
+void scr_delete_character();
+engine::Result delete_slot_files(int slot);
+
+// ---- sealed save files ----
+
+// A serial no earlier save of this installation used.
+std::string new_save_serial();
+
+// Writes body (INI text) sealed with the serial, through atomic_write.
+engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial);
+
+// The seal on its own: the text a file holds. unseal_save_text refuses a text whose seal is broken
+// and gives the body and serial ("" for unsealed text) of one that is sound.
+std::string seal_save_text(std::string_view body, std::string_view serial);
+engine::Result unseal_save_text(std::string_view text, std::string& body, std::string& serial);
+
+// Decides whether a body is usable (parses it, checks its values). It may keep what it parsed:
+// read_save_file returns right after the check that succeeded.
+using SaveBodyCheck = std::function<engine::Result(std::string_view body)>;
+
+struct SaveFileRead {
+    std::string serial;
+    bool used_backup = false;
+};
+
+// Reads a sealed file or its backup. A copy is sound when its seal holds and `check` accepts its
+// body. The copy of the expected serial is taken first (the file, then its backup); when none is
+// sound a sound copy of another save is taken rather than nothing, and the debug log says so. Fails
+// with not_found when neither copy exists. An empty expected serial takes the first sound copy.
+engine::Result read_save_file(const std::string& path, std::string_view expected_serial, const SaveBodyCheck& check,
+                              SaveFileRead& out);
+
+// Run before a file is written again: when the file holds an unfinished save (its serial is not the
+// committed one) while its backup holds the committed one, the file is removed, so the write that
+// follows cannot push the committed copy out of the backup.
+void keep_committed_copy(const std::string& path, std::string_view committed_serial);
+
+// Removes the temporary files that writes cut short by a crash leave in a folder.
+void remove_stray_temporaries(const std::string& directory);

@@ -1,0 +1,32 @@
+#pragma once
+
+// Save and load tests: a world test (headless platform, the game's kinds) whose data folder is a
+// fresh temporary folder, with a character in slot 0 standing on a small grass map.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/world_test_support.hpp"
+
+namespace saves_test {
+
+// A map of grass, width x height terrain cells.
+std::vector<std::string_view> grass_map(int width, int height);
+
+// Reads or replaces a whole file; "" when it cannot be read.
+std::string file_text(const std::string& path);
+void put_file(const std::string& path, std::string_view text);
+
+class SavesTest : public world_test::WorldTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A named character in slot 0 on a width x height grass map of the overworld, the map loaded
+    // as location 2.
+    void make_character(int width = 6, int height = 4);
+    std::string dir;
+};
+
+}  // namespace saves_test
