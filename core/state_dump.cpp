@@ -13,6 +13,7 @@
 #include "frontend/menu_persistance.hpp"
 #include "frontend/splash_screen.hpp"
 #include "interface/dynamic_button.hpp"
+#include "world/levels.hpp"
 
 namespace {
 
@@ -67,4 +68,5 @@ nlohmann::json settings() {
 void add_state_dump_sections() {
     engine::add_dump_section("front_end", front_end);
     engine::add_dump_section("settings", settings);
+    add_levels_dump_section();
 }

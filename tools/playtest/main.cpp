@@ -23,6 +23,8 @@
 #include <unistd.h>
 
 #include "core/game_start.hpp"
+#include "core/globals.hpp"
+#include "core/records.hpp"
 #include "engine/dump.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
@@ -33,7 +35,9 @@
 #include "engine/screenshot.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
+#include "tools/playtest/harness_view.hpp"
 #include "tools/playtest/script.hpp"
+#include "world/generate_world.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
 #define QUORLAN_ASSET_DIR ""
@@ -255,6 +259,17 @@ int main(int argc, char** argv) {
                 }
                 case C::test_world:
                     if (std::string error = test_world::enter_named(c.arg); !error.empty())
+                        fail("line " + std::to_string(c.line) + ": " + error);
+                    break;
+                case C::generate_world: {
+                    Globals& g = globals();
+                    g.player_slot = 0;
+                    g.creation_data[cd::chosen_name] = c.arg;
+                    scr_generate_world(static_cast<int>(c.count), 0, 0, c.arg);
+                    break;
+                }
+                case C::look:
+                    if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
                         fail("line " + std::to_string(c.line) + ": " + error);
                     break;
                 case C::quit:
