@@ -23,6 +23,7 @@ void obj_cave_water_drops::on_timer(int n) {
     if (n != drip_timer) return;
     const engine::Instance* player = engine::runtime().first(kinds::obj_player);
     if (!player) return;
+    ++drips;
     spawn_drip_streak(player->x + engine::random_real(spread_px), player->y);
     spawn_drip_streak(player->x, player->y + engine::random_real(spread_px));
 }

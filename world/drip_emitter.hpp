@@ -11,6 +11,7 @@ class obj_cave_water_drops : public engine::Instance {
 
 public:
     static constexpr double spread_px = 250;
+    int drips = 0;  // pairs of streaks let fall so far
 
     void on_step() override;
     void on_timer(int n) override;
