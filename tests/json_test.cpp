@@ -231,6 +231,8 @@ TEST(Json, ReadsHandWrittenNumbers) {
     ASSERT_TRUE(engine::row_from_json(" [ 3 , -0 , 1E2 , 18446744073709551615 ] ", row).ok);
     ASSERT_EQ(row.size(), 4u);
     EXPECT_EQ(row[0].real(), 3);
+    EXPECT_EQ(row[1].real(), 0);
+    EXPECT_FALSE(std::signbit(row[1].real()));  // a whole -0 is the whole number 0
     EXPECT_EQ(row[2].real(), 100);
     EXPECT_EQ(row[3].real(), 18446744073709551615.0);
     Value v;

@@ -113,6 +113,8 @@ void prepare_records() {
     g.world_data = new_world_data();
     g.statistics = new_statistics();
     if (g.game_data.size() < static_cast<std::size_t>(gd::count)) g.game_data = new_game_data();
+    // The test world's character stands in for the slot's own, as a load would make it.
+    g.player_file_slot = g.player_slot;
 }
 
 std::string enter(const Map& map) {
