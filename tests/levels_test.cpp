@@ -23,6 +23,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "interface/loading_bar.hpp"
+#include "interface/speech_bubble.hpp"
 #include "tests/saves_support.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/drip_emitter.hpp"
@@ -209,6 +210,8 @@ TEST_F(Levels, ASecondLadderIsRefusedAndKeptAndAnyStoredLadderFrameShowsTheLadde
     play({{{8, 8}, cave_hole()}});
     auto* hole = thing<obj_dungeon_entrance>();
     ASSERT_NE(hole, nullptr);
+    hole->climb_down();  // no ladder yet
+    EXPECT_EQ(globals().map_change_pending, 0);
     EXPECT_TRUE(hole->fit_ladder());
     frames(2);
     EXPECT_FALSE(hole->fit_ladder());
@@ -216,6 +219,21 @@ TEST_F(Levels, ASecondLadderIsRefusedAndKeptAndAnyStoredLadderFrameShowsTheLadde
     EXPECT_EQ(hole->cell(od::current_frame), obj_dungeon_entrance::ladder_frames);
     for (const auto& [stored, shown] : std::vector<std::pair<double, int>>{{0, 0}, {1, 1}, {2, 2}, {4, 2}, {6, 2}})
         EXPECT_EQ(obj_dungeon_entrance::image_of_frame(stored), shown) << stored;
+}
+
+TEST_F(Levels, WithAllTenCavesTakenAHoleWithoutOneLeadsNowhere) {
+    play({{{8, 8}, cave_hole()}});
+    for (int code = loc_cave; code <= loc_cave_last; ++code)
+        saves_test::put_file(player_save_file_locations(0).map_file(code, map_info_column), "[room_data]\n");
+    EXPECT_EQ(free_cave_code(), -1);
+    auto* hole = thing<obj_dungeon_entrance>();
+    ASSERT_TRUE(hole->fit_ladder());
+    frames(2);
+    hole->climb_down();
+    EXPECT_EQ(globals().map_change_pending, 0);
+    EXPECT_EQ(hole->cell(od::target_location), -1);
+    ASSERT_EQ(live(kinds::obj_speech_bubble), 1);
+    EXPECT_EQ(runtime().first<obj_speech_bubble>()->text, cave_taken_text);
 }
 
 TEST_F(Levels, ATreeStandingInAHoleIsClearedForGood) {

@@ -76,7 +76,8 @@ bool obj_dungeon_entrance::fit_ladder() {
 }
 
 void obj_dungeon_entrance::climb_down() {
-    if (map_change_refused()) return;
+    // Without its ladder the hole only offers Examine; nothing else may take the character down.
+    if (cell(od::cell_state) != 1 || map_change_refused()) return;
     int code = static_cast<int>(cell(od::target_location));
     // The cave is only given to the hole when the descent goes ahead, so two holes never share one.
     if (code <= -1) code = free_cave_code();

@@ -38,8 +38,9 @@ public:
     // The ladder item used on the hole. False, and the ladder stays the player's, when the hole
     // already has one.
     bool fit_ladder();
-    // The interaction action Climb down: picks the hole's cave at the first descent (the highest of
-    // 30 down to 21 not yet generated) and goes down; with every cave taken the character says so.
+    // The interaction action Climb down, offered once the ladder is in: picks the hole's cave at
+    // the first descent (the highest of 30 down to 21 not yet generated) and goes down; with every
+    // cave taken the character says so.
     void climb_down();
 
     // The image a stored frame shows: a frame of 2 or more (a save may hold 4 from a hole that took
