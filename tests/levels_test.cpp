@@ -325,6 +325,26 @@ TEST_F(Levels, ALevelWhoseFilesDoNotReadLeavesTheCharacterWhereItWas) {
     EXPECT_NE(thing<obj_dungeon_entrance>(), nullptr);  // still in play on the overworld
 }
 
+TEST_F(Levels, AReturnWhoseOverworldDoesNotReadStaysInTheLevel) {
+    play({{{8, 8}, cave_hole()}});
+    auto* hole = thing<obj_dungeon_entrance>();
+    ASSERT_TRUE(hole->fit_ladder());
+    frames(2);
+    hole->climb_down();
+    ASSERT_TRUE(enter_play());
+    const std::string info = player_save_file_locations(0).map_file(loc_overworld, map_info_column);
+    saves_test::put_file(info, "not a map");
+    saves_test::put_file(engine::backup_path(info), "not a map either");
+    thing<obj_dungeon_ladder>()->climb_up();
+    frames(obj_return_overworld::switch_delay_frames + obj_return_overworld::load_delay_frames + 2);
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+    EXPECT_EQ(live(kinds::obj_loading_bar), 0);
+    EXPECT_EQ(globals().map_change_pending, 0);
+    EXPECT_EQ(location(), loc_cave_last);
+    EXPECT_EQ(globals().ingame, 1);
+    EXPECT_NE(thing<obj_dungeon_ladder>(), nullptr);
+}
+
 TEST_F(Levels, DescentsOutsideTheirRangeAreRefused) {
     play();
     for (int code : {0, loc_overworld, loc_dungeon, loc_cave_last + 1}) EXPECT_EQ(scr_cave_enter(code), 0) << code;
