@@ -1,9 +1,23 @@
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "core/globals.hpp"
+#include "core/gui_file.hpp"
+#include "core/leave_world.hpp"
+#include "core/load_game.hpp"
+#include "core/player_file.hpp"
+#include "core/records.hpp"
+#include "core/save_game.hpp"
+#include "core/settings_file.hpp"
+#include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "engine/runtime.hpp"
 #include "world/level_generation.hpp"
 #include "world/world_generation.hpp"
 
@@ -61,5 +75,52 @@ void BM_LevelGeneration(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelGeneration)->Unit(benchmark::kMicrosecond);
+
+// The work of a whole pass of the world generator's stages, back to back without the frames it
+// waits between them: terrain, population, the new slot's files read and the start found, the full
+// save the save runner makes, the teardown, and the read and apply of the load runner. A new slot
+// folder each time, so every pass writes a new character's files.
+void BM_GenerationRunnerPass(benchmark::State& state) {
+    const int world_size = static_cast<int>(state.range(0));
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan_generation_bench_XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    engine::debug_log_set_echo(false);
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::reset_runtime();
+        reset_globals();
+        engine::set_data_dir(pattern);
+        std::filesystem::remove_all(std::filesystem::path(pattern) / "save_data");
+        Globals& g = globals();
+        g.data_direction = pattern;
+        g.player_slot = 0;
+        g.game_data = new_game_data();
+        g.creation_data[cd::chosen_name] = "Bench";
+        engine::rng().seed(seed++);
+        state.ResumeTiming();
+
+        world_generation_terrain(world_size);
+        world_generation_population();
+        scr_load_player_data();
+        scr_load_gui_data();
+        g.player_array[pa::location] = loc_overworld;
+        const ScenePoint start = world_generation_start(world_size);
+        g.player_array[pa::pos_x] = start.x;
+        g.player_array[pa::pos_y] = start.y;
+        g.map_location = loc_overworld;
+        if (!write_full_save()) state.SkipWithError("the save failed");
+        scr_handle_free_memory();
+        SlotData slot;
+        if (!read_slot(0, slot)) state.SkipWithError("the load failed");
+        apply_slot(std::move(slot));
+    }
+    std::filesystem::remove_all(pattern);
+    state.SetLabel(std::to_string(world_size_cells(world_size)) + " x " + std::to_string(world_size_cells(world_size)));
+}
+BENCHMARK(BM_GenerationRunnerPass)->Arg(world_small)->Arg(world_medium)->Arg(world_large)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/display.hpp"
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
+#include "world/map_streaming.hpp"
 
 namespace {
 
@@ -37,6 +38,9 @@ void obj_camera::on_timer(int n) {
     engine::View& v = engine::runtime().view();
     v.x = eased_x_ = x;
     v.y = eased_y_ = y;
+    scr_draw_map(1);
+    built_x_ = v.x;
+    built_y_ = v.y;
 }
 
 void obj_camera::on_end_step() {
@@ -56,6 +60,14 @@ void obj_camera::on_end_step() {
                               rt.scene_height());
     v.x = engine::round(eased_x_);
     v.y = engine::round(eased_y_);
+    // The map is built where the player walks; a view that moves on its own (the glide after a
+    // snap, a zoom) needs the ground it comes to as well, or the world shows black until a step.
+    // The margins are those of a teleport: the view may be moving in any direction.
+    if (std::abs(v.x - built_x_) > rebuild_distance_px || std::abs(v.y - built_y_) > rebuild_distance_px) {
+        scr_draw_map(1);
+        built_x_ = v.x;
+        built_y_ = v.y;
+    }
 }
 
 void scr_handle_zoom(int direction) {

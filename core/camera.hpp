@@ -10,6 +10,8 @@ class obj_camera : public engine::Instance {
     ENGINE_KIND(obj_camera, engine::Instance, kinds::obj_camera)
 public:
     static constexpr int snap_timer = 0;
+    // The view moving this far on its own (px, either axis) has the map built around it again.
+    static constexpr double rebuild_distance_px = 16;
     // The view a game scene starts with: this wide, with the window's aspect (inside the zoom range).
     static constexpr double start_view_width_px = 640;
 
@@ -24,6 +26,8 @@ private:
     // The eased view corner before rounding. Easing the rounded corner would stall a few pixels
     // short of centre, where an eighth of the gap rounds back to the same pixel.
     double eased_x_ = 0, eased_y_ = 0;
+    // Where the view stood when the camera last had the map built around it.
+    double built_x_ = 0, built_y_ = 0;
 };
 
 // Zoom limits: a step out is taken only while the view is narrower, a step in only while wider.

@@ -164,6 +164,8 @@ void obj_enter_world::on_timer(int n) {
     } else if (n == out_of_view_timer) {
         for (const auto& [column, row] : cells_living_out_of_view()) scr_add_resource(column, row);
         globals().ingame = 1;
+        // The change of map that led here, if any, is over.
+        globals().map_change_pending = 0;
         scr_reset_gui_positions();
         runtime().destroy(this);
     }

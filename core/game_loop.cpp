@@ -91,7 +91,8 @@ nlohmann::json dump_game() {
             {"clear_type", loop->clear_type},
             {"visible", loop->visible},
             {"ingame", globals().ingame},
-            {"delta", globals().delta}};
+            {"delta", globals().delta},
+            {"view", {runtime().view().x, runtime().view().y, runtime().view().width, runtime().view().height}}};
 }
 
 }  // namespace

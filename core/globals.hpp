@@ -156,6 +156,13 @@ struct Globals {
     std::vector<CasterSlot> _lsys_caster;
     unsigned _lsys_next_serial = 1;  // never restarts while the globals live
 
+    // ---- generation and levels ----
+    // 1 from the moment a descent into a cave or dungeon level, or a return to the overworld,
+    // starts until the next world entry ends. While it is 1 (or a load runner exists) another
+    // descent, return or full save is refused, so the map in memory is never written into the
+    // files of the map being changed to (world/levels.hpp).
+    int map_change_pending = 0;
+
     // ---- player and controls ----
     // Handles of the screen keys over the on-screen action and run buttons; -4 while none.
     int virtual_control = -4;

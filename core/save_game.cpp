@@ -121,6 +121,9 @@ void scr_handle_save() {
 
 void scr_save_game() {
     if (any_of_kind(kinds::obj_save_game) || any_of_kind(kinds::obj_load_game)) return;
+    // A change of map saves by itself; a save in the middle of one would write the map in memory
+    // under the map being changed to.
+    if (globals().map_change_pending == 1) return;
     engine::runtime().create<obj_save_game>(0, 0);
 }
 

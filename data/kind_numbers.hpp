@@ -47,6 +47,12 @@ constexpr int obj_cliff = 252;
 // The lighting controller of the world.
 constexpr int obj_lighting_control = 260;
 
+// World generation and the changes of map between the overworld and its levels.
+constexpr int obj_generate_world = 270;
+constexpr int obj_return_overworld = 271;
+constexpr int obj_cave_water_drops = 272;
+constexpr int obj_cave_drip = 273;
+
 // Core: the frame-time object, the pointer, the sound controller, the interface rebuilder.
 constexpr int obj_handle_delta = 101;
 constexpr int obj_mouse = 102;

@@ -30,6 +30,11 @@ void Random::seed(std::uint64_t seed) {
 }
 
 std::uint64_t Random::reseed_fresh() {
+    if (pinned_) {
+        const std::uint64_t pinned = next_pinned_++;
+        seed(pinned);
+        return pinned;
+    }
     std::random_device device;
     const std::uint64_t entropy = (static_cast<std::uint64_t>(device()) << 32) ^ device();
     const auto ticks = static_cast<std::uint64_t>(
@@ -37,6 +42,15 @@ std::uint64_t Random::reseed_fresh() {
     const std::uint64_t fresh = splitmix64(entropy ^ splitmix64(ticks));
     seed(fresh);
     return fresh;
+}
+
+void Random::pin_fresh_seeds(std::uint64_t seed) {
+    pinned_ = true;
+    next_pinned_ = seed;
+}
+
+void Random::unpin_fresh_seeds() {
+    pinned_ = false;
 }
 
 double Random::unit() {

@@ -19,8 +19,15 @@ public:
 
     void seed(std::uint64_t seed);
     // A seed nobody can predict (the system's entropy source mixed with the clock), for world,
-    // cave and dungeon generation. Returns it, for the debug log.
+    // cave and dungeon generation. Returns it, for the debug log. Every fresh seeding of the game
+    // goes through here, so pinning below makes a whole run repeatable.
     std::uint64_t reseed_fresh();
+    // Tests and the harness's `seed N`: from now on the k-th fresh seed (counting from 0) is
+    // seed + k instead of an unpredictable one, so a world, and each level after it, comes out the
+    // same in every run. unpin_fresh_seeds goes back to unpredictable seeds.
+    void pin_fresh_seeds(std::uint64_t seed);
+    void unpin_fresh_seeds();
+    bool fresh_seeds_pinned() const { return pinned_; }
 
     // U(n): a real in [0, n) (in (n, 0] for a negative n; 0 for n = 0).
     double random_real(double n);
@@ -52,6 +59,8 @@ public:
 
 private:
     std::mt19937_64 engine_;
+    bool pinned_ = false;
+    std::uint64_t next_pinned_ = 0;
 };
 
 // The process's one generator.

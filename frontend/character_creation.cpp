@@ -22,10 +22,7 @@
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
-#if __has_include("world/generate_world.hpp")
 #include "world/generate_world.hpp"
-#define QUORLAN_HAS_WORLD_GENERATOR 1
-#endif
 
 namespace {
 
@@ -109,12 +106,7 @@ std::string ascii_lower(std::string_view text) {
 
 // The world generator takes the new character from here; the one call into it.
 void hand_over_to_world_generation(int world_index, int hair_style, int hair_colour, const std::string& name) {
-#ifdef QUORLAN_HAS_WORLD_GENERATOR
     scr_generate_world(world_index, hair_style, hair_colour, name);
-#else
-    engine::debug_log("No world generator for " + name + " (" + std::to_string(world_index) + ", " +
-                      std::to_string(hair_style) + ", " + std::to_string(hair_colour) + ")");
-#endif
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "core/camera.hpp"
+#include "core/globals.hpp"
 #include "core/inside_view.hpp"
 #include "core/scenes.hpp"
 #include "engine/display.hpp"
 #include "engine/runtime.hpp"
 #include "tests/game_core_fixture.hpp"
+#include "world/map_grids.hpp"
+#include "world/terrain_codes.hpp"
 
 namespace {
 
@@ -59,6 +62,22 @@ TEST_F(Camera, AfterTheSnapTheViewGlidesAnEighthAFrameAndCentresThePlayer) {
     frames(30);
     EXPECT_EQ(view().x, 2960);
     EXPECT_EQ(view().y, 3056);
+}
+
+TEST_F(Camera, TheGlideAfterTheSnapNeverShowsUnbuiltGround) {
+    // A standing player causes no map build, but the view still glides half a view after the snap.
+    globals().world_width = globals().world_height = 100;
+    scr_create_grids();
+    globals().terrain_grid.fill(terrain_grass);
+    start(6400, 6400, 3200, 3200);
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        const int left = static_cast<int>(view().x) / 64, right = static_cast<int>(view().x + view().width) / 64;
+        const int top = static_cast<int>(view().y) / 64, bottom = static_cast<int>(view().y + view().height) / 64;
+        for (int cx = left; cx <= right; ++cx)
+            for (int cy = top; cy <= bottom; ++cy)
+                ASSERT_EQ(globals().drawn_grid.get(cx, cy), 1) << "cell " << cx << "," << cy << " at frame " << frame;
+    }
 }
 
 struct EdgeCase {

@@ -101,3 +101,21 @@ TEST(Random, FreshSeedsDifferAndTheProcessHasOneGenerator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Random, PinnedFreshSeedsRepeatARunAndStillDifferFromOneAnother) {
+    Random a, b;
+    a.pin_fresh_seeds(7);
+    b.pin_fresh_seeds(7);
+    EXPECT_EQ(a.reseed_fresh(), 7u);
+    EXPECT_EQ(b.reseed_fresh(), 7u);
+    EXPECT_EQ(a.random_int(1000000), b.random_int(1000000));
+    // The next generation of the same run gets a seed of its own.
+    EXPECT_EQ(a.reseed_fresh(), 8u);
+    a.unpin_fresh_seeds();
+    EXPECT_FALSE(a.fresh_seeds_pinned());
+    EXPECT_NE(a.reseed_fresh(), a.reseed_fresh());
+}
+
+}  // namespace

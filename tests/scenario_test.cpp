@@ -49,7 +49,23 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"shot", "usage: shot"}, BadLine{"quit now", "usage: quit"},
                                            BadLine{"jump 3", "unknown command"},
                                            BadLine{"test_world", "usage: test_world"},
+                                           BadLine{"generate_world 3 Walker", "SIZE 0, 1 or 2"},
+                                           BadLine{"generate_world 1", "usage: generate_world"},
+                                           BadLine{"look 10 20", "usage: look"},
+                                           BadLine{"look 10 20 0", "width of 1 or more"},
                                            BadLine{"button save", "usage: button"}));
+
+TEST(Script, ReadsAGenerationAndALook) {
+    playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].type, Command::generate_world);
+    EXPECT_EQ(s.commands[0].count, 2);
+    EXPECT_EQ(s.commands[0].arg, "Sir Walker");
+    EXPECT_EQ(s.commands[1].type, Command::look);
+    EXPECT_EQ(s.commands[1].y, 4800.5);
+    EXPECT_EQ(s.commands[1].width, 1600);
+}
 
 TEST(Script, ReadsEveryCommand) {
     playtest::Script s = parse_script(

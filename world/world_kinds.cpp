@@ -2,6 +2,9 @@
 
 #include "engine/runtime.hpp"
 #include "world/details.hpp"
+#include "world/drip_emitter.hpp"
+#include "world/generate_world.hpp"
+#include "world/levels.hpp"
 #include "world/lighting.hpp"
 #include "world/passages.hpp"
 #include "world/resources.hpp"
@@ -28,4 +31,8 @@ void register_world_kinds() {
     rt.register_kind<obj_cave>();
     rt.register_kind<obj_cliff>();
     rt.register_kind<obj_lighting_control>();
+    rt.register_kind<obj_cave_water_drops>();
+    rt.register_kind<obj_cave_drip>();
+    rt.register_kind<obj_generate_world>();
+    rt.register_kind<obj_return_overworld>();
 }

@@ -1,7 +1,8 @@
 // quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]
 //
 // Runs the real game headless: the software renderer composes each frame off screen, audio is
-// silent, every frame lasts 1/30 s, the random seed is fixed and the data directory is a fresh
+// silent, every frame lasts 1/30 s, the random seed is fixed (world, cave and dungeon generation
+// included: their fresh seeds are pinned to it, see `seed` in script.hpp) and the data directory is a fresh
 // temporary folder (removed afterwards) unless the script names one. Exit status: 0 when the
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
 // could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
@@ -22,6 +23,8 @@
 #include <unistd.h>
 
 #include "core/game_start.hpp"
+#include "core/globals.hpp"
+#include "core/records.hpp"
 #include "engine/dump.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
@@ -34,7 +37,9 @@
 #include "interface/dynamic_button.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
+#include "tools/playtest/harness_view.hpp"
 #include "tools/playtest/script.hpp"
+#include "world/generate_world.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
 #define QUORLAN_ASSET_DIR ""
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
     options.asset_dir = QUORLAN_ASSET_DIR;
     if (std::string error = engine::platform_init(options); !error.empty()) fail("cannot start headless: " + error);
     engine::rng().seed(default_seed);
+    engine::rng().pin_fresh_seeds(default_seed);
     engine::particles_seed(static_cast<unsigned>(default_seed));
     start_watchdog(frame_timeout);
 
@@ -232,6 +238,7 @@ int main(int argc, char** argv) {
                 case C::text: engine::input_feed::text(c.arg); break;
                 case C::seed:
                     engine::rng().seed(static_cast<std::uint64_t>(c.count));
+                    engine::rng().pin_fresh_seeds(static_cast<std::uint64_t>(c.count));
                     engine::particles_seed(static_cast<unsigned>(c.count));
                     break;
                 case C::data_dir: {
@@ -262,6 +269,17 @@ int main(int argc, char** argv) {
                     button_action_run(pressed);
                     break;
                 }
+                case C::generate_world: {
+                    Globals& g = globals();
+                    g.player_slot = 0;
+                    g.creation_data[cd::chosen_name] = c.arg;
+                    scr_generate_world(static_cast<int>(c.count), 0, 0, c.arg);
+                    break;
+                }
+                case C::look:
+                    if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
+                        fail("line " + std::to_string(c.line) + ": " + error);
+                    break;
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;

@@ -145,6 +145,20 @@ std::string parse_line(std::string_view line, Command& c) {
         if (!args(1) || !whole(w[1], c.count)) return "usage: button CODE (a whole number)";
         return "";
     }
+    if (name == "generate_world") {
+        c.type = Command::generate_world;
+        if (w.size() < 3 || !whole(w[1], c.count) || c.count < 0 || c.count > 2)
+            return "usage: generate_world SIZE NAME (SIZE 0, 1 or 2)";
+        c.arg = std::string(rest_after(2));
+        return "";
+    }
+    if (name == "look") {
+        c.type = Command::look;
+        if (!args(3)) return "usage: look X Y WIDTH";
+        if (std::string e = point(w[1], w[2]); !e.empty()) return e;
+        if (!real(w[3], c.width) || c.width < 1) return "usage: look X Y WIDTH (a width of 1 or more)";
+        return "";
+    }
     if (name == "quit") {
         c.type = Command::quit;
         return args(0) ? "" : "usage: quit";

@@ -10,7 +10,10 @@
 //   press KEY / release KEY    the player presses or lets go of a key (name or code)
 //   hold KEY N             press, run N frames, release in the next frame
 //   text "..."             typed text (\" and \\ escape)
-//   seed N                 the game's random seed from here on
+//   seed N                 the game's random seed from here on; it also pins the fresh seeds of
+//                          world, cave and dungeon generation (engine::Random::pin_fresh_seeds):
+//                          the next generation draws from seed N, the one after from N + 1, ...
+//                          (without a seed line the harness runs as after `seed 1`)
 //   data_dir PATH          the data directory from here on
 //   focus lost|gained
 //   shot FILE.png          the last composed frame
@@ -19,6 +22,13 @@
 //   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, island250)
 //                          the way a load does; give the menu a few frames first (wait 30) so
 //                          that start-up has made the kinds that persist across scenes
+//   generate_world SIZE NAME   generates a new world of size 0, 1 or 2 (150, 200, 250 cells) for
+//                          a character NAME in slot 0, as character creation does when it is
+//                          finished (scr_generate_world); about 130 frames later the world has
+//                          been saved to the slot and loaded. Give the menu its frames first too.
+//   look X Y WIDTH         puts the character at world (X, Y) and a view WIDTH px wide (any
+//                          width) centred on it, with the map built round it
+//                          (tools/playtest/harness_view.hpp)
 //   button CODE            carries out a button code as a tapped button bearing it would (for
 //                          controls that are not on screen yet: 58, the game menu's save and exit)
 //
@@ -32,15 +42,16 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, button };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
     int touch = 0;
     double x = 0, y = 0;
+    double width = 0;   // look: the view's width
     int key = -1;
     bool flag = false;  // focus: gained
-    std::string arg;    // typed text, a path, or a test world's name
+    std::string arg;    // typed text, a path, a test world's name or a character's name
 };
 
 struct Script {
