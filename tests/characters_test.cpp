@@ -427,6 +427,8 @@ TEST_P(ConfirmName, ATakenOrBlankNameIsRefusedWithTheErrorSign) {
     store_character(1, "Brannoc", life_alive);
     obj_character_creation* c = open_creation(0);
     c->character_name = GetParam().name;
+    // Confirmed twice in quick succession: one world is made.
+    run_code(act_finish_creation);
     run_code(act_finish_creation);
     frames(1);
     const Globals& g = globals();
@@ -440,6 +442,9 @@ TEST_P(ConfirmName, ATakenOrBlankNameIsRefusedWithTheErrorSign) {
         EXPECT_EQ(c->error_code, 1);
     } else {
         EXPECT_EQ(g.creation_handed_over, 1);
+        EXPECT_EQ(runtime().count(kinds::obj_generate_world), 1);
+        // The generator ended the screen with everything else in the scene.
+        EXPECT_EQ(runtime().count<obj_character_creation>(), 0);
         EXPECT_EQ(g.player_array[pa::player_name].text(), character_name_trimmed(GetParam().name));
         frames(2);
         // No back button while the new world is made.
