@@ -36,7 +36,8 @@ int wrapped(int value, int last) {
 
 constexpr std::array<std::string_view, 10> body_labels{"Light", "Medium", "Dark",     "Elf 1",   "Elf 2",
                                                        "Orc",   "Red Orc", "Skelenton", "tanned", "tanned 2"};
-constexpr std::array<std::string_view, 8> eye_labels{"Blue", "Brown", "Gray", "Green", "Orange", "Purple", "Red", "Yellow"};
+constexpr std::array<std::string_view, 8> eye_labels{"Blue",   "Brown",  "Gray", "Green",
+                                                     "Orange", "Purple", "Red",  "Yellow"};
 constexpr std::array<std::string_view, 15> ear_labels{
     "None",       "Elf dark",   "Elf dark 2", "Elf Tanned", "Big",       "Big dark",    "Big dark 2",  "Elf dark 3",
     "Elf dark 4", "Elf dark 5", "Big tanned", "Big dark",   "Elf light", "Elf light 2", "Big tanned 2"};
@@ -50,7 +51,8 @@ constexpr std::array<std::string_view, 10> hair_labels{"Long",   "Bangs",  "Bedh
 
 template <std::size_t N>
 std::string_view label_at(const std::array<std::string_view, N>& labels, int value) {
-    return value >= 0 && static_cast<std::size_t>(value) < N ? labels[static_cast<std::size_t>(value)] : std::string_view{};
+    if (value < 0 || static_cast<std::size_t>(value) >= N) return {};
+    return labels[static_cast<std::size_t>(value)];
 }
 
 struct ButtonPlace {
@@ -104,11 +106,6 @@ std::string ascii_lower(std::string_view text) {
     return out;
 }
 
-// The world generator takes the new character from here; the one call into it.
-void hand_over_to_world_generation(int world_index, int hair_style, int hair_colour, const std::string& name) {
-    scr_generate_world(world_index, hair_style, hair_colour, name);
-}
-
 }  // namespace
 
 bool character_name_char_allowed(char c) {
@@ -125,7 +122,8 @@ std::string character_name_filtered(std::string_view typed) {
 
 std::string character_name_typed(std::string_view name, std::string_view typed) {
     std::string added = character_name_filtered(typed);
-    if (name.empty() && !added.empty()) added[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(added[0])));
+    if (name.empty() && !added.empty())
+        added[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(added[0])));
     std::string out(name);
     out += added;
     // Every allowed character is one byte, so bytes count characters.
@@ -330,7 +328,8 @@ void obj_character_creation::confirm() {
     scr_load_gui_data();
     handed_over = 1;
     g.creation_handed_over = 1;
-    hand_over_to_world_generation(world_index, hair_index[0], hair_index[3], name);
+    // The generator ends this screen with the rest of the scene, and builds, saves and loads the world.
+    scr_generate_world(world_index, hair_index[0], hair_index[3], name);
 }
 
 void obj_character_creation::on_draw_gui() {
@@ -374,7 +373,8 @@ void obj_character_creation::on_draw_gui() {
     engine::set_font(engine::Font::default_font);
 
     engine::draw_sprite(spr::world_size, world_index, panel_x + world_size_x_px, panel_y + world_size_y_px);
-    if (error_code == 1) engine::draw_sprite(spr::creation_error_sign, 0, panel_x + error_sign_x_px, panel_y + error_sign_y_px);
+    if (error_code == 1)
+        engine::draw_sprite(spr::creation_error_sign, 0, panel_x + error_sign_x_px, panel_y + error_sign_y_px);
 }
 
 void obj_character_creation::on_destroy() {

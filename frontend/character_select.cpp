@@ -103,10 +103,9 @@ void obj_character_select::slot_scan() {
             view.name = g.game_data[slot_name_field(i)].text();
             // A file that neither it nor its backup can give a character from can only be removed.
             view.life_state = summary.readable ? summary.life_state : life_delete_only;
+            const engine::Value stored(summary.statistics);
             for (int k = 0; k < stat_count; ++k)
-                player_store[s][static_cast<std::size_t>(k)] = summary.statistics.size() > static_cast<std::size_t>(k)
-                                                                   ? summary.statistics[static_cast<std::size_t>(k)].real()
-                                                                   : 0;
+                player_store[s][static_cast<std::size_t>(k)] = stored[static_cast<std::size_t>(k)].real();
         } else {
             g.game_data[slot_name_field(i)] = "account_" + std::to_string(i + 1);
             view.name.clear();

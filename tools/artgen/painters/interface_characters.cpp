@@ -32,8 +32,8 @@ void planks(Canvas& c, int ox, int oy, int w, int h, int plank_h, std::uint32_t 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int plank = y / std::max(1, plank_h);
-            const double grain =
-                std::sin((x + plank * 23 + static_cast<int>(seed % 17)) * 0.19 + std::sin(y * 0.8 + plank) * 1.2) * 0.5 + 0.5;
+            const double wave = (x + plank * 23 + static_cast<int>(seed % 17)) * 0.19 + std::sin(y * 0.8 + plank) * 1.2;
+            const double grain = std::sin(wave) * 0.5 + 0.5;
             int step = 2 + (grain > 0.72 ? 1 : 0) + (y % plank_h == 1 ? 1 : 0);
             if (y % plank_h == 0 && y > 0) step = 0;
             c.set(ox + x, oy + y, wood[step]);
