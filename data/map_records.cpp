@@ -12,16 +12,12 @@
 namespace data {
 
 const std::array<MapFamily, 6> map_families{{
-    {kind_empty, family_none, "", 0, free_none, type_none, kinds::none},
-    {kind_resource, family_resource, "src_data_resource_", resource_record_count, free_resources, type_resource,
-     kinds::obj_resource_parent},
-    {kind_creature, family_creature, "scr_data_npc_", creature_record_count, free_creatures, type_creature,
-     kinds::obj_enemy_structure},
-    {kind_object, family_object, "scr_data_object_", placed_object_number_count, free_objects, type_placed_object,
-     kinds::obj_object_parent},
-    {kind_detail, family_detail, "scr_data_detail_", detail_record_count, free_details, type_detail,
-     kinds::obj_detail_parent},
-    {kind_items, family_none, "", 0, free_ground_items, type_ground_item, kinds::obj_ground_item},
+    {kind_empty, family_none, 0, free_none, type_none, kinds::none},
+    {kind_resource, family_resource, resource_record_count, free_resources, type_resource, kinds::obj_resource_parent},
+    {kind_creature, family_creature, creature_record_count, free_creatures, type_creature, kinds::obj_enemy_structure},
+    {kind_object, family_object, placed_object_number_count, free_objects, type_placed_object, kinds::obj_object_parent},
+    {kind_detail, family_detail, detail_record_count, free_details, type_detail, kinds::obj_detail_parent},
+    {kind_items, family_none, 0, free_ground_items, type_ground_item, kinds::obj_ground_item},
 }};
 
 const MapFamily* family_of_cell_kind(int cell_kind) {
