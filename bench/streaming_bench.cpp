@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "bench/bench_support.hpp"
 #include "core/globals.hpp"
 #include "crafting/placed_objects.hpp"
 #include "creatures/creature_parent.hpp"
 #include "data/map_records.hpp"
 #include "engine/files.hpp"
-#include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
@@ -29,13 +29,7 @@ constexpr double view_w = 1280, view_h = 720;
 constexpr engine::SceneId room_bench = 91;
 
 void start_platform() {
-    if (!engine::platform_ready()) {
-        engine::PlatformOptions o;
-        o.headless = true;
-        o.width = 1280;
-        o.height = 720;
-        engine::platform_init(o);
-    }
+    bench::start_headless_platform();
     // The terrain sheets and the records' sprites must be known for tiles to be placed.
     if (!engine::sprites().exists(100)) {
         engine::set_asset_dir(QUORLAN_ASSET_DIR);
