@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.hpp"
 #include "engine/draw.hpp"
 #include "engine/particles.hpp"
 #include "engine/platform.hpp"
@@ -25,17 +26,6 @@ struct Scene {
     int system = -1, type = -1;
     std::vector<double> sprite_x, sprite_y, sprite_depth;
 };
-
-void start_platform() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    PlatformOptions o;
-    o.headless = true;
-    o.width = 1280;
-    o.height = 720;
-    platform_init(o);
-}
 
 int make_sprite(int w, int h, int frames, int r, int g, int b) {
     Pixels p(w * frames, h);
@@ -89,7 +79,7 @@ void add_particles(Scene& s, int count) {
 Scene& scene() {
     static Scene s;
     if (s.sheet < 0) {
-        start_platform();
+        bench::start_headless_platform();
         s.sheet = make_sprite(128, 32, 1, 80, 150, 70);
         s.figure = make_sprite(32, 48, 4, 200, 170, 140);
         s.system = particle_system_create();

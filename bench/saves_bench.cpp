@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_support.hpp"
 #include "core/globals.hpp"
 #include "core/load_game.hpp"
 #include "core/records.hpp"
@@ -19,18 +17,6 @@
 // its own. Goals on one core: the save under 40 ms, the load under 60 ms.
 
 namespace {
-
-struct SaveFolder {
-    std::string path;
-    SaveFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorlan_saves_bench_XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~SaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // A new character on a new 250 world, with nothing saved yet.
 void make_world(const std::string& folder) {
@@ -52,7 +38,11 @@ void make_world(const std::string& folder) {
 }
 
 void BM_FullSave250(benchmark::State& state) {
-    SaveFolder folder;
+    const bench::TempFolder folder("quorlan_saves_bench_");
+    if (folder.path.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
     make_world(folder.path);
     for (auto _ : state)
         if (!write_full_save()) state.SkipWithError("the save failed");
@@ -60,7 +50,11 @@ void BM_FullSave250(benchmark::State& state) {
 BENCHMARK(BM_FullSave250)->Unit(benchmark::kMillisecond);
 
 void BM_FullLoad250(benchmark::State& state) {
-    SaveFolder folder;
+    const bench::TempFolder folder("quorlan_saves_bench_");
+    if (folder.path.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
     make_world(folder.path);
     if (!write_full_save()) state.SkipWithError("the save failed");
     for (auto _ : state) {

@@ -5,22 +5,19 @@
 
 #include <string>
 
+#include "bench/bench_support.hpp"
 #include "core/globals.hpp"
-#include "crafting/placed_objects.hpp"
-#include "creatures/creature_parent.hpp"
 #include "data/map_records.hpp"
 #include "engine/files.hpp"
-#include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "engine/tiles.hpp"
-#include "items/ground_item.hpp"
+#include "tests/support/test_world.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
 #include "world/map_streaming.hpp"
 #include "world/terrain_codes.hpp"
-#include "world/world_kinds.hpp"
 
 namespace {
 
@@ -29,13 +26,7 @@ constexpr double view_w = 1280, view_h = 720;
 constexpr engine::SceneId room_bench = 91;
 
 void start_platform() {
-    if (!engine::platform_ready()) {
-        engine::PlatformOptions o;
-        o.headless = true;
-        o.width = 1280;
-        o.height = 720;
-        engine::platform_init(o);
-    }
+    bench::start_headless_platform();
     // The terrain sheets and the records' sprites must be known for tiles to be placed.
     if (!engine::sprites().exists(100)) {
         engine::set_asset_dir(QUORLAN_ASSET_DIR);
@@ -47,10 +38,7 @@ void fresh_world() {
     engine::reset_runtime();
     engine::tile_delete_all();
     reset_globals();
-    register_world_kinds();
-    register_crafting_kinds();
-    register_creature_kinds();
-    register_item_kinds();
+    test_world::register_map_kinds();
     Globals& g = globals();
     g.world_width = g.world_height = world_cells;
     scr_create_grids();

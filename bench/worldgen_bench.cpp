@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.hpp"
 #include "core/globals.hpp"
 #include "core/gui_file.hpp"
 #include "core/leave_world.hpp"
@@ -82,8 +81,8 @@ BENCHMARK(BM_LevelGeneration)->Unit(benchmark::kMicrosecond);
 // folder each time, so every pass writes a new character's files.
 void BM_GenerationRunnerPass(benchmark::State& state) {
     const int world_size = static_cast<int>(state.range(0));
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan_generation_bench_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    const bench::TempFolder folder("quorlan_generation_bench_");
+    if (folder.path.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -93,10 +92,10 @@ void BM_GenerationRunnerPass(benchmark::State& state) {
         state.PauseTiming();
         engine::reset_runtime();
         reset_globals();
-        engine::set_data_dir(pattern);
-        std::filesystem::remove_all(std::filesystem::path(pattern) / "save_data");
+        engine::set_data_dir(folder.path);
+        std::filesystem::remove_all(std::filesystem::path(folder.path) / "save_data");
         Globals& g = globals();
-        g.data_direction = pattern;
+        g.data_direction = folder.path;
         g.player_slot = 0;
         g.game_data = new_game_data();
         g.creation_data[cd::chosen_name] = "Bench";
@@ -118,7 +117,6 @@ void BM_GenerationRunnerPass(benchmark::State& state) {
         if (!read_slot(0, slot)) state.SkipWithError("the load failed");
         apply_slot(std::move(slot));
     }
-    std::filesystem::remove_all(pattern);
     state.SetLabel(std::to_string(world_size_cells(world_size)) + " x " + std::to_string(world_size_cells(world_size)));
 }
 BENCHMARK(BM_GenerationRunnerPass)->Arg(world_small)->Arg(world_medium)->Arg(world_large)->Unit(benchmark::kMillisecond);

@@ -12,16 +12,12 @@
 namespace data {
 
 const std::array<MapFamily, 6> map_families{{
-    {kind_empty, family_none, "", 0, free_none, type_none, kinds::none},
-    {kind_resource, family_resource, "src_data_resource_", resource_record_count, free_resources, type_resource,
-     kinds::obj_resource_parent},
-    {kind_creature, family_creature, "scr_data_npc_", creature_record_count, free_creatures, type_creature,
-     kinds::obj_enemy_structure},
-    {kind_object, family_object, "scr_data_object_", placed_object_number_count, free_objects, type_placed_object,
-     kinds::obj_object_parent},
-    {kind_detail, family_detail, "scr_data_detail_", detail_record_count, free_details, type_detail,
-     kinds::obj_detail_parent},
-    {kind_items, family_none, "", 0, free_ground_items, type_ground_item, kinds::obj_ground_item},
+    {kind_empty, family_none, 0, free_none, type_none, kinds::none},
+    {kind_resource, family_resource, resource_record_count, free_resources, type_resource, kinds::obj_resource_parent},
+    {kind_creature, family_creature, creature_record_count, free_creatures, type_creature, kinds::obj_enemy_structure},
+    {kind_object, family_object, placed_object_number_count, free_objects, type_placed_object, kinds::obj_object_parent},
+    {kind_detail, family_detail, detail_record_count, free_details, type_detail, kinds::obj_detail_parent},
+    {kind_items, family_none, 0, free_ground_items, type_ground_item, kinds::obj_ground_item},
 }};
 
 const MapFamily* family_of_cell_kind(int cell_kind) {
@@ -109,31 +105,37 @@ engine::Value scr_retrieve_data(double number, double field, double family) {
     return record[static_cast<std::size_t>(f)];
 }
 
-engine::Value scr_resource_template(double number) {
-    const engine::Value record = scr_retrieve_data(number, -1, family_resource);
-    if (!record.is_row()) return -1;
-    engine::Row cell = engine::make_row(od::resource_field_count, 0.0);
-    cell[od::record_index] = number;
-    cell[od::cell_kind] = kind_resource;
-    cell[od::live_instance] = engine::noone;
-    cell[od::current_sprite] = record[md::base_sprite];
-    cell[od::current_frame] = record[md::start_frame];
-    cell[od::resource_hp] = record[md::base_hp];
-    cell[od::record_flag_copy] = record[md::record_flag];
-    return cell;
-}
+namespace {
 
-engine::Value scr_detail_template(double number) {
-    const engine::Value record = scr_retrieve_data(number, -1, family_detail);
-    if (!record.is_row()) return -1;
-    engine::Row cell = engine::make_row(od::detail_field_count, 0.0);
+static_assert(od::resource_hp == od::record_hp_copy, "a resource's hit points sit where the others copy theirs");
+
+// The fields a cell of the resource, detail and placed-object families starts with alike; the rest
+// read 0 until the family sets its own. The number asked for is stored, not the record's own: a
+// cell made for object 11 holds 11 until it is built.
+engine::Row start_cell(double number, const engine::Value& record, int cell_kind, int field_count) {
+    engine::Row cell = engine::make_row(field_count, 0.0);
     cell[od::record_index] = number;
-    cell[od::cell_kind] = kind_detail;
+    cell[od::cell_kind] = cell_kind;
     cell[od::live_instance] = engine::noone;
     cell[od::current_sprite] = record[md::base_sprite];
     cell[od::current_frame] = record[md::start_frame];
     cell[od::record_hp_copy] = record[md::base_hp];
     cell[od::record_flag_copy] = record[md::record_flag];
+    return cell;
+}
+
+}  // namespace
+
+engine::Value scr_resource_template(double number) {
+    const engine::Value record = scr_retrieve_data(number, -1, family_resource);
+    if (!record.is_row()) return -1;
+    return start_cell(number, record, kind_resource, od::resource_field_count);
+}
+
+engine::Value scr_detail_template(double number) {
+    const engine::Value record = scr_retrieve_data(number, -1, family_detail);
+    if (!record.is_row()) return -1;
+    engine::Row cell = start_cell(number, record, kind_detail, od::detail_field_count);
     cell[15] = -1;
     cell[16] = -1;
     return cell;
@@ -142,15 +144,7 @@ engine::Value scr_detail_template(double number) {
 engine::Value scr_object_template(double number) {
     const engine::Value record = scr_retrieve_data(number, -1, family_object);
     if (!record.is_row()) return -1;
-    engine::Row cell = engine::make_row(od::object_field_count, 0.0);
-    // The number asked for, not the record's own: a cell made for 11 holds 11 until it is built.
-    cell[od::record_index] = number;
-    cell[od::cell_kind] = kind_object;
-    cell[od::live_instance] = engine::noone;
-    cell[od::current_sprite] = record[md::base_sprite];
-    cell[od::current_frame] = record[md::start_frame];
-    cell[od::record_hp_copy] = record[md::base_hp];
-    cell[od::record_flag_copy] = record[md::record_flag];
+    engine::Row cell = start_cell(number, record, kind_object, od::object_field_count);
     cell[od::campfire_fuel] = 1;
     cell[od::target_location] = -1;
     cell[od::structure_hp] = record[md::base_hp];

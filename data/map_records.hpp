@@ -57,7 +57,6 @@ constexpr int object_no_menu = 2;
 struct MapFamily {
     int cell_kind;
     int data_family;  // family_none for the empty cell and loose items
-    const char* record_prefix;  // "" when the family has no records
     int record_count;
     int free_class;   // free_none for the empty cell
     int type;         // type_none for the empty cell
