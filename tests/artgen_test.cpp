@@ -7,9 +7,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "data/sprite_defs.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tools/artgen/canvas.hpp"
 #include "tools/artgen/generator.hpp"
 
@@ -99,9 +99,7 @@ TEST(ArtgenBuild, ManifestAgreesWithTheSpriteDefinitions) {
 }
 
 TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
-    // Named by process, so runs of other builds on the same machine never share it.
-    const fs::path root = fs::temp_directory_path() / ("quorlan_artgen_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const test_support::TempDir root("quorlan_artgen");
     std::map<std::string, std::string> first;
     for (int run = 0; run < 2; ++run) {
         artgen::Options o;
@@ -123,7 +121,6 @@ TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
         ASSERT_EQ(files.size(), first.size());
         for (const auto& [name, bytes] : files) EXPECT_TRUE(first[name] == bytes) << name << " differs between runs";
     }
-    fs::remove_all(root);
 }
 
 TEST(ArtgenCanvas, TilingNoiseWrapsAtItsPeriod) {

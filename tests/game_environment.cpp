@@ -1,7 +1,5 @@
 #include "tests/game_environment.hpp"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,14 +41,11 @@ const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
 }  // namespace
 
 void GameTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-game-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    engine::set_data_dir(dir_);
+    engine::set_data_dir(data_dir());
     engine::reset_runtime();
     engine::platform_attach();
     reset_globals();
-    globals().data_direction = dir_;
+    globals().data_direction = data_dir();
     ads::reset_ad_service();
     engine::input_feed::reset();
     engine::input_step();
@@ -63,8 +58,6 @@ void GameTest::TearDown() {
     engine::reset_runtime();
     engine::platform_attach();
     engine::debug_log_set_echo(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void GameTest::frames(int n) {
@@ -72,11 +65,11 @@ void GameTest::frames(int n) {
 }
 
 void GameTest::write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(engine::path_join(dir_, name), std::ios::binary) << bytes;
+    std::ofstream(engine::path_join(data_dir(), name), std::ios::binary) << bytes;
 }
 
 std::string GameTest::read(const std::string& name) const {
-    std::ifstream in(engine::path_join(dir_, name), std::ios::binary);
+    std::ifstream in(engine::path_join(data_dir(), name), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -1,13 +1,11 @@
 #include "tests/media_environment.hpp"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/files.hpp"
 #include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/text.hpp"
 #include "engine/world_pass.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace media_test {
 
@@ -27,8 +25,6 @@ public:
     }
     void TearDown() override {
         engine::platform_shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(temp_dir(), ignored);
     }
 };
 
@@ -37,11 +33,8 @@ const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
 }  // namespace
 
 const std::string& temp_dir() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-media-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()));
-    }();
-    return dir;
+    static const test_support::TempDir dir("quorlan_media");
+    return dir.path();
 }
 
 engine::Color pixel(const engine::Pixels& p, int x, int y) {

@@ -1,8 +1,5 @@
 #include "tests/saves_support.hpp"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,18 +31,9 @@ void put_file(const std::string& path, std::string_view text) {
 
 void SavesTest::SetUp() {
     WorldTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan_saves_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     engine::set_data_dir(dir);
     globals().data_direction = dir;
     engine::debug_log_clear();
-}
-
-void SavesTest::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    WorldTest::TearDown();
 }
 
 void SavesTest::make_character(int width, int height) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/temp_dir.hpp"
 #include "tests/world_test_support.hpp"
 
 namespace saves_test {
@@ -21,12 +22,16 @@ void put_file(const std::string& path, std::string_view text);
 class SavesTest : public world_test::WorldTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A named character in slot 0 on a width x height grass map of the overworld, the map loaded
     // as location 2.
     void make_character(int width = 6, int height = 4);
-    std::string dir;
+
+private:
+    test_support::TempDir temp_{"quorlan_saves"};
+
+protected:
+    const std::string& dir = temp_.path();
 };
 
 }  // namespace saves_test
