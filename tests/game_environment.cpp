@@ -11,6 +11,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "tests/support/headless_platform.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
 #define QUORLAN_ASSET_DIR ""
@@ -20,19 +21,12 @@ namespace game_test {
 
 namespace {
 
-class Environment : public ::testing::Environment {
+class Environment : public test_support::HeadlessPlatform {
 public:
-    void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = 800;
-        options.height = 480;
-        options.asset_dir = QUORLAN_ASSET_DIR;
-        ASSERT_EQ(engine::platform_init(options), "");
-    }
+    Environment() : HeadlessPlatform(800, 480, QUORLAN_ASSET_DIR) {}
     void TearDown() override {
         engine::reset_runtime();
-        engine::platform_shutdown();
+        HeadlessPlatform::TearDown();
     }
 };
 

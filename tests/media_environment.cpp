@@ -1,30 +1,23 @@
 #include "tests/media_environment.hpp"
 
 #include "engine/files.hpp"
-#include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/text.hpp"
 #include "engine/world_pass.hpp"
+#include "tests/support/headless_platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace media_test {
 
 namespace {
 
-class Environment : public ::testing::Environment {
+class Environment : public test_support::HeadlessPlatform {
 public:
+    Environment() : HeadlessPlatform(frame_width, frame_height) {}
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = frame_width;
-        options.height = frame_height;
-        std::string error = engine::platform_init(options);
-        ASSERT_EQ(error, "");
+        HeadlessPlatform::SetUp();
         // Sounds and images the tests write are found beside each other here.
         engine::set_asset_dir(temp_dir());
-    }
-    void TearDown() override {
-        engine::platform_shutdown();
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
 #include "items/ground_item.hpp"
+#include "tests/support/headless_platform.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
 #include "world/terrain_codes.hpp"
@@ -26,20 +27,8 @@ namespace {
 
 constexpr engine::SceneId room_world_test = 90;
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = frame_width;
-        options.height = frame_height;
-        options.asset_dir = QUORLAN_ASSET_DIR;
-        ASSERT_EQ(engine::platform_init(options), "");
-    }
-    void TearDown() override { engine::platform_shutdown(); }
-};
-
-const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
+const auto* environment = ::testing::AddGlobalTestEnvironment(
+    new test_support::HeadlessPlatform(frame_width, frame_height, QUORLAN_ASSET_DIR));
 
 struct Legend {
     char c;
