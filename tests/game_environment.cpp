@@ -1,7 +1,6 @@
 #include "tests/game_environment.hpp"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/globals.hpp"
 #include "engine/files.hpp"
@@ -11,6 +10,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "tests/support/file_text.hpp"
 #include "tests/support/headless_platform.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
@@ -63,10 +63,7 @@ void GameTest::write(const std::string& name, const std::string& bytes) const {
 }
 
 std::string GameTest::read(const std::string& name) const {
-    std::ifstream in(engine::path_join(data_dir(), name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test_support::file_text(engine::path_join(data_dir(), name));
 }
 
 }  // namespace game_test

@@ -1,7 +1,6 @@
 #include "tests/saves_support.hpp"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
@@ -15,13 +14,6 @@ std::vector<std::string_view> grass_map(int width, int height) {
     static std::string row;
     row.assign(static_cast<std::size_t>(width), 'g');
     return std::vector<std::string_view>(static_cast<std::size_t>(height), row);
-}
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 void put_file(const std::string& path, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/file_text.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/world_test_support.hpp"
 
@@ -16,7 +17,7 @@ namespace saves_test {
 std::vector<std::string_view> grass_map(int width, int height);
 
 // Reads or replaces a whole file; "" when it cannot be read.
-std::string file_text(const std::string& path);
+using test_support::file_text;
 void put_file(const std::string& path, std::string_view text);
 
 class SavesTest : public world_test::WorldTest {
