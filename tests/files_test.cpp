@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "tests/support/debug_log_lines.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Result;
 using Step = engine::file_faults::Step;
+using test_support::log_mentions;
 using namespace std::string_literals;
 
 class FilesTest : public ::testing::Test {
@@ -40,12 +42,6 @@ protected:
         std::set<std::string> out;
         for (const auto& entry : fs::directory_iterator(dir_.path())) out.insert(entry.path().filename().string());
         return out;
-    }
-
-    bool log_mentions(const std::string& text) const {
-        for (const auto& line : engine::debug_log_recent())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
 
     test_support::TempDir dir_{"quorlan_files"};

@@ -29,6 +29,7 @@
 #include "items/drop_item.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
+#include "tests/support/debug_log_lines.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
@@ -50,6 +51,7 @@ using engine::Value;
 using saves_test::file_text;
 using saves_test::put_file;
 using saves_test::SavesTest;
+using test_support::log_mentions;
 using world_test::cell_at;
 
 constexpr int dying_tree = 1;
@@ -63,12 +65,6 @@ std::string player_path() {
 
 std::string map_path(int location, int column) {
     return player_save_file_locations(0).map_file(location, column);
-}
-
-bool log_mentions(std::string_view text) {
-    for (const std::string& line : engine::debug_log_recent())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
 }
 
 // The body of a sealed file, parsed.
