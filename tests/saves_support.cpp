@@ -10,12 +10,6 @@
 
 namespace saves_test {
 
-std::vector<std::string_view> grass_map(int width, int height) {
-    static std::string row;
-    row.assign(static_cast<std::size_t>(width), 'g');
-    return std::vector<std::string_view>(static_cast<std::size_t>(height), row);
-}
-
 void put_file(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -38,7 +32,7 @@ void SavesTest::make_character(int width, int height) {
     g.player_array = new_player_array(creation);
     g.world_data = new_world_data();
     g.statistics = new_statistics();
-    world_test::build_test_world(grass_map(width, height));
+    world_test::build_test_world(world_test::grass_map(width, height));
 }
 
 }  // namespace saves_test

@@ -5,16 +5,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tests/support/file_text.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/world_test_support.hpp"
 
 namespace saves_test {
-
-// A map of grass, width x height terrain cells.
-std::vector<std::string_view> grass_map(int width, int height);
 
 // Reads or replaces a whole file; "" when it cannot be read.
 using test_support::file_text;

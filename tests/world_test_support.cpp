@@ -50,6 +50,12 @@ int code_of(char c) {
     return -2;
 }
 
+std::vector<std::string_view> grass_map(int width, int height) {
+    static std::string row;
+    row.assign(static_cast<std::size_t>(width), 'g');
+    return std::vector<std::string_view>(static_cast<std::size_t>(height), row);
+}
+
 void build_test_world(const std::vector<std::string_view>& rows) {
     Globals& g = globals();
     int width = 0;

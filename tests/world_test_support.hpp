@@ -25,6 +25,10 @@ constexpr int frame_height = 384;
 // The terrain code of a map character; -2 for a character that is not in the legend.
 int code_of(char c);
 
+// A map of grass, width x height terrain cells; its rows share one string, valid until the next
+// call.
+std::vector<std::string_view> grass_map(int width, int height);
+
 // Makes the grids (and the two path grids) for the map, sizes the game's test scene to it and goes
 // there. Rows may differ in length; missing cells are void.
 void build_test_world(const std::vector<std::string_view>& rows);
