@@ -6,7 +6,14 @@
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
 #include "engine/files.hpp"
+#include "engine/json.hpp"
 #include "engine/log.hpp"
+
+namespace engine {
+void PrintTo(const Value& v, std::ostream* os) {
+    *os << value_to_json(v);
+}
+}  // namespace engine
 
 namespace saves_test {
 

@@ -3,12 +3,19 @@
 // Save and load tests: a world test (headless platform, the game's kinds) whose data folder is a
 // fresh temporary folder, with a character in slot 0 standing on a small grass map.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "tests/support/file_text.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/world_test_support.hpp"
+
+namespace engine {
+class Value;
+// Values in the saves' failure messages read as their JSON.
+void PrintTo(const Value& v, std::ostream* os);
+}  // namespace engine
 
 namespace saves_test {
 

@@ -23,7 +23,6 @@
 #include "data/map_records.hpp"
 #include "engine/files.hpp"
 #include "engine/ini.hpp"
-#include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "items/drop_item.hpp"
@@ -38,12 +37,6 @@
 #include "world/map_thing.hpp"
 #include "world/map_write_back.hpp"
 
-namespace engine {
-void PrintTo(const Value& v, std::ostream* os) {
-    *os << value_to_json(v);
-}
-}  // namespace engine
-
 namespace {
 
 using engine::Row;
@@ -53,6 +46,7 @@ using saves_test::put_file;
 using saves_test::SavesTest;
 using test_support::log_mentions;
 using world_test::cell_at;
+using world_test::thing_of;
 
 constexpr int dying_tree = 1;
 constexpr int campfire = 6;
@@ -74,10 +68,6 @@ engine::IniFile sealed_ini(const std::string& path) {
     engine::IniFile ini;
     EXPECT_TRUE(ini.from_text(body));
     return ini;
-}
-
-MapThing* thing_of(int x, int y) {
-    return dynamic_cast<MapThing*>(engine::runtime().find(cell_at(x, y)[od::live_instance].whole()));
 }
 
 // ---- the path table ----

@@ -29,16 +29,13 @@ using world_test::build_test_world;
 using world_test::cell_at;
 using world_test::grass_map;
 using world_test::test_player;
+using world_test::thing_of;
 using world_test::WorldTest;
 
 constexpr int dying_tree = 1, tomato = 4;
 constexpr int rabbit = data::creature_kind::rabbit;
 constexpr int bones = 2, grass_details = 6;
 constexpr int torch = 2;
-
-MapThing* thing_of(int x, int y) {
-    return dynamic_cast<MapThing*>(engine::runtime().find(cell_at(x, y)[od::live_instance].whole()));
-}
 
 // ---- margins ----
 

@@ -18,6 +18,7 @@
 #include "tests/support/headless_platform.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
+#include "world/map_thing.hpp"
 #include "world/terrain_codes.hpp"
 #include "world/world_kinds.hpp"
 
@@ -89,6 +90,10 @@ engine::Value& cell_at(int x, int y) {
     EXPECT_NE(cell, nullptr) << "resource cell " << x << ", " << y << " is off the map";
     static engine::Value nothing;
     return cell ? *cell : nothing;
+}
+
+MapThing* thing_of(int x, int y) {
+    return dynamic_cast<MapThing*>(engine::runtime().find(cell_at(x, y)[od::live_instance].whole()));
 }
 
 void place_resource(int x, int y, int number) { cell_at(x, y) = data::scr_resource_template(number); }

@@ -17,6 +17,8 @@
 #include "engine/instance.hpp"
 #include "engine/value.hpp"
 
+class MapThing;
+
 namespace world_test {
 
 constexpr int frame_width = 640;
@@ -40,6 +42,8 @@ void place_detail(int x, int y, int number);
 void place_creature(int x, int y, int number);
 void place_bundle(int x, int y, std::string_view tags);
 engine::Value& cell_at(int x, int y);
+// The live thing of resource cell (x, y), or null.
+MapThing* thing_of(int x, int y);
 
 // Stands in for the player: the streaming and the lighting look for an instance of kind 100.
 class test_player : public engine::Instance {
