@@ -12,7 +12,6 @@
 #include "tests/world_test_support.hpp"
 
 namespace engine {
-class Value;
 // Values in the saves' failure messages read as their JSON.
 void PrintTo(const Value& v, std::ostream* os);
 }  // namespace engine
