@@ -6,8 +6,6 @@
 #include <cstring>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "data/items.hpp"
+#include "tests/support/file_text.hpp"
 #include "tools/artgen/character/skeleton.hpp"
 
 namespace fs = std::filesystem;
@@ -76,8 +75,7 @@ Image load(const std::string& relative) {
 }
 
 std::set<std::string> manifest_files() {
-    std::ifstream in(built_assets + "/manifest.json", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = test_support::file_text(built_assets + "/manifest.json");
     const nlohmann::json m = nlohmann::json::parse(text, nullptr, false);
     std::set<std::string> files;
     if (m.is_object() && m["files"].is_array())

@@ -2,36 +2,31 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "data/sprite_defs.hpp"
+#include "tests/support/file_text.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tools/artgen/canvas.hpp"
 #include "tools/artgen/generator.hpp"
 
 namespace fs = std::filesystem;
+using test_support::file_text;
 
 namespace {
 
 const std::string built_assets = QUORLAN_ASSET_DIR;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 nlohmann::json built_manifest() {
-    const std::string text = read_file(built_assets + "/manifest.json");
+    const std::string text = file_text(built_assets + "/manifest.json");
     return nlohmann::json::parse(text, nullptr, false);
 }
 
 // Width and height from a PNG's header chunk, or -1, -1 if it is not a PNG.
 std::pair<int, int> png_size(const fs::path& p) {
-    const std::string bytes = read_file(p);
+    const std::string bytes = file_text(p);
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {-1, -1};
     auto be32 = [&](std::size_t at) {
         return static_cast<int>(static_cast<std::uint8_t>(bytes[at]) << 24 | static_cast<std::uint8_t>(bytes[at + 1]) << 16 |
@@ -99,9 +94,7 @@ TEST(ArtgenBuild, ManifestAgreesWithTheSpriteDefinitions) {
 }
 
 TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
-    // Named by process, so runs of other builds on the same machine never share it.
-    const fs::path root = fs::temp_directory_path() / ("quorlan_artgen_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const test_support::TempDir root("quorlan_artgen");
     std::map<std::string, std::string> first;
     for (int run = 0; run < 2; ++run) {
         artgen::Options o;
@@ -114,7 +107,7 @@ TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
         EXPECT_EQ(r.failures, 0);
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(o.asset_dir))
-            if (e.is_regular_file()) files[fs::relative(e.path(), o.asset_dir).string()] = read_file(e.path());
+            if (e.is_regular_file()) files[fs::relative(e.path(), o.asset_dir).string()] = file_text(e.path());
         EXPECT_TRUE(files.count("manifest.json"));
         if (run == 0) {
             first = std::move(files);
@@ -123,7 +116,6 @@ TEST(ArtgenRun, TwoRunsWriteTheSameBytes) {
         ASSERT_EQ(files.size(), first.size());
         for (const auto& [name, bytes] : files) EXPECT_TRUE(first[name] == bytes) << name << " differs between runs";
     }
-    fs::remove_all(root);
 }
 
 TEST(ArtgenCanvas, TilingNoiseWrapsAtItsPeriod) {

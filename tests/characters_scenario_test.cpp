@@ -6,18 +6,15 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/scenario_dump.hpp"
+
 namespace {
 
-nlohmann::json read_dump(const std::string& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in) << file << ": run by ctest after its scenario";
-    return in ? nlohmann::json::parse(in) : nlohmann::json::object();
-}
+using test_support::read_dump;
 
 nlohmann::json characters(const std::string& file) {
     return read_dump(file)["characters"];

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,14 @@
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/game_environment.hpp"
+#include "tests/support/file_text.hpp"
 
 namespace {
 
 using engine::runtime;
 using engine::Value;
 using game_test::GameTest;
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::file_text;
 
 void put_file(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -10,13 +10,12 @@
 
 #include "engine/draw.hpp"
 #include "engine/textures.hpp"
+#include "tests/support/scenario_dump.hpp"
 
 namespace {
 
 nlohmann::json read_dump(const std::string& name) {
-    std::ifstream in(name + ".json");
-    EXPECT_TRUE(in) << name << ".json: run by ctest after scenario.feedback_showcase";
-    return in ? nlohmann::json::parse(in)["feedback"] : nlohmann::json::object();
+    return test_support::read_dump(name + ".json")["feedback"];
 }
 
 struct Shot {

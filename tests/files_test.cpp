@@ -8,30 +8,29 @@
 #include <string>
 
 #include "engine/log.hpp"
+#include "tests/support/debug_log_lines.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Result;
 using Step = engine::file_faults::Step;
+using test_support::log_mentions;
 using namespace std::string_literals;
 
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorlan_files_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         engine::debug_log_set_echo(false);
         engine::debug_log_clear();
     }
     void TearDown() override {
         engine::file_faults::clear();
         engine::debug_log_set_echo(true);
-        fs::remove_all(dir_);
     }
 
-    std::string path(const std::string& name) const { return engine::path_join(dir_, name); }
+    std::string path(const std::string& name) const { return engine::path_join(dir_.path(), name); }
 
     std::string contents(const std::string& name) const {
         std::string bytes;
@@ -41,17 +40,11 @@ protected:
 
     std::set<std::string> names() const {
         std::set<std::string> out;
-        for (const auto& entry : fs::directory_iterator(dir_)) out.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir_.path())) out.insert(entry.path().filename().string());
         return out;
     }
 
-    bool log_mentions(const std::string& text) const {
-        for (const auto& line : engine::debug_log_recent())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::string dir_;
+    test_support::TempDir dir_{"quorlan_files"};
 };
 
 TEST_F(FilesTest, AtomicWriteReplacesAndKeepsThePreviousVersion) {

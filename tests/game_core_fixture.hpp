@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-
 #include "core/globals.hpp"
 #include "data/kind_numbers.hpp"
 #include "engine/files.hpp"
@@ -17,6 +14,7 @@
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
 #include "tests/media_environment.hpp"
+#include "tests/support/debug_log_lines.hpp"
 #include "tests/support/test_world.hpp"
 
 class stand_in_player : public engine::Instance {
@@ -40,9 +38,4 @@ protected:
     }
 
     static engine::Instance* player() { return engine::runtime().first(kinds::obj_player); }
-
-    static bool logged(const std::string& line) {
-        const auto lines = engine::debug_log_recent();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
 };

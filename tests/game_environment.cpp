@@ -1,9 +1,6 @@
 #include "tests/game_environment.hpp"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/globals.hpp"
 #include "engine/files.hpp"
@@ -13,6 +10,8 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "tests/support/file_text.hpp"
+#include "tests/support/headless_platform.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
 #define QUORLAN_ASSET_DIR ""
@@ -22,19 +21,12 @@ namespace game_test {
 
 namespace {
 
-class Environment : public ::testing::Environment {
+class Environment : public test_support::HeadlessPlatform {
 public:
-    void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = 800;
-        options.height = 480;
-        options.asset_dir = QUORLAN_ASSET_DIR;
-        ASSERT_EQ(engine::platform_init(options), "");
-    }
+    Environment() : HeadlessPlatform(800, 480, QUORLAN_ASSET_DIR) {}
     void TearDown() override {
         engine::reset_runtime();
-        engine::platform_shutdown();
+        HeadlessPlatform::TearDown();
     }
 };
 
@@ -43,14 +35,11 @@ const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
 }  // namespace
 
 void GameTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-game-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    engine::set_data_dir(dir_);
+    engine::set_data_dir(data_dir());
     engine::reset_runtime();
     engine::platform_attach();
     reset_globals();
-    globals().data_direction = dir_;
+    globals().data_direction = data_dir();
     ads::reset_ad_service();
     engine::input_feed::reset();
     engine::input_step();
@@ -63,8 +52,6 @@ void GameTest::TearDown() {
     engine::reset_runtime();
     engine::platform_attach();
     engine::debug_log_set_echo(true);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 void GameTest::frames(int n) {
@@ -72,14 +59,11 @@ void GameTest::frames(int n) {
 }
 
 void GameTest::write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(engine::path_join(dir_, name), std::ios::binary) << bytes;
+    std::ofstream(engine::path_join(data_dir(), name), std::ios::binary) << bytes;
 }
 
 std::string GameTest::read(const std::string& name) const {
-    std::ifstream in(engine::path_join(dir_, name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test_support::file_text(engine::path_join(data_dir(), name));
 }
 
 }  // namespace game_test

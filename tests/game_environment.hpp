@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "tests/support/temp_dir.hpp"
+
 namespace game_test {
 
 class GameTest : public ::testing::Test {
@@ -16,13 +18,13 @@ protected:
     void TearDown() override;
     // Runs whole frames of the game.
     static void frames(int n);
-    const std::string& data_dir() const { return dir_; }
+    const std::string& data_dir() const { return dir_.path(); }
     // Writes a file into the data folder.
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
 
 private:
-    std::string dir_;
+    test_support::TempDir dir_{"quorlan_game"};
 };
 
 }  // namespace game_test

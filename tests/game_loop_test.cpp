@@ -26,6 +26,7 @@
 namespace {
 
 using engine::runtime;
+using test_support::logged;
 
 // A tile of an 8 x 8 white picture at (x, y).
 int test_tile(double x, double y) {

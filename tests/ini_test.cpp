@@ -5,16 +5,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::IniFile;
 using namespace std::string_literals;
 
@@ -185,18 +184,10 @@ TEST(Ini, LenientParseKeepsTheSoundPartsOfADamagedText) {
 
 class IniFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorlan_ini_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        engine::debug_log_set_echo(false);
-    }
-    void TearDown() override {
-        engine::debug_log_set_echo(true);
-        fs::remove_all(dir_);
-    }
-    std::string path(const std::string& name) const { return engine::path_join(dir_, name); }
-    std::string dir_;
+    void SetUp() override { engine::debug_log_set_echo(false); }
+    void TearDown() override { engine::debug_log_set_echo(true); }
+    std::string path(const std::string& name) const { return engine::path_join(dir_.path(), name); }
+    test_support::TempDir dir_{"quorlan_ini"};
 };
 
 TEST_F(IniFileOnDisk, MissingFileIsEmptyAndSaveCreatesIt) {

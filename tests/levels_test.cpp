@@ -18,7 +18,6 @@
 #include "data/placed_objects.hpp"
 #include "engine/collision.hpp"
 #include "engine/files.hpp"
-#include "engine/json.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
@@ -35,12 +34,6 @@
 #include "world/passages.hpp"
 #include "world/terrain_codes.hpp"
 #include "world/world_generation.hpp"
-
-namespace engine {
-void PrintTo(const Value& v, std::ostream* os) {
-    *os << value_to_json(v);
-}
-}  // namespace engine
 
 namespace {
 

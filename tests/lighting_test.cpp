@@ -14,6 +14,7 @@
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/world_test_support.hpp"
 #include "world/lighting.hpp"
 #include "world/map_streaming.hpp"
@@ -227,7 +228,8 @@ TEST_F(WorldTest, NightOnTheTestWorldShowsOnlyWhatTheLightsReach) {
     view_at(128, 64);
     scr_draw_map(1);
     for (int i = 0; i < 8; ++i) engine::platform_frame();
-    ASSERT_EQ(engine::save_screenshot("lighting_night.png"), "");
+    const test_support::TempDir shots("quorlan_lighting");
+    ASSERT_EQ(engine::save_screenshot((shots / "lighting_night.png").string()), "");
 
     const engine::Pixels shot = engine::screen_read_pixels();
     auto brightness = [&](double world_x, double world_y) {

@@ -1,34 +1,23 @@
 #include "tests/media_environment.hpp"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/files.hpp"
-#include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/text.hpp"
 #include "engine/world_pass.hpp"
+#include "tests/support/headless_platform.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace media_test {
 
 namespace {
 
-class Environment : public ::testing::Environment {
+class Environment : public test_support::HeadlessPlatform {
 public:
+    Environment() : HeadlessPlatform(frame_width, frame_height) {}
     void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = frame_width;
-        options.height = frame_height;
-        std::string error = engine::platform_init(options);
-        ASSERT_EQ(error, "");
+        HeadlessPlatform::SetUp();
         // Sounds and images the tests write are found beside each other here.
         engine::set_asset_dir(temp_dir());
-    }
-    void TearDown() override {
-        engine::platform_shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(temp_dir(), ignored);
     }
 };
 
@@ -37,11 +26,8 @@ const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
 }  // namespace
 
 const std::string& temp_dir() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-media-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()));
-    }();
-    return dir;
+    static const test_support::TempDir dir("quorlan_media");
+    return dir.path();
 }
 
 engine::Color pixel(const engine::Pixels& p, int x, int y) {

@@ -10,13 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/scenario_dump.hpp"
+
 namespace {
 
-nlohmann::json read_dump(const std::string& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in) << file << ": run by ctest after its scenario";
-    return in ? nlohmann::json::parse(in) : nlohmann::json::object();
-}
+using test_support::read_dump;
 
 nlohmann::json front_end(const std::string& file) {
     return read_dump(file)["front_end"];

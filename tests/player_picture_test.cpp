@@ -17,11 +17,11 @@
 #include "data/item_codes.hpp"
 #include "engine/draw.hpp"
 #include "engine/files.hpp"
-#include "engine/platform.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/sprites.hpp"
+#include "tests/support/headless_platform.hpp"
 #include "tests/support/player_scene.hpp"
 #include "tools/artgen/png.hpp"
 #include "world/map_streaming.hpp"
@@ -33,20 +33,8 @@ constexpr int frame_w = 800, frame_h = 480;
 constexpr int view_w = 400, view_h = 240;
 constexpr int panel_w = 200, panel_h = 240;
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = frame_w;
-        options.height = frame_h;
-        options.asset_dir = QUORLAN_ASSET_DIR;
-        ASSERT_EQ(engine::platform_init(options), "");
-    }
-    void TearDown() override { engine::platform_shutdown(); }
-};
-
-const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
+const auto* environment =
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform(frame_w, frame_h, QUORLAN_ASSET_DIR));
 
 class PlayerPicture : public player_test::PlayerScene {
 protected:

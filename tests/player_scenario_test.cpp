@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/scenario_dump.hpp"
+
 namespace {
 
 nlohmann::json dump(const std::string& name) {
-    std::ifstream in(name);
-    EXPECT_TRUE(in) << name << ": run by ctest after its scenario";
-    if (!in) return nlohmann::json::object();
-    return nlohmann::json::parse(in)["player"];
+    return test_support::read_dump(name)["player"];
 }
 
 double x_of(const nlohmann::json& p) { return p.value("x", -1.0); }

@@ -1,31 +1,21 @@
 #include "tests/saves_support.hpp"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
 #include "engine/files.hpp"
+#include "engine/json.hpp"
 #include "engine/log.hpp"
 
+namespace engine {
+void PrintTo(const Value& v, std::ostream* os) {
+    *os << value_to_json(v);
+}
+}  // namespace engine
+
 namespace saves_test {
-
-std::vector<std::string_view> grass_map(int width, int height) {
-    static std::string row;
-    row.assign(static_cast<std::size_t>(width), 'g');
-    return std::vector<std::string_view>(static_cast<std::size_t>(height), row);
-}
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void put_file(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -34,18 +24,9 @@ void put_file(const std::string& path, std::string_view text) {
 
 void SavesTest::SetUp() {
     WorldTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorlan_saves_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     engine::set_data_dir(dir);
     globals().data_direction = dir;
     engine::debug_log_clear();
-}
-
-void SavesTest::TearDown() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    WorldTest::TearDown();
 }
 
 void SavesTest::make_character(int width, int height) {
@@ -58,7 +39,7 @@ void SavesTest::make_character(int width, int height) {
     g.player_array = new_player_array(creation);
     g.world_data = new_world_data();
     g.statistics = new_statistics();
-    world_test::build_test_world(grass_map(width, height));
+    world_test::build_test_world(world_test::grass_map(width, height));
 }
 
 }  // namespace saves_test

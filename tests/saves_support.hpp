@@ -3,30 +3,38 @@
 // Save and load tests: a world test (headless platform, the game's kinds) whose data folder is a
 // fresh temporary folder, with a character in slot 0 standing on a small grass map.
 
+#include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "tests/support/file_text.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/world_test_support.hpp"
+
+namespace engine {
+// Values in the saves' failure messages read as their JSON.
+void PrintTo(const Value& v, std::ostream* os);
+}  // namespace engine
 
 namespace saves_test {
 
-// A map of grass, width x height terrain cells.
-std::vector<std::string_view> grass_map(int width, int height);
-
 // Reads or replaces a whole file; "" when it cannot be read.
-std::string file_text(const std::string& path);
+using test_support::file_text;
 void put_file(const std::string& path, std::string_view text);
 
 class SavesTest : public world_test::WorldTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A named character in slot 0 on a width x height grass map of the overworld, the map loaded
     // as location 2.
     void make_character(int width = 6, int height = 4);
-    std::string dir;
+
+private:
+    test_support::TempDir temp_{"quorlan_saves"};
+
+protected:
+    const std::string& dir = temp_.path();
 };
 
 }  // namespace saves_test

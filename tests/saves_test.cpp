@@ -23,12 +23,12 @@
 #include "data/map_records.hpp"
 #include "engine/files.hpp"
 #include "engine/ini.hpp"
-#include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "items/drop_item.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
+#include "tests/support/debug_log_lines.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
@@ -37,12 +37,6 @@
 #include "world/map_thing.hpp"
 #include "world/map_write_back.hpp"
 
-namespace engine {
-void PrintTo(const Value& v, std::ostream* os) {
-    *os << value_to_json(v);
-}
-}  // namespace engine
-
 namespace {
 
 using engine::Row;
@@ -50,7 +44,9 @@ using engine::Value;
 using saves_test::file_text;
 using saves_test::put_file;
 using saves_test::SavesTest;
+using test_support::log_mentions;
 using world_test::cell_at;
+using world_test::thing_of;
 
 constexpr int dying_tree = 1;
 constexpr int campfire = 6;
@@ -65,12 +61,6 @@ std::string map_path(int location, int column) {
     return player_save_file_locations(0).map_file(location, column);
 }
 
-bool log_mentions(std::string_view text) {
-    for (const std::string& line : engine::debug_log_recent())
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
-
 // The body of a sealed file, parsed.
 engine::IniFile sealed_ini(const std::string& path) {
     std::string body, serial;
@@ -78,10 +68,6 @@ engine::IniFile sealed_ini(const std::string& path) {
     engine::IniFile ini;
     EXPECT_TRUE(ini.from_text(body));
     return ini;
-}
-
-MapThing* thing_of(int x, int y) {
-    return dynamic_cast<MapThing*>(engine::runtime().find(cell_at(x, y)[od::live_instance].whole()));
 }
 
 // ---- the path table ----

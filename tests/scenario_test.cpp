@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +15,12 @@
 #include "engine/draw.hpp"
 #include "engine/keys.hpp"
 #include "engine/textures.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tools/playtest/script.hpp"
 
 using playtest::Command;
 using playtest::parse_script;
+using test_support::TempDir;
 
 namespace {
 
@@ -90,49 +91,38 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(c[14].line, 15);
 }
 
-// Runs the harness on a script inside a fresh folder, which the caller removes.
-int run_harness(const std::filesystem::path& dir, const std::string& script_text, std::string& stderr_text) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+// Runs the harness on a script inside the given empty folder.
+int run_harness(const TempDir& dir, const std::string& script_text, std::string& stderr_text) {
     std::ofstream(dir / "script.txt") << script_text;
-    std::string command = std::string("cd '") + dir.string() + "' && '" + QUORLAN_PLAYTEST + "' script.txt 2> err.txt";
+    std::string command = std::string("cd '") + dir.path() + "' && '" + QUORLAN_PLAYTEST + "' script.txt 2> err.txt";
     int status = std::system(command.c_str());
     std::ifstream err(dir / "err.txt");
     stderr_text.assign(std::istreambuf_iterator<char>(err), {});
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::filesystem::path scratch(const std::string& name) {
-    // Named by the process too, so two test runs at once never share a folder.
-    return std::filesystem::temp_directory_path() / ("quorlan-scenario-" + std::to_string(::getpid()) + "-" + name);
-}
-
 TEST(Script, HarnessStopsABadScriptWithStatusTwo) {
     std::string err;
-    EXPECT_EQ(run_harness(scratch("bad"), "wait 1\nwait 1\npress Nokey\n", err), 2);
+    EXPECT_EQ(run_harness(TempDir("quorlan_scenario_bad"), "wait 1\nwait 1\npress Nokey\n", err), 2);
     EXPECT_NE(err.find("script.txt:3:"), std::string::npos) << err;
     EXPECT_NE(err.find("unknown key"), std::string::npos) << err;
-    std::filesystem::remove_all(scratch("bad"));
 }
 
 TEST(Script, HarnessWritesItsFilesRelativeToWhereItRuns) {
     std::string err;
-    auto dir = scratch("good");
+    const TempDir dir("quorlan_scenario_good");
     EXPECT_EQ(run_harness(dir, "data_dir saves\nwait 3\ndump state.json\nshot frame.png\n", err), 0) << err;
     EXPECT_TRUE(std::filesystem::is_directory(dir / "saves"));
     EXPECT_EQ(engine::image_read_pixels((dir / "frame.png").string()).width, 800);
     std::ifstream in(dir / "state.json");
     ASSERT_TRUE(in);
     EXPECT_EQ(nlohmann::json::parse(in)["frame"], 3);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Script, HarnessFailsWhenAnOutputCannotBeWritten) {
     std::string err;
-    auto dir = scratch("unwritable");
-    EXPECT_EQ(run_harness(dir, "wait 1\nshot no/such/folder/frame.png\n", err), 1);
+    EXPECT_EQ(run_harness(TempDir("quorlan_scenario_unwritable"), "wait 1\nshot no/such/folder/frame.png\n", err), 1);
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
-    std::filesystem::remove_all(dir);
 }
 
 // ---- what scenario.placeholder_tap left in its folder ----

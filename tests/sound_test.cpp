@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "data/sound_ids.hpp"
 #include "data/tracks.hpp"
 #include "engine/value.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tools/artgen/sound/instruments.hpp"
 #include "tools/artgen/sound/sound_gen.hpp"
 
 namespace fs = std::filesystem;
+using test_support::TempDir;
 
 namespace {
 
@@ -162,27 +162,9 @@ Wav parse_wav(const std::vector<std::uint8_t>& b) {
     return w;
 }
 
-class TempDir {
-public:
-    explicit TempDir(const std::string& name)
-        // Other checkouts may run these tests at the same time: the process id keeps folders apart.
-        : path_(fs::temp_directory_path() / ("quorlan_sound_" + name + "_" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 TEST(SoundFiles, EverySoundIsWrittenAsAValidWav) {
-    TempDir dir("all");
-    const auto entries = artgen::write_sounds(dir.path().string());
+    const TempDir dir("quorlan_sound_all");
+    const auto entries = artgen::write_sounds(dir.path());
     const auto names = snd::all_sound_names();
     ASSERT_EQ(entries.size(), names.size());
     std::uintmax_t total_bytes = 0;
@@ -190,7 +172,7 @@ TEST(SoundFiles, EverySoundIsWrittenAsAValidWav) {
         SCOPED_TRACE(names[i].name);
         EXPECT_EQ(entries[i].id, names[i].id);
         EXPECT_EQ(entries[i].name, names[i].name);
-        const fs::path file = dir.path() / entries[i].file;
+        const fs::path file = dir / entries[i].file;
         ASSERT_TRUE(fs::is_regular_file(file));
         const Wav w = parse_wav(read_bytes(file));
         ASSERT_TRUE(w.ok) << w.problem;
@@ -205,22 +187,22 @@ TEST(SoundFiles, EverySoundIsWrittenAsAValidWav) {
 }
 
 TEST(SoundFiles, SameBytesOnEveryRun) {
-    TempDir a("first"), b("second");
-    const auto first = artgen::write_sounds(a.path().string(), artgen::SoundSet::effects);
-    const auto second = artgen::write_sounds(b.path().string(), artgen::SoundSet::effects);
+    const TempDir a("quorlan_sound_first"), b("quorlan_sound_second");
+    const auto first = artgen::write_sounds(a.path(), artgen::SoundSet::effects);
+    const auto second = artgen::write_sounds(b.path(), artgen::SoundSet::effects);
     ASSERT_EQ(first.size(), second.size());
     ASSERT_FALSE(first.empty());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_FALSE(snd::is_music(first[i].id));
-        EXPECT_EQ(read_bytes(a.path() / first[i].file), read_bytes(b.path() / second[i].file)) << first[i].name;
+        EXPECT_EQ(read_bytes(a / first[i].file), read_bytes(b / second[i].file)) << first[i].name;
     }
 }
 
 TEST(SoundFiles, AnUnwritableFolderIsReported) {
-    TempDir dir("blocked");
+    const TempDir dir("quorlan_sound_blocked");
     // A file where the sounds folder should be.
-    std::ofstream(dir.path() / "sounds") << "x";
-    EXPECT_THROW(artgen::write_sounds(dir.path().string(), artgen::SoundSet::effects), std::runtime_error);
+    std::ofstream(dir / "sounds") << "x";
+    EXPECT_THROW(artgen::write_sounds(dir.path(), artgen::SoundSet::effects), std::runtime_error);
 }
 
 // --- Loops -----------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_dir.hpp"
+
 namespace {
 
 using namespace engine;
@@ -27,21 +29,15 @@ const std::string good_mask = std::string("\0\1\1\0" "\0\1\1\0" "\0\0\1\0", 12) 
 
 class ManifestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("quorlan_manifest_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "sprites");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::create_directories(dir / "sprites"); }
 
     void write(const std::string& relative, const std::string& bytes) {
         std::ofstream out(dir / relative, std::ios::binary);
         out << bytes;
     }
-    std::string load() { return table.load_manifest(dir.string()); }
+    std::string load() { return table.load_manifest(dir.path()); }
 
-    fs::path dir;
+    test_support::TempDir dir{"quorlan_manifest"};
     SpriteTable table;
 };
 

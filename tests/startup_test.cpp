@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,22 +26,19 @@
 #include "frontend/splash_screen.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/game_environment.hpp"
+#include "tests/support/debug_log_lines.hpp"
 
 namespace {
 
 using engine::runtime;
 using game_test::GameTest;
+using test_support::logged;
 
 std::vector<int> paperdoll_targets() {
     std::vector<int> out;
     for (const auto& row : globals().player_paperdoll)
         for (int t : row) out.push_back(t);
     return out;
-}
-
-bool logged(const std::string& line) {
-    const auto lines = engine::debug_log_recent();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 using StartUp = GameTest;

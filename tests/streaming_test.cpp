@@ -27,23 +27,15 @@ namespace {
 
 using world_test::build_test_world;
 using world_test::cell_at;
+using world_test::grass_map;
 using world_test::test_player;
+using world_test::thing_of;
 using world_test::WorldTest;
 
 constexpr int dying_tree = 1, tomato = 4;
 constexpr int rabbit = data::creature_kind::rabbit;
 constexpr int bones = 2, grass_details = 6;
 constexpr int torch = 2;
-
-std::vector<std::string_view> grass_world(int width, int height) {
-    static std::string row;
-    row.assign(static_cast<std::size_t>(width), 'g');
-    return std::vector<std::string_view>(static_cast<std::size_t>(height), row);
-}
-
-MapThing* thing_of(int x, int y) {
-    return dynamic_cast<MapThing*>(engine::runtime().find(cell_at(x, y)[od::live_instance].whole()));
-}
 
 // ---- margins ----
 
@@ -89,7 +81,7 @@ class BuildCover : public WorldTest, public ::testing::WithParamInterface<CoverC
 
 TEST_P(BuildCover, BuildsTheViewAndTheMarginOnly) {
     const CoverCase& c = GetParam();
-    build_test_world(grass_world(20, 14));
+    build_test_world(grass_map(20, 14));
     engine::runtime().create<test_player>(640, 384)->set_direction(c.heading);
     view_at(320, 192);  // columns 5 to 15, rows 3 to 9
     scr_draw_map(0);
@@ -114,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Headings, BuildCover,
 // ---- bringing one cell to life ----
 
 TEST_F(WorldTest, AThingStandsAtItsCellCornerOrAtItsRecordedPlace) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     world_test::place_resource(2, 3, dying_tree);
     world_test::place_resource(5, 5, dying_tree);
     cell_at(5, 5)[od::cell_pos_x] = 150;
@@ -136,7 +128,7 @@ TEST_F(WorldTest, AThingStandsAtItsCellCornerOrAtItsRecordedPlace) {
 }
 
 TEST_F(WorldTest, ACellWhoseThingLivesIsLeftAlone) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     world_test::place_resource(1, 1, dying_tree);
     scr_add_resource(1, 1);
     scr_add_resource(1, 1);
@@ -147,7 +139,7 @@ TEST_F(WorldTest, ACellWhoseThingLivesIsLeftAlone) {
 }
 
 TEST_F(WorldTest, AShortRecordTakesTheTemplatesLaterFieldsAndALongOneIsTakenWhole) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     world_test::place_creature(1, 1, rabbit);
     cell_at(1, 1).row_mut().resize(8);  // saved by an older game: no current_target onward
     world_test::place_object(3, 1, data::object_record::furnace_alias);
@@ -167,7 +159,7 @@ TEST_F(WorldTest, AShortRecordTakesTheTemplatesLaterFieldsAndALongOneIsTakenWhol
 }
 
 TEST_F(WorldTest, ABundleBecomesItsGroundItemsOnce) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     world_test::place_bundle(2, 2, "[x]70[/x][y]90[/y][i]80[/i][n]2[/n][d]100[/d]"
                                    "[x]140[/x][y]30[/y][i]5[/i][n]1[/n][d]87.50[/d]");
     scr_add_resource(2, 2);
@@ -184,7 +176,7 @@ TEST_F(WorldTest, ABundleBecomesItsGroundItemsOnce) {
 }
 
 TEST_F(WorldTest, AFlatDetailIsATileAndNoInstance) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     view_at(0, 0);
     world_test::place_detail(3, 2, grass_details);
     scr_draw_map(1);
@@ -201,7 +193,7 @@ TEST_F(WorldTest, AFlatDetailIsATileAndNoInstance) {
 }
 
 TEST_F(WorldTest, AStoredTileHandleMeansNothingAfterALoad) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     view_at(0, 0);
     world_test::place_detail(3, 2, grass_details);
     // A handle written by an earlier run that happens to name one of this run's tiles.
@@ -231,7 +223,7 @@ class HandBack : public WorldTest, public ::testing::WithParamInterface<FreeCase
 
 TEST_P(HandBack, SparesOnlyWhatMustGoOnWorking) {
     const FreeCase& c = GetParam();
-    build_test_world(grass_world(24, 4));
+    build_test_world(grass_map(24, 4));
     view_at(0, 0);  // the widened view ends at 832 px; the thing stands at 1440
     const int x = 45, y = 3;
     switch (c.cell_kind) {
@@ -284,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FreeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WorldTest, ThingsInsideTheWidenedViewStay) {
-    build_test_world(grass_world(24, 4));
+    build_test_world(grass_map(24, 4));
     view_at(0, 0);
     world_test::place_resource(2 * 12, 1, dying_tree);  // 768 px: inside 640 + 192
     scr_add_resource(24, 1);
@@ -293,7 +285,7 @@ TEST_F(WorldTest, ThingsInsideTheWidenedViewStay) {
 }
 
 TEST_F(WorldTest, AGroundItemIsWrittenIntoTheGridOnlyOnce) {
-    build_test_world(grass_world(24, 4));
+    build_test_world(grass_map(24, 4));
     view_at(0, 0);
     add_ground_item(1400, 70, 80, 3, 100, 0);
     obj_ground_item* written = add_ground_item(1500, 70, 5, 1, 100, 0);
@@ -334,7 +326,7 @@ TEST_F(WorldTest, ClearingTheTilesLeavesNoneOfTheMapBehind) {
 // ---- the save copy ----
 
 TEST_F(WorldTest, TheSaveCopyNamesNoInstanceWhileTheLiveGridKeepsThem) {
-    build_test_world(grass_world(4, 4));
+    build_test_world(grass_map(4, 4));
     view_at(0, 0);
     world_test::place_resource(1, 1, dying_tree);
     world_test::place_creature(5, 1, rabbit);
@@ -365,7 +357,7 @@ TEST_F(WorldTest, TheSaveCopyNamesNoInstanceWhileTheLiveGridKeepsThem) {
 // ---- the cull, and a long walk past a dungeon mouth ----
 
 TEST_F(WorldTest, TheCullTakesTilesOfBuiltCellsOutOfRange) {
-    build_test_world(grass_world(24, 4));
+    build_test_world(grass_map(24, 4));
     view_at(0, 0);
     scr_draw_map(1);  // columns 0 to 13
     const int tiles = engine::tile_count();

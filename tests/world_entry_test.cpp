@@ -28,6 +28,7 @@
 namespace {
 
 using engine::runtime;
+using test_support::logged;
 
 // How many instances of each kind live, suspended ones included.
 int live(engine::KindId kind) {

@@ -15,8 +15,10 @@
 #include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
 #include "items/ground_item.hpp"
+#include "tests/support/headless_platform.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
+#include "world/map_thing.hpp"
 #include "world/terrain_codes.hpp"
 #include "world/world_kinds.hpp"
 
@@ -26,20 +28,8 @@ namespace {
 
 constexpr engine::SceneId room_world_test = 90;
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        engine::PlatformOptions options;
-        options.headless = true;
-        options.width = frame_width;
-        options.height = frame_height;
-        options.asset_dir = QUORLAN_ASSET_DIR;
-        ASSERT_EQ(engine::platform_init(options), "");
-    }
-    void TearDown() override { engine::platform_shutdown(); }
-};
-
-const auto* environment = ::testing::AddGlobalTestEnvironment(new Environment);
+const auto* environment = ::testing::AddGlobalTestEnvironment(
+    new test_support::HeadlessPlatform(frame_width, frame_height, QUORLAN_ASSET_DIR));
 
 struct Legend {
     char c;
@@ -59,6 +49,12 @@ int code_of(char c) {
     for (const Legend& entry : legend)
         if (entry.c == c) return entry.code;
     return -2;
+}
+
+std::vector<std::string_view> grass_map(int width, int height) {
+    static std::string row;
+    row.assign(static_cast<std::size_t>(width), 'g');
+    return std::vector<std::string_view>(static_cast<std::size_t>(height), row);
 }
 
 void build_test_world(const std::vector<std::string_view>& rows) {
@@ -94,6 +90,10 @@ engine::Value& cell_at(int x, int y) {
     EXPECT_NE(cell, nullptr) << "resource cell " << x << ", " << y << " is off the map";
     static engine::Value nothing;
     return cell ? *cell : nothing;
+}
+
+MapThing* thing_of(int x, int y) {
+    return dynamic_cast<MapThing*>(engine::runtime().find(cell_at(x, y)[od::live_instance].whole()));
 }
 
 void place_resource(int x, int y, int number) { cell_at(x, y) = data::scr_resource_template(number); }

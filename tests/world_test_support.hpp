@@ -17,6 +17,8 @@
 #include "engine/instance.hpp"
 #include "engine/value.hpp"
 
+class MapThing;
+
 namespace world_test {
 
 constexpr int frame_width = 640;
@@ -24,6 +26,10 @@ constexpr int frame_height = 384;
 
 // The terrain code of a map character; -2 for a character that is not in the legend.
 int code_of(char c);
+
+// A map of grass, width x height terrain cells; its rows share one string, valid until the next
+// call.
+std::vector<std::string_view> grass_map(int width, int height);
 
 // Makes the grids (and the two path grids) for the map, sizes the game's test scene to it and goes
 // there. Rows may differ in length; missing cells are void.
@@ -36,6 +42,8 @@ void place_detail(int x, int y, int number);
 void place_creature(int x, int y, int number);
 void place_bundle(int x, int y, std::string_view tags);
 engine::Value& cell_at(int x, int y);
+// The live thing of resource cell (x, y), or null.
+MapThing* thing_of(int x, int y);
 
 // Stands in for the player: the streaming and the lighting look for an instance of kind 100.
 class test_player : public engine::Instance {
