@@ -90,9 +90,16 @@ TEST_F(SavesCrash, EveryKillLeavesTheLastSaveOrTheOneBefore) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(write_full_save());
     const auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-    const int max_kill_delay_us = static_cast<int>(std::clamp<long long>(save_us * kill_window_saves, 2000, 200000));
+    auto kill_window_us = [](long long per_save_us) {
+        return static_cast<int>(std::clamp<long long>(per_save_us * kill_window_saves, 2000, 200000));
+    };
+    int max_kill_delay_us = kill_window_us(save_us);
+    // A busy machine saves slower than that first save: the window follows the child's own pace.
+    long long child_alive_us = 0;
+    int child_saves = 0;
     int next = 1;
     for (int kill = 0; kill < kills; ++kill) {
+        const auto forked = std::chrono::steady_clock::now();
         int pipe_ends[2];
         ASSERT_EQ(::pipe(pipe_ends), 0);
         const pid_t child = ::fork();
@@ -108,6 +115,11 @@ TEST_F(SavesCrash, EveryKillLeavesTheLastSaveOrTheOneBefore) {
         ::waitpid(child, &status, 0);
         const int reported = last_reported(pipe_ends[0], next - 1);
         ::close(pipe_ends[0]);
+        child_alive_us +=
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - forked).count();
+        child_saves += reported - (next - 1);
+        if (child_saves > 0)
+            max_kill_delay_us = std::max(max_kill_delay_us, kill_window_us(child_alive_us / child_saves));
 
         // The slot as a fresh start of the game finds it.
         const std::string folder = dir;
