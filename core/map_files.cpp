@@ -270,10 +270,6 @@ void apply_map_files(MapFileData data, int location) {
     g.map_location = location;
 }
 
-engine::Grid<Value> map_resource_grid_for_save() {
-    return scr_resource_grid_for_save();
-}
-
 engine::Result write_map_files() {
     Globals& g = globals();
     const int location = g.map_location;

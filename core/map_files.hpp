@@ -54,10 +54,6 @@ engine::Result read_map_files(int slot, int location, std::string_view expected_
 // From now on the map in memory is `location`'s.
 void apply_map_files(MapFileData data, int location);
 
-// The resource grid as the file stores it: a copy with every live map thing written into it (see
-// world/map_write_back.hpp) and no record naming a live instance. The live grid is left as it is.
-engine::Grid<engine::Value> map_resource_grid_for_save();
-
 // scr_save_map_data with its outcome: the map in memory, written back and saved under the location
 // it was loaded as. Refused while no map is loaded. On success the map's serial is the one the next
 // player file records.
