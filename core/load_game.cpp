@@ -42,9 +42,7 @@ engine::Result read_slot(int slot, SlotData& out) {
     if (!r) return r;
     if (!data.player.has_character) return engine::Result::failure("the player file holds no character");
     data.location = data.player.player_array[pa::location].whole();
-    const auto committed = data.player.map_serials.find(data.location);
-    r = read_map_files(slot, data.location,
-                       committed == data.player.map_serials.end() ? "" : committed->second, data.map);
+    r = read_map_files(slot, data.location, map_serial(data.player.map_serials, data.location), data.map);
     if (!r) return r.not_found ? engine::Result::failure("the map of location " + std::to_string(data.location) +
                                                          " has no files")
                                : r;

@@ -282,8 +282,7 @@ engine::Result write_map_files() {
     const FileLocation table = player_save_file_locations(slot);
     // Newer files than the committed ones may be taken apart below: until this write is complete
     // the committed ones are the newest whole set.
-    const auto committed = g.committed_map_serials.find(location);
-    const std::string committed_serial = committed == g.committed_map_serials.end() ? std::string() : committed->second;
+    const std::string committed_serial = map_serial(g.committed_map_serials, location);
     if (committed_serial.empty()) g.map_save_serials.erase(location);
     else g.map_save_serials[location] = committed_serial;
 
@@ -307,10 +306,8 @@ void scr_save_map_data() {
 void scr_load_map_data() {
     Globals& g = globals();
     const int location = g.player_array[pa::location].whole();
-    const auto committed = g.map_save_serials.find(location);
     MapFileData data;
-    const engine::Result r = read_map_files(g.player_slot, location,
-                                            committed == g.map_save_serials.end() ? "" : committed->second, data);
+    const engine::Result r = read_map_files(g.player_slot, location, map_serial(g.map_save_serials, location), data);
     if (!r) {
         engine::debug_log("Map " + std::to_string(location) + " not loaded: " + r.error);
         scr_destroy_grids();

@@ -163,6 +163,11 @@ std::string new_save_serial() {
     return hex64(serial);
 }
 
+std::string map_serial(const std::map<int, std::string>& serials, int location) {
+    const auto found = serials.find(location);
+    return found == serials.end() ? std::string() : found->second;
+}
+
 std::string seal_save_text(std::string_view body, std::string_view serial) {
     std::string text;
     text.reserve(body.size() + 64);
