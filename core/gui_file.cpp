@@ -34,6 +34,10 @@ std::string key(const char* name, int a) {
     return name + std::to_string(a);
 }
 
+std::string modifier_key(int row, int field) {
+    return "modifier_" + std::to_string(row) + "_" + std::to_string(field);
+}
+
 bool item_id_sound(double id) {
     return id == 0 || (id == std::floor(id) && id >= 1 && id <= data::item_count);
 }
@@ -110,7 +114,7 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
     for (int r = 0; r < modifier_rows; ++r) {
         Row row = empty_modifier_row();
         for (int f = 0; f < modifier_fields; ++f) {
-            const std::string k = "modifier_" + std::to_string(r) + "_" + std::to_string(f);
+            const std::string k = modifier_key(r, f);
             row[static_cast<std::size_t>(f)] =
                 text_field(f) ? Value(ini.read_text(section_modifiers, k, "")) : Value(ini.read_real(section_modifiers, k, 0));
         }
@@ -178,7 +182,7 @@ engine::Result write_gui_file() {
         const Value& row = g.modifier_list[static_cast<std::size_t>(r)];
         const bool stored = status_type_stored(row[ml::mod_type].real());
         for (int f = 0; f < modifier_fields; ++f) {
-            const std::string k = "modifier_" + std::to_string(r) + "_" + std::to_string(f);
+            const std::string k = modifier_key(r, f);
             const Value& v = row[static_cast<std::size_t>(f)];
             if (text_field(f)) ini.write_text(section_modifiers, k, stored ? v.text() : "");
             else ini.write_real(section_modifiers, k, stored ? v.real() : 0.0);
