@@ -1,10 +1,10 @@
 #include "core/gui_file.hpp"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "data/items.hpp"
 #include "engine/ini.hpp"
@@ -39,7 +39,7 @@ std::string modifier_key(int row, int field) {
 }
 
 bool item_id_sound(double id) {
-    return id == 0 || (id == std::floor(id) && id >= 1 && id <= data::item_count);
+    return whole_in(id, 0, data::item_count);
 }
 
 // An item stack read from the file: an id that names no item, or a count or durability that is no
@@ -60,8 +60,7 @@ Row empty_modifier_row() {
 }
 
 bool status_type_stored(double type) {
-    return type == std::floor(type) && type >= 0 && type <= last_status_type &&
-           status_stored[static_cast<std::size_t>(type)];
+    return whole_in(type, 0, last_status_type) && status_stored[static_cast<std::size_t>(type)];
 }
 
 bool text_field(int f) {

@@ -1,7 +1,5 @@
 #include "core/player_file.hpp"
 
-#include <cmath>
-
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
 #include "core/map_files.hpp"
@@ -67,10 +65,6 @@ std::string spawn_section(int location) {
 
 std::string map_serial_key(int location) {
     return "map_" + std::to_string(location);
-}
-
-bool whole_in(double v, double lo, double hi) {
-    return v == std::floor(v) && v >= lo && v <= hi;
 }
 
 // A stored list of cell records; entries that are no cell record are left out.
