@@ -86,9 +86,8 @@ engine::Result write_application_end_save() {
 
 void highscore_save() {
     const Globals& g = globals();
-    const std::string& base = g.data_direction.empty() ? engine::data_dir() : g.data_direction;
     engine::IniFile ini;
-    ini.open(engine::path_join(base, "highscores.ini"), engine::IniParse::lenient);
+    ini.open(engine::path_join(save_data_root(), "highscores.ini"), engine::IniParse::lenient);
     for (int field = 0; field <= highscore_last_field; ++field)
         ini.write_real("player", "player_" + std::to_string(field), g.player_array[static_cast<std::size_t>(field)].real());
     if (const engine::Result r = ini.save(); !r) engine::debug_log("High scores not written: " + r.error);

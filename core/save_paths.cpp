@@ -96,12 +96,16 @@ bool save_slot_valid(int slot) {
     return slot >= 0 && slot < save_slot_count;
 }
 
-std::string save_slot_directory(int slot) {
-    if (!save_slot_valid(slot)) return {};
+const std::string& save_data_root() {
     // data_direction is the data folder as start-up found it; before start-up has run it is the
     // folder the platform gives.
-    const std::string& base = globals().data_direction.empty() ? engine::data_dir() : globals().data_direction;
-    return engine::path_join(base, save_folder, "player_" + std::to_string(slot));
+    const std::string& found = globals().data_direction;
+    return found.empty() ? engine::data_dir() : found;
+}
+
+std::string save_slot_directory(int slot) {
+    if (!save_slot_valid(slot)) return {};
+    return engine::path_join(save_data_root(), save_folder, "player_" + std::to_string(slot));
 }
 
 FileLocation player_save_file_locations(int slot) {

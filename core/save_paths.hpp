@@ -40,6 +40,9 @@ struct FileLocation {
     const std::string& map_file(int location, int column) const;
 };
 
+// The writable data folder that the slot folders and the high scores sit in.
+const std::string& save_data_root();
+
 bool save_slot_valid(int slot);
 // The path table of a slot. A slot outside 0 to 2 gets a table of empty paths, which every read
 // finds missing and every write refuses.
