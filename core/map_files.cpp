@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "data/details.hpp"
@@ -14,7 +15,6 @@
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
-#include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
 #include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
@@ -115,8 +115,7 @@ std::string single_key_text(const char* section, const char* key, std::string_vi
 
 // Where the player stands for the info file: the character itself while it exists.
 std::pair<double, double> spawn_point_for_save() {
-    for (engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
-        if (player->alive()) return {player->x, player->y};
+    if (const engine::Instance* player = player_for_save()) return {player->x, player->y};
     const Globals& g = globals();
     return {g.player_array[pa::pos_x].real(), g.player_array[pa::pos_y].real()};
 }

@@ -103,10 +103,10 @@ int lists_location() {
 
 }  // namespace
 
-double player_facing_for_save() {
-    for (engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
-        if (player->alive()) return player->direction();
-    return 0;
+const engine::Instance* player_for_save() {
+    for (const engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
+        if (player->alive()) return player;
+    return nullptr;
 }
 
 engine::Result player_file_from_text(std::string_view body, const Value& creation_data, PlayerFileData& out) {
@@ -208,7 +208,8 @@ engine::Result write_player_file() {
 
     Value& p = g.player_array;
     if (p.row().size() < static_cast<std::size_t>(pa::count)) p.row_mut().resize(pa::count);
-    p[pa::facing_direction] = player_facing_for_save();
+    const engine::Instance* player = player_for_save();
+    p[pa::facing_direction] = player ? player->direction() : 0.0;
     for (int field = 0; field < pa::count; ++field) {
         const Value& v = p[static_cast<std::size_t>(field)];
         if (field == pa::player_name) {
