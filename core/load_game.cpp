@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double cell_px = 32;
-constexpr double terrain_cell_px = 64;
 constexpr double bar_width_px = 300;
 constexpr double bar_height_px = 20;
 constexpr int bar_stages = 4;
@@ -68,8 +66,8 @@ void scr_load_backup_data() {
     if (!g.temp_data.empty()) {
         for (engine::Value record : g.temp_data) {
             if (!record.is_row() || !sanitize_cell_record(record) || record[od::record_index].real() < 1) continue;
-            const int x = static_cast<int>(std::floor(record[od::cell_pos_x].real() / cell_px));
-            const int y = static_cast<int>(std::floor(record[od::cell_pos_y].real() / cell_px));
+            const int x = static_cast<int>(std::floor(record[od::cell_pos_x].real() / resource_cell_px));
+            const int y = static_cast<int>(std::floor(record[od::cell_pos_y].real() / resource_cell_px));
             if (!g.resource_grid.inside(x, y)) continue;
             g.resource_grid.set(x, y, std::move(record));
         }

@@ -33,7 +33,6 @@ constexpr int max_terrain_code = 25;
 constexpr std::size_t max_record_fields = 64;
 constexpr int first_storage_field = od::storage_items;
 constexpr int last_storage_field = od::storage_durabilities;
-constexpr double terrain_cell_px = 64;
 
 bool whole(double v) {
     return std::isfinite(v) && v == std::floor(v);

@@ -17,6 +17,9 @@
 
 // Sizes a map file may give, in terrain cells.
 constexpr int max_map_cells = 1024;
+// Scene px per cell of the terrain grid and of the resource grid (2 x 2 to a terrain cell).
+constexpr double terrain_cell_px = 64;
+constexpr double resource_cell_px = 32;
 
 struct MapFileData {
     int width = 0, height = 0;
