@@ -90,6 +90,12 @@ bool sanitize(Value& cell, double width_px, double height_px) {
     return true;
 }
 
+engine::Result size_refused(const char* grid_name, int width, int height, const MapFileData& map) {
+    return engine::Result::failure(std::string(grid_name) + " grid of " + std::to_string(width) + " x " +
+                                   std::to_string(height) + " for a map of " + std::to_string(map.width) + " x " +
+                                   std::to_string(map.height));
+}
+
 // The one key of a single-key body.
 engine::Result read_key(std::string_view body, const char* section, const char* key, std::string& out) {
     engine::IniFile ini;
@@ -184,9 +190,7 @@ engine::Result map_terrain_from_text(std::string_view body, MapFileData& out) {
     engine::Grid<double> grid(0, 0, min_terrain_code, min_terrain_code);
     if (engine::Result r = engine::grid_from_json(text, grid); !r) return r;
     if (grid.width() != out.width || grid.height() != out.height)
-        return engine::Result::failure("terrain grid of " + std::to_string(grid.width()) + " x " +
-                                       std::to_string(grid.height()) + " for a map of " + std::to_string(out.width) +
-                                       " x " + std::to_string(out.height));
+        return size_refused("terrain", grid.width(), grid.height(), out);
     for (double& code : grid.cells())
         if (!whole_in(code, min_terrain_code, max_terrain_code)) {
             code = min_terrain_code;
@@ -202,9 +206,7 @@ engine::Result map_resources_from_text(std::string_view body, MapFileData& out) 
     engine::Grid<Value> grid(0, 0, 0.0, 0.0);
     if (engine::Result r = engine::grid_from_json(text, grid); !r) return r;
     if (grid.width() != 2 * out.width || grid.height() != 2 * out.height)
-        return engine::Result::failure("resource grid of " + std::to_string(grid.width()) + " x " +
-                                       std::to_string(grid.height()) + " for a map of " + std::to_string(out.width) +
-                                       " x " + std::to_string(out.height));
+        return size_refused("resource", grid.width(), grid.height(), out);
     const double width_px = terrain_cell_px * out.width, height_px = terrain_cell_px * out.height;
     for (Value& cell : grid.cells())
         if (!sanitize(cell, width_px, height_px)) {
@@ -227,23 +229,23 @@ engine::Result read_map_files(int slot, int location, std::string_view expected_
     data.serial = read.serial;
     // The grids must belong to the same save as the size they are checked against.
     const std::string grids_serial = expected_serial.empty() ? read.serial : std::string(expected_serial);
+    // Each grid is read into a copy of its own, so a refused copy's cells never count.
+    const auto read_grid = [&](int column, const char* name, MapFileData& part,
+                               engine::Result (*parse)(std::string_view, MapFileData&)) {
+        const engine::Result grid = read_save_file(
+            table.map_file(location, column), grids_serial,
+            [&](std::string_view body) {
+                part.skipped_cells = 0;
+                return parse(body, part);
+            },
+            read);
+        if (!grid && grid.not_found)
+            return engine::Result::failure(std::string("no ") + name + " file for map " + std::to_string(location));
+        return grid;
+    };
     MapFileData terrain = data, resources = data;
-    r = read_save_file(
-        table.map_file(location, map_terrain_column), grids_serial,
-        [&](std::string_view body) {
-            terrain.skipped_cells = 0;
-            return map_terrain_from_text(body, terrain);
-        },
-        read);
-    if (!r) return r.not_found ? engine::Result::failure("no terrain file for map " + std::to_string(location)) : r;
-    r = read_save_file(
-        table.map_file(location, map_resource_column), grids_serial,
-        [&](std::string_view body) {
-            resources.skipped_cells = 0;
-            return map_resources_from_text(body, resources);
-        },
-        read);
-    if (!r) return r.not_found ? engine::Result::failure("no resource file for map " + std::to_string(location)) : r;
+    if (r = read_grid(map_terrain_column, "terrain", terrain, map_terrain_from_text); !r) return r;
+    if (r = read_grid(map_resource_column, "resource", resources, map_resources_from_text); !r) return r;
     data.terrain = std::move(terrain.terrain);
     data.resources = std::move(resources.resources);
     data.skipped_cells = terrain.skipped_cells + resources.skipped_cells;
