@@ -72,8 +72,9 @@ void store_slot_name() {
 }
 
 engine::Result write_full_save() {
-    engine::Result r = write_slot(!map_save_blocked());
-    if (map_save_blocked() && r) r = engine::Result::failure("a change of map is under way; only the player file was written");
+    const bool blocked = map_save_blocked();
+    engine::Result r = write_slot(!blocked);
+    if (blocked && r) r = engine::Result::failure("a change of map is under way; only the player file was written");
     store_slot_name();
     scr_save_game_data();
     return r;
