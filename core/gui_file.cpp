@@ -21,7 +21,6 @@ constexpr const char* section_inventory = "inventory";
 constexpr const char* section_equipment = "equipment";
 constexpr const char* section_places = "object_position";
 constexpr const char* section_modifiers = "modifiers";
-constexpr int equipment_slots = 7;
 constexpr double no_image = -1;  // a paperdoll path the character rebuilds when it is made
 constexpr int last_status_type = 12;
 
@@ -71,7 +70,7 @@ GuiFileData new_character_state() {
     GuiFileData d;
     d.hotbar_data = Row(hotbar_slots, Value(engine::make_row(1)));
     d.inv_item = Row(inventory_rows, Value(engine::make_row(3)));
-    d.plr_eq = Row(equipment_slots, Value(Row{0.0, 0.0, 0.0, no_image, no_image}));
+    d.plr_eq = Row(data::equipment_slot_count, Value(Row{0.0, 0.0, 0.0, no_image, no_image}));
     d.plr_eq[starting_armour_slot] = Row{starting_armour_item, 1.0, starting_armour_durability, no_image, no_image};
     d.gui_position = Row(window_places, Value(engine::make_row(2)));
     d.default_places = true;
@@ -100,7 +99,7 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
     // character adds the bonuses of what it wears when it is made, so equipping now would add them
     // a second time.
     if (ini.section_exists(section_equipment))
-        for (int a = 0; a < equipment_slots; ++a) {
+        for (int a = 0; a < data::equipment_slot_count; ++a) {
             const Row stack = read_stack(ini, section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, d.skipped_values);
             d.plr_eq[static_cast<std::size_t>(a)] = Row{stack[0], stack[1], stack[2], no_image, no_image};
         }
@@ -170,7 +169,7 @@ engine::Result write_gui_file() {
     };
     for (int a = 0; a < inventory_rows; ++a)
         write_stack(section_inventory, "item_slot_", "item_num_", "item_dur_", a, g.inv_item[static_cast<std::size_t>(a)]);
-    for (int a = 0; a < equipment_slots; ++a)
+    for (int a = 0; a < data::equipment_slot_count; ++a)
         write_stack(section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, g.plr_eq[static_cast<std::size_t>(a)]);
     for (int w = 0; w < window_places; ++w) {
         const Value& place = g.gui_position[static_cast<std::size_t>(w)];
