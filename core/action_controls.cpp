@@ -4,6 +4,7 @@
 
 #include "core/globals.hpp"
 #include "core/joystick.hpp"
+#include "core/key_bindings.hpp"
 #include "core/records.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
@@ -26,10 +27,6 @@ constexpr double cancel_attack_x = 100, cancel_attack_from_bottom = 100;
 constexpr engine::Color control_face = engine::make_color_rgb(60, 52, 44);
 constexpr engine::Color control_lit = engine::make_color_rgb(212, 170, 84);
 
-int binding(int field) {
-    return globals().game_data[static_cast<std::size_t>(field)].whole();
-}
-
 // A square control with its face darker while idle and lit while held.
 void draw_control_square(double x, double y, double size, bool lit) {
     engine::set_alpha(control_alpha);
@@ -49,7 +46,7 @@ void obj_action_click::on_create() {
 
 void obj_action_click::on_begin_step() {
     Globals& g = globals();
-    if (engine::key_held(binding(gd::key_attack))) {
+    if (engine::key_held(bound_key(gd::key_attack))) {
         g.control_down = 1;
         tap_frames = tap_window_frames;
     } else {
@@ -68,7 +65,7 @@ void obj_action_click::on_begin_step() {
 void obj_action_button::on_create() {
     x = engine::gui_width() - action_button_from_right;
     y = engine::gui_height() - action_button_from_bottom;
-    screen_key = engine::virtual_key_add(x, y, size, size, binding(gd::key_attack));
+    screen_key = engine::virtual_key_add(x, y, size, size, bound_key(gd::key_attack));
     globals().virtual_control = screen_key;
 }
 
@@ -97,7 +94,7 @@ void obj_action_button::on_destroy() {
 void obj_run_button::on_create() {
     x = engine::gui_width() - run_button_from_right;
     y = engine::gui_height() - run_button_from_bottom;
-    screen_key = engine::virtual_key_add(x, y, size, size, binding(gd::key_run));
+    screen_key = engine::virtual_key_add(x, y, size, size, bound_key(gd::key_run));
     globals().virtual_shift = screen_key;
 }
 

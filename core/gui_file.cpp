@@ -1,10 +1,10 @@
 #include "core/gui_file.hpp"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "data/items.hpp"
 #include "engine/ini.hpp"
@@ -21,7 +21,6 @@ constexpr const char* section_inventory = "inventory";
 constexpr const char* section_equipment = "equipment";
 constexpr const char* section_places = "object_position";
 constexpr const char* section_modifiers = "modifiers";
-constexpr int equipment_slots = 7;
 constexpr double no_image = -1;  // a paperdoll path the character rebuilds when it is made
 constexpr int last_status_type = 12;
 
@@ -34,8 +33,12 @@ std::string key(const char* name, int a) {
     return name + std::to_string(a);
 }
 
+std::string modifier_key(int row, int field) {
+    return "modifier_" + std::to_string(row) + "_" + std::to_string(field);
+}
+
 bool item_id_sound(double id) {
-    return id == 0 || (id == std::floor(id) && id >= 1 && id <= data::item_count);
+    return whole_in(id, 0, data::item_count);
 }
 
 // An item stack read from the file: an id that names no item, or a count or durability that is no
@@ -56,8 +59,7 @@ Row empty_modifier_row() {
 }
 
 bool status_type_stored(double type) {
-    return type == std::floor(type) && type >= 0 && type <= last_status_type &&
-           status_stored[static_cast<std::size_t>(type)];
+    return whole_in(type, 0, last_status_type) && status_stored[static_cast<std::size_t>(type)];
 }
 
 bool text_field(int f) {
@@ -68,7 +70,7 @@ GuiFileData new_character_state() {
     GuiFileData d;
     d.hotbar_data = Row(hotbar_slots, Value(engine::make_row(1)));
     d.inv_item = Row(inventory_rows, Value(engine::make_row(3)));
-    d.plr_eq = Row(equipment_slots, Value(Row{0.0, 0.0, 0.0, no_image, no_image}));
+    d.plr_eq = Row(data::equipment_slot_count, Value(Row{0.0, 0.0, 0.0, no_image, no_image}));
     d.plr_eq[starting_armour_slot] = Row{starting_armour_item, 1.0, starting_armour_durability, no_image, no_image};
     d.gui_position = Row(window_places, Value(engine::make_row(2)));
     d.default_places = true;
@@ -97,7 +99,7 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
     // character adds the bonuses of what it wears when it is made, so equipping now would add them
     // a second time.
     if (ini.section_exists(section_equipment))
-        for (int a = 0; a < equipment_slots; ++a) {
+        for (int a = 0; a < data::equipment_slot_count; ++a) {
             const Row stack = read_stack(ini, section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, d.skipped_values);
             d.plr_eq[static_cast<std::size_t>(a)] = Row{stack[0], stack[1], stack[2], no_image, no_image};
         }
@@ -110,7 +112,7 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
     for (int r = 0; r < modifier_rows; ++r) {
         Row row = empty_modifier_row();
         for (int f = 0; f < modifier_fields; ++f) {
-            const std::string k = "modifier_" + std::to_string(r) + "_" + std::to_string(f);
+            const std::string k = modifier_key(r, f);
             row[static_cast<std::size_t>(f)] =
                 text_field(f) ? Value(ini.read_text(section_modifiers, k, "")) : Value(ini.read_real(section_modifiers, k, 0));
         }
@@ -167,7 +169,7 @@ engine::Result write_gui_file() {
     };
     for (int a = 0; a < inventory_rows; ++a)
         write_stack(section_inventory, "item_slot_", "item_num_", "item_dur_", a, g.inv_item[static_cast<std::size_t>(a)]);
-    for (int a = 0; a < equipment_slots; ++a)
+    for (int a = 0; a < data::equipment_slot_count; ++a)
         write_stack(section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, g.plr_eq[static_cast<std::size_t>(a)]);
     for (int w = 0; w < window_places; ++w) {
         const Value& place = g.gui_position[static_cast<std::size_t>(w)];
@@ -178,7 +180,7 @@ engine::Result write_gui_file() {
         const Value& row = g.modifier_list[static_cast<std::size_t>(r)];
         const bool stored = status_type_stored(row[ml::mod_type].real());
         for (int f = 0; f < modifier_fields; ++f) {
-            const std::string k = "modifier_" + std::to_string(r) + "_" + std::to_string(f);
+            const std::string k = modifier_key(r, f);
             const Value& v = row[static_cast<std::size_t>(f)];
             if (text_field(f)) ini.write_text(section_modifiers, k, stored ? v.text() : "");
             else ini.write_real(section_modifiers, k, stored ? v.real() : 0.0);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "data/item_codes.hpp"
 #include "engine/result.hpp"
 #include "engine/value.hpp"
 
@@ -28,7 +29,7 @@ constexpr int mod_description = 8;
 
 // The starting armour a character without stored equipment wears.
 constexpr int starting_armour_item = 17;  // Leather chest
-constexpr int starting_armour_slot = 3;   // chest
+constexpr int starting_armour_slot = data::slot_chest;
 constexpr double starting_armour_durability = 100;
 
 // What a loaded status row holds in mod_instance: above 0, so the row stays in use and the upkeep

@@ -1,18 +1,12 @@
 #include "core/handle_shortcuts.hpp"
 
 #include "core/game_loop.hpp"
-#include "core/globals.hpp"
+#include "core/key_bindings.hpp"
 #include "core/records.hpp"
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
 #include "interface/game_menu.hpp"
 #include "interface/toggle_gui.hpp"
-
-namespace {
-int binding(int field) {
-    return globals().game_data[static_cast<std::size_t>(field)].whole();
-}
-}  // namespace
 
 void obj_handle_shortcuts::on_create() {
     visible = false;
@@ -20,12 +14,12 @@ void obj_handle_shortcuts::on_create() {
 
 void obj_handle_shortcuts::on_begin_step() {
     engine::Runtime& rt = engine::runtime();
-    if (engine::key_released(binding(gd::key_hide_interface))) {
+    if (engine::key_released(bound_key(gd::key_hide_interface))) {
         // The game loop's visibility is the interface's.
         const obj_game_loop* loop = rt.first<obj_game_loop>();
         scr_toggle_gui(loop && loop->visible ? 0 : 1);
     }
-    if (engine::key_released(binding(gd::key_pause))) {
+    if (engine::key_released(bound_key(gd::key_pause))) {
         if (rt.count<obj_game_menu>() > 0) {
             for (engine::Instance* menu : rt.all(obj_game_menu::kind_id)) rt.destroy(menu);
         } else {

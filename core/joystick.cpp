@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/key_bindings.hpp"
 #include "core/records.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
@@ -29,13 +30,9 @@ obj_joystick* the_joystick() {
     return engine::runtime().first<obj_joystick>();
 }
 
-int movement_key(int field) {
-    return globals().game_data[static_cast<std::size_t>(field)].whole();
-}
-
 void release_movement_keys() {
     for (int field : {gd::key_move_up, gd::key_move_down, gd::key_move_right, gd::key_move_left})
-        engine::key_release(movement_key(field));
+        engine::key_release(bound_key(field));
 }
 
 }  // namespace
@@ -184,10 +181,10 @@ void obj_joystick::on_end_step() {
             default: break;
         }
     }
-    if (up) engine::key_press(movement_key(gd::key_move_up));
-    if (down) engine::key_press(movement_key(gd::key_move_down));
-    if (right) engine::key_press(movement_key(gd::key_move_right));
-    if (left) engine::key_press(movement_key(gd::key_move_left));
+    if (up) engine::key_press(bound_key(gd::key_move_up));
+    if (down) engine::key_press(bound_key(gd::key_move_down));
+    if (right) engine::key_press(bound_key(gd::key_move_right));
+    if (left) engine::key_press(bound_key(gd::key_move_left));
     reset_keys = 1;
 }
 

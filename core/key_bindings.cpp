@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
 
 int keybinding_code_for(int pressed_code) {
     return engine::key_has_name(pressed_code) ? pressed_code : key_unnamed_substitute;
+}
+
+int bound_key(int field) {
+    return globals().game_data[static_cast<std::size_t>(field)].whole();
 }
 
 int scr_check_keybinding() {

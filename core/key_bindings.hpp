@@ -10,6 +10,8 @@
 // Insert, so a binding never names a key the player cannot see.
 constexpr int key_unnamed_substitute = 45;
 int keybinding_code_for(int pressed_code);
+// The key code a binding field of game_data (gd::key_first onward) holds now.
+int bound_key(int field);
 // The code to store for the last key the player pressed.
 int scr_check_keybinding();
 // The name the settings screen shows for a code; "INVALID" for a code without one.

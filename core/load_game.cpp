@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double cell_px = 32;
-constexpr double terrain_cell_px = 64;
 constexpr double bar_width_px = 300;
 constexpr double bar_height_px = 20;
 constexpr int bar_stages = 4;
@@ -42,9 +40,7 @@ engine::Result read_slot(int slot, SlotData& out) {
     if (!r) return r;
     if (!data.player.has_character) return engine::Result::failure("the player file holds no character");
     data.location = data.player.player_array[pa::location].whole();
-    const auto committed = data.player.map_serials.find(data.location);
-    r = read_map_files(slot, data.location,
-                       committed == data.player.map_serials.end() ? "" : committed->second, data.map);
+    r = read_map_files(slot, data.location, map_serial(data.player.map_serials, data.location), data.map);
     if (!r) return r.not_found ? engine::Result::failure("the map of location " + std::to_string(data.location) +
                                                          " has no files")
                                : r;
@@ -70,8 +66,8 @@ void scr_load_backup_data() {
     if (!g.temp_data.empty()) {
         for (engine::Value record : g.temp_data) {
             if (!record.is_row() || !sanitize_cell_record(record) || record[od::record_index].real() < 1) continue;
-            const int x = static_cast<int>(std::floor(record[od::cell_pos_x].real() / cell_px));
-            const int y = static_cast<int>(std::floor(record[od::cell_pos_y].real() / cell_px));
+            const int x = static_cast<int>(std::floor(record[od::cell_pos_x].real() / resource_cell_px));
+            const int y = static_cast<int>(std::floor(record[od::cell_pos_y].real() / resource_cell_px));
             if (!g.resource_grid.inside(x, y)) continue;
             g.resource_grid.set(x, y, std::move(record));
         }

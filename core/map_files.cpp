@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "data/details.hpp"
@@ -14,7 +15,6 @@
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
-#include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
 #include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
@@ -33,7 +33,6 @@ constexpr int max_terrain_code = 25;
 constexpr std::size_t max_record_fields = 64;
 constexpr int first_storage_field = od::storage_items;
 constexpr int last_storage_field = od::storage_durabilities;
-constexpr double terrain_cell_px = 64;
 
 bool whole(double v) {
     return std::isfinite(v) && v == std::floor(v);
@@ -53,7 +52,7 @@ bool sanitize(Value& cell, double width_px, double height_px) {
     if (r.size() < 2 || r.size() > max_record_fields) return false;
     if (!r[0].is_real() || !r[1].is_real()) return false;
     const double index = r[od::record_index].real(), kind_value = r[od::cell_kind].real();
-    if (!whole(index) || !whole(kind_value) || kind_value < data::kind_empty || kind_value > data::kind_items) return false;
+    if (!whole(index) || !whole_in(kind_value, data::kind_empty, data::kind_items)) return false;
     const int kind = static_cast<int>(kind_value);
     if (kind != data::kind_empty && r.size() <= static_cast<std::size_t>(od::live_instance)) return false;
     if (const data::MapFamily* family = data::family_of_cell_kind(kind);
@@ -91,6 +90,12 @@ bool sanitize(Value& cell, double width_px, double height_px) {
     return true;
 }
 
+engine::Result size_refused(const char* grid_name, int width, int height, const MapFileData& map) {
+    return engine::Result::failure(std::string(grid_name) + " grid of " + std::to_string(width) + " x " +
+                                   std::to_string(height) + " for a map of " + std::to_string(map.width) + " x " +
+                                   std::to_string(map.height));
+}
+
 // The one key of a single-key body.
 engine::Result read_key(std::string_view body, const char* section, const char* key, std::string& out) {
     engine::IniFile ini;
@@ -115,8 +120,7 @@ std::string single_key_text(const char* section, const char* key, std::string_vi
 
 // Where the player stands for the info file: the character itself while it exists.
 std::pair<double, double> spawn_point_for_save() {
-    for (engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
-        if (player->alive()) return {player->x, player->y};
+    if (const engine::Instance* player = player_for_save()) return {player->x, player->y};
     const Globals& g = globals();
     return {g.player_array[pa::pos_x].real(), g.player_array[pa::pos_y].real()};
 }
@@ -166,7 +170,7 @@ engine::Result map_info_from_text(std::string_view body, MapFileData& out) {
     engine::IniFile ini;
     if (engine::Result r = ini.from_text(body); !r) return r;
     const double w = ini.read_real(section_room, "width", 0), h = ini.read_real(section_room, "height", 0);
-    if (!whole(w) || !whole(h) || w < 1 || h < 1 || w > max_map_cells || h > max_map_cells)
+    if (!whole_in(w, 1, max_map_cells) || !whole_in(h, 1, max_map_cells))
         return engine::Result::failure("map size " + engine::number_to_text(w) + " x " + engine::number_to_text(h) +
                                        " is no map");
     out.width = static_cast<int>(w);
@@ -186,11 +190,9 @@ engine::Result map_terrain_from_text(std::string_view body, MapFileData& out) {
     engine::Grid<double> grid(0, 0, min_terrain_code, min_terrain_code);
     if (engine::Result r = engine::grid_from_json(text, grid); !r) return r;
     if (grid.width() != out.width || grid.height() != out.height)
-        return engine::Result::failure("terrain grid of " + std::to_string(grid.width()) + " x " +
-                                       std::to_string(grid.height()) + " for a map of " + std::to_string(out.width) +
-                                       " x " + std::to_string(out.height));
+        return size_refused("terrain", grid.width(), grid.height(), out);
     for (double& code : grid.cells())
-        if (!whole(code) || code < min_terrain_code || code > max_terrain_code) {
+        if (!whole_in(code, min_terrain_code, max_terrain_code)) {
             code = min_terrain_code;
             ++out.skipped_cells;
         }
@@ -204,9 +206,7 @@ engine::Result map_resources_from_text(std::string_view body, MapFileData& out) 
     engine::Grid<Value> grid(0, 0, 0.0, 0.0);
     if (engine::Result r = engine::grid_from_json(text, grid); !r) return r;
     if (grid.width() != 2 * out.width || grid.height() != 2 * out.height)
-        return engine::Result::failure("resource grid of " + std::to_string(grid.width()) + " x " +
-                                       std::to_string(grid.height()) + " for a map of " + std::to_string(out.width) +
-                                       " x " + std::to_string(out.height));
+        return size_refused("resource", grid.width(), grid.height(), out);
     const double width_px = terrain_cell_px * out.width, height_px = terrain_cell_px * out.height;
     for (Value& cell : grid.cells())
         if (!sanitize(cell, width_px, height_px)) {
@@ -229,23 +229,23 @@ engine::Result read_map_files(int slot, int location, std::string_view expected_
     data.serial = read.serial;
     // The grids must belong to the same save as the size they are checked against.
     const std::string grids_serial = expected_serial.empty() ? read.serial : std::string(expected_serial);
+    // Each grid is read into a copy of its own, so a refused copy's cells never count.
+    const auto read_grid = [&](int column, const char* name, MapFileData& part,
+                               engine::Result (*parse)(std::string_view, MapFileData&)) {
+        const engine::Result grid = read_save_file(
+            table.map_file(location, column), grids_serial,
+            [&](std::string_view body) {
+                part.skipped_cells = 0;
+                return parse(body, part);
+            },
+            read);
+        if (!grid && grid.not_found)
+            return engine::Result::failure(std::string("no ") + name + " file for map " + std::to_string(location));
+        return grid;
+    };
     MapFileData terrain = data, resources = data;
-    r = read_save_file(
-        table.map_file(location, map_terrain_column), grids_serial,
-        [&](std::string_view body) {
-            terrain.skipped_cells = 0;
-            return map_terrain_from_text(body, terrain);
-        },
-        read);
-    if (!r) return r.not_found ? engine::Result::failure("no terrain file for map " + std::to_string(location)) : r;
-    r = read_save_file(
-        table.map_file(location, map_resource_column), grids_serial,
-        [&](std::string_view body) {
-            resources.skipped_cells = 0;
-            return map_resources_from_text(body, resources);
-        },
-        read);
-    if (!r) return r.not_found ? engine::Result::failure("no resource file for map " + std::to_string(location)) : r;
+    if (r = read_grid(map_terrain_column, "terrain", terrain, map_terrain_from_text); !r) return r;
+    if (r = read_grid(map_resource_column, "resource", resources, map_resources_from_text); !r) return r;
     data.terrain = std::move(terrain.terrain);
     data.resources = std::move(resources.resources);
     data.skipped_cells = terrain.skipped_cells + resources.skipped_cells;
@@ -270,10 +270,6 @@ void apply_map_files(MapFileData data, int location) {
     g.map_location = location;
 }
 
-engine::Grid<Value> map_resource_grid_for_save() {
-    return scr_resource_grid_for_save();
-}
-
 engine::Result write_map_files() {
     Globals& g = globals();
     const int location = g.map_location;
@@ -286,8 +282,7 @@ engine::Result write_map_files() {
     const FileLocation table = player_save_file_locations(slot);
     // Newer files than the committed ones may be taken apart below: until this write is complete
     // the committed ones are the newest whole set.
-    const auto committed = g.committed_map_serials.find(location);
-    const std::string committed_serial = committed == g.committed_map_serials.end() ? std::string() : committed->second;
+    const std::string committed_serial = map_serial(g.committed_map_serials, location);
     if (committed_serial.empty()) g.map_save_serials.erase(location);
     else g.map_save_serials[location] = committed_serial;
 
@@ -311,10 +306,8 @@ void scr_save_map_data() {
 void scr_load_map_data() {
     Globals& g = globals();
     const int location = g.player_array[pa::location].whole();
-    const auto committed = g.map_save_serials.find(location);
     MapFileData data;
-    const engine::Result r = read_map_files(g.player_slot, location,
-                                            committed == g.map_save_serials.end() ? "" : committed->second, data);
+    const engine::Result r = read_map_files(g.player_slot, location, map_serial(g.map_save_serials, location), data);
     if (!r) {
         engine::debug_log("Map " + std::to_string(location) + " not loaded: " + r.error);
         scr_destroy_grids();

@@ -17,6 +17,9 @@
 
 // Sizes a map file may give, in terrain cells.
 constexpr int max_map_cells = 1024;
+// Scene px per cell of the terrain grid and of the resource grid (2 x 2 to a terrain cell).
+constexpr double terrain_cell_px = 64;
+constexpr double resource_cell_px = 32;
 
 struct MapFileData {
     int width = 0, height = 0;
@@ -53,10 +56,6 @@ engine::Result read_map_files(int slot, int location, std::string_view expected_
 // the two stored grids in them, and pos_x, pos_y from the spawn point where the file gives one.
 // From now on the map in memory is `location`'s.
 void apply_map_files(MapFileData data, int location);
-
-// The resource grid as the file stores it: a copy with every live map thing written into it (see
-// world/map_write_back.hpp) and no record naming a live instance. The live grid is left as it is.
-engine::Grid<engine::Value> map_resource_grid_for_save();
 
 // scr_save_map_data with its outcome: the map in memory, written back and saved under the location
 // it was loaded as. Refused while no map is loaded. On success the map's serial is the one the next

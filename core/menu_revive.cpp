@@ -10,8 +10,8 @@
 
 namespace {
 
-// Fields of player_array the revive takes from the file as it stands.
-constexpr int last_stored_field = 41;
+// Fields of player_array the revive takes from the file as it stands: all of the "player" section.
+constexpr int last_stored_field = pa::extended_first - 1;
 constexpr double full_vital = 100;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/handle_click.hpp"
 #include "core/handle_shortcuts.hpp"
 #include "core/joystick.hpp"
+#include "core/key_bindings.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player_animation.hpp"
 #include "core/player_services.hpp"
@@ -58,10 +59,6 @@ void ensure_player_record() {
     engine::Value& pa = globals().player_array;
     (void)pa[pa::count - 1];
     (void)pa[pa::action_flags][af::count - 1];
-}
-
-int key_of(int field) {
-    return globals().game_data[static_cast<std::size_t>(field)].whole();
 }
 
 }  // namespace
@@ -171,13 +168,13 @@ void obj_player::on_timer(int n) {
 void obj_player::on_begin_step() {
     Globals& g = globals();
     depth = -y;
-    Key_shift = engine::key_held(key_of(gd::key_run)) ? 1 : 0;
+    Key_shift = engine::key_held(bound_key(gd::key_run)) ? 1 : 0;
     g.shift_down = Key_shift;
     if (g.cut_scene == 0 && g.player_array[pa::life_state].whole() == life_alive) {
-        Key_up = engine::key_held(key_of(gd::key_move_up)) ? 1 : 0;
-        Key_down = engine::key_held(key_of(gd::key_move_down)) ? 1 : 0;
-        Key_right = engine::key_held(key_of(gd::key_move_right)) ? 1 : 0;
-        Key_left = engine::key_held(key_of(gd::key_move_left)) ? 1 : 0;
+        Key_up = engine::key_held(bound_key(gd::key_move_up)) ? 1 : 0;
+        Key_down = engine::key_held(bound_key(gd::key_move_down)) ? 1 : 0;
+        Key_right = engine::key_held(bound_key(gd::key_move_right)) ? 1 : 0;
+        Key_left = engine::key_held(bound_key(gd::key_move_left)) ? 1 : 0;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "core/player_file.hpp"
 
-#include <cmath>
-
+#include "core/game_loop.hpp"
 #include "core/globals.hpp"
 #include "core/map_files.hpp"
 #include "core/records.hpp"
@@ -25,6 +24,8 @@ constexpr const char* section_world = "world_data";
 constexpr const char* section_statistics = "statistics";
 constexpr const char* section_save_state = "save_state";
 constexpr int stored_fields_first_part = pa::extended_first;  // fields 0 to 41 live in "player"
+constexpr const char* world_prefix = "world_data_";
+constexpr const char* statistics_prefix = "statistics_data_";
 
 std::string player_key(int field) {
     return "player_" + std::to_string(field);
@@ -32,6 +33,26 @@ std::string player_key(int field) {
 
 std::string entry_key(int field, int entry) {
     return player_key(field) + "_" + std::to_string(entry);
+}
+
+// The entries of a field stored one key per entry ("player_22_0"..), 0 for a field of one key.
+int stored_entries(int field) {
+    if (field == pa::action_flags) return af::count;
+    if (field == pa::limb_health) return limb_count;
+    return 0;
+}
+
+// A record stored one real per field, keyed prefix + field; read and write share the keys.
+Row read_reals(const engine::IniFile& ini, const char* section, const char* prefix, int count) {
+    Row row = engine::make_row(static_cast<std::size_t>(count));
+    for (int field = 0; field < count; ++field)
+        row[static_cast<std::size_t>(field)] = ini.read_real(section, prefix + std::to_string(field), 0);
+    return row;
+}
+
+void write_reals(engine::IniFile& ini, const char* section, const char* prefix, Value& record, int count) {
+    for (int field = 0; field < count; ++field)
+        ini.write_real(section, prefix + std::to_string(field), record[static_cast<std::size_t>(field)].real());
 }
 
 std::string backup_section(int location) {
@@ -44,10 +65,6 @@ std::string spawn_section(int location) {
 
 std::string map_serial_key(int location) {
     return "map_" + std::to_string(location);
-}
-
-bool whole_in(double v, double lo, double hi) {
-    return v == std::floor(v) && v >= lo && v <= hi;
 }
 
 // A stored list of cell records; entries that are no cell record are left out.
@@ -86,10 +103,10 @@ int lists_location() {
 
 }  // namespace
 
-double player_facing_for_save() {
-    for (engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
-        if (player->alive()) return player->direction();
-    return 0;
+const engine::Instance* player_for_save() {
+    for (const engine::Instance* player : engine::runtime().all_including_suspended(kinds::obj_player))
+        if (player->alive()) return player;
+    return nullptr;
 }
 
 engine::Result player_file_from_text(std::string_view body, const Value& creation_data, PlayerFileData& out) {
@@ -104,8 +121,7 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
             Value& slot = p[static_cast<std::size_t>(field)];
             if (field == pa::player_name) {
                 slot = ini.read_text(section_player, player_key(field), "");
-            } else if (field == pa::action_flags || field == pa::limb_health) {
-                const int entries = field == pa::action_flags ? af::count : limb_count;
+            } else if (const int entries = stored_entries(field); entries > 0) {
                 Row row = engine::make_row(static_cast<std::size_t>(entries));
                 for (int e = 0; e < entries; ++e)
                     row[static_cast<std::size_t>(e)] = ini.read_real(section_player, entry_key(field, e), 0);
@@ -128,20 +144,11 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
         data.player_array[static_cast<std::size_t>(field)] =
             ini.section_exists(section_extended) ? ini.read_real(section_extended, player_key(field), 0) : 0.0;
 
-    if (ini.section_exists(section_world)) {
-        data.world_data = engine::make_row(wd::count);
-        for (int field = 0; field < wd::count; ++field)
-            data.world_data[static_cast<std::size_t>(field)] =
-                ini.read_real(section_world, "world_data_" + std::to_string(field), 0);
-    } else {
-        data.world_data = new_world_data();
-    }
-
-    data.statistics = new_statistics();
-    if (ini.section_exists(section_statistics))
-        for (int field = 0; field < st::count; ++field)
-            data.statistics[static_cast<std::size_t>(field)] =
-                ini.read_real(section_statistics, "statistics_data_" + std::to_string(field), 0);
+    data.world_data = ini.section_exists(section_world) ? read_reals(ini, section_world, world_prefix, wd::count)
+                                                        : new_world_data();
+    data.statistics = ini.section_exists(section_statistics)
+                          ? read_reals(ini, section_statistics, statistics_prefix, st::count)
+                          : new_statistics();
 
     const int location = data.player_array[pa::location].whole();
     data.temp_data = read_list(ini, backup_section(location), "backup", data.skipped_entries);
@@ -201,27 +208,22 @@ engine::Result write_player_file() {
 
     Value& p = g.player_array;
     if (p.row().size() < static_cast<std::size_t>(pa::count)) p.row_mut().resize(pa::count);
-    p[pa::facing_direction] = player_facing_for_save();
+    const engine::Instance* player = player_for_save();
+    p[pa::facing_direction] = player ? player->direction() : 0.0;
     for (int field = 0; field < pa::count; ++field) {
         const Value& v = p[static_cast<std::size_t>(field)];
         if (field == pa::player_name) {
             ini.write_text(section_player, player_key(field), v.text());
-        } else if (field == pa::action_flags || field == pa::limb_health) {
-            const int entries = field == pa::action_flags ? af::count : limb_count;
+        } else if (const int entries = stored_entries(field); entries > 0) {
             for (int e = 0; e < entries; ++e)
                 ini.write_real(section_player, entry_key(field, e), v[static_cast<std::size_t>(e)].real());
         } else {
             ini.write_real(field >= pa::extended_first ? section_extended : section_player, player_key(field), v.real());
         }
     }
-    for (int field = 0; field < wd::count; ++field)
-        ini.write_real(section_world, "world_data_" + std::to_string(field), g.world_data[static_cast<std::size_t>(field)].real());
-    double score = 0;
-    for (int field = 0; field < st::score; ++field) score += g.statistics[static_cast<std::size_t>(field)].real();
-    g.statistics[st::score] = score;
-    for (int field = 0; field < st::count; ++field)
-        ini.write_real(section_statistics, "statistics_data_" + std::to_string(field),
-                       g.statistics[static_cast<std::size_t>(field)].real());
+    write_reals(ini, section_world, world_prefix, g.world_data, wd::count);
+    scr_update_score();
+    write_reals(ini, section_statistics, statistics_prefix, g.statistics, st::count);
 
     const int lists_at = lists_location();
     if (location_valid(lists_at)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/instance.hpp"
 #include "engine/result.hpp"
 #include "engine/value.hpp"
 
@@ -64,5 +65,6 @@ struct SlotSummary {
 };
 SlotSummary scan_save_slot(int slot);
 
-// player_array field 33 as the save stores it: the player character's direction, 0 without one.
-double player_facing_for_save();
+// The character a save takes its position and facing from: the live player instance, asleep or
+// not; null without one.
+const engine::Instance* player_for_save();

@@ -72,8 +72,9 @@ void store_slot_name() {
 }
 
 engine::Result write_full_save() {
-    engine::Result r = write_slot(!map_save_blocked());
-    if (map_save_blocked() && r) r = engine::Result::failure("a change of map is under way; only the player file was written");
+    const bool blocked = map_save_blocked();
+    engine::Result r = write_slot(!blocked);
+    if (blocked && r) r = engine::Result::failure("a change of map is under way; only the player file was written");
     store_slot_name();
     scr_save_game_data();
     return r;
@@ -86,9 +87,8 @@ engine::Result write_application_end_save() {
 
 void highscore_save() {
     const Globals& g = globals();
-    const std::string& base = g.data_direction.empty() ? engine::data_dir() : g.data_direction;
     engine::IniFile ini;
-    ini.open(engine::path_join(base, "highscores.ini"), engine::IniParse::lenient);
+    ini.open(engine::path_join(save_data_root(), "highscores.ini"), engine::IniParse::lenient);
     for (int field = 0; field <= highscore_last_field; ++field)
         ini.write_real("player", "player_" + std::to_string(field), g.player_array[static_cast<std::size_t>(field)].real());
     if (const engine::Result r = ini.save(); !r) engine::debug_log("High scores not written: " + r.error);

@@ -80,7 +80,7 @@ std::string header_serial_of(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line)) return {};
-    if (std::string_view(line).substr(0, header_prefix.size()) != header_prefix) return {};
+    if (!line.starts_with(header_prefix)) return {};
     const std::string serial = line.substr(header_prefix.size());
     return serial_text_valid(serial) ? serial : std::string();
 }
@@ -96,12 +96,16 @@ bool save_slot_valid(int slot) {
     return slot >= 0 && slot < save_slot_count;
 }
 
-std::string save_slot_directory(int slot) {
-    if (!save_slot_valid(slot)) return {};
+const std::string& save_data_root() {
     // data_direction is the data folder as start-up found it; before start-up has run it is the
     // folder the platform gives.
-    const std::string& base = globals().data_direction.empty() ? engine::data_dir() : globals().data_direction;
-    return engine::path_join(base, save_folder, "player_" + std::to_string(slot));
+    const std::string& found = globals().data_direction;
+    return found.empty() ? engine::data_dir() : found;
+}
+
+std::string save_slot_directory(int slot) {
+    if (!save_slot_valid(slot)) return {};
+    return engine::path_join(save_data_root(), save_folder, "player_" + std::to_string(slot));
 }
 
 FileLocation player_save_file_locations(int slot) {
@@ -163,6 +167,11 @@ std::string new_save_serial() {
     return hex64(serial);
 }
 
+std::string map_serial(const std::map<int, std::string>& serials, int location) {
+    const auto found = serials.find(location);
+    return found == serials.end() ? std::string() : found->second;
+}
+
 std::string seal_save_text(std::string_view body, std::string_view serial) {
     std::string text;
     text.reserve(body.size() + 64);
@@ -187,14 +196,13 @@ engine::Result unseal_save_text(std::string_view text, std::string& body, std::s
     while (!trimmed.empty() && trimmed.back() == '\n') trimmed.remove_suffix(1);
     const auto last_break = trimmed.rfind('\n');
     const std::string_view last_line = last_break == std::string_view::npos ? trimmed : trimmed.substr(last_break + 1);
-    const bool sealed = line.substr(0, header_prefix.size()) == header_prefix ||
-                        last_line.substr(0, check_prefix.size()) == check_prefix;
+    const bool sealed = line.starts_with(header_prefix) || last_line.starts_with(check_prefix);
     if (!sealed) {
         body.assign(text);
         serial.clear();
         return engine::Result::success();
     }
-    if (line.substr(0, header_prefix.size()) != header_prefix) return engine::Result::failure("damaged first line");
+    if (!line.starts_with(header_prefix)) return engine::Result::failure("damaged first line");
     const std::string_view header_serial = line.substr(header_prefix.size());
     if (!serial_text_valid(header_serial)) return engine::Result::failure("damaged first line");
     // The check line is the last line, and ends the file.
@@ -203,7 +211,7 @@ engine::Result unseal_save_text(std::string_view text, std::string& body, std::s
     if (last_start == std::string_view::npos || last_start < line.size())
         return engine::Result::failure("cut off (no check line)");
     const std::string_view last = text.substr(last_start + 1, text.size() - last_start - 2);
-    if (last.substr(0, check_prefix.size()) != check_prefix) return engine::Result::failure("cut off (no check line)");
+    if (!last.starts_with(check_prefix)) return engine::Result::failure("cut off (no check line)");
     const std::string_view sealed_part = text.substr(0, last_start + 1);
     if (last.substr(check_prefix.size()) != hex64(text_check(sealed_part))) return engine::Result::failure("check failed");
     body.assign(sealed_part.substr(line.size() + 1));
@@ -291,7 +299,7 @@ void remove_stray_temporaries(const std::string& directory) {
         // atomic_write's temporaries end in ".tmp.XXXXXX", its backup links in ".bak.tmp".
         const auto tmp = name.rfind(".tmp.");
         const bool temporary = tmp != std::string_view::npos && tmp + 5 + 6 == name.size();
-        const bool link = name.size() > 8 && name.substr(name.size() - 8) == ".bak.tmp";
+        const bool link = name.size() > 8 && name.ends_with(".bak.tmp");
         if (temporary || link) stray.emplace_back(name);
     }
     ::closedir(dir);

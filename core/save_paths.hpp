@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ struct FileLocation {
     const std::string& map_file(int location, int column) const;
 };
 
+// The writable data folder that the slot folders and the high scores sit in.
+const std::string& save_data_root();
+
 bool save_slot_valid(int slot);
 // The path table of a slot. A slot outside 0 to 2 gets a table of empty paths, which every read
 // finds missing and every write refuses.
@@ -59,6 +63,9 @@ engine::Result delete_slot_files(int slot);
 
 // A serial no earlier save of this installation used.
 std::string new_save_serial();
+
+// The serial a table of map serials (a player file's, or the globals') gives a map; "" for none.
+std::string map_serial(const std::map<int, std::string>& serials, int location);
 
 // Writes body (INI text) sealed with the serial, through atomic_write.
 engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial);

@@ -1,7 +1,6 @@
 #include "core/settings_file.hpp"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "core/display_scaling.hpp"
@@ -64,10 +63,6 @@ constexpr std::array<SettingsField, 24> fields{{
 }};
 
 constexpr std::array<const char*, 5> sections{"game_data", "player_data", "music_data", "option_data", "keybinding"};
-
-bool whole_in(double v, double lo, double hi) {
-    return v == std::floor(v) && v >= lo && v <= hi;
-}
 
 bool acceptable(const SettingsField& f, double v) {
     switch (f.check) {
