@@ -128,10 +128,6 @@ long long cell_key(int x, int y) {
     return static_cast<long long>(y) * globals().world_width + x;
 }
 
-bool sprite_exists(int sprite) {
-    return sprite >= 0 && engine::sprites().exists(sprite);
-}
-
 }  // namespace
 
 const TileInfo* tile_info(int code) {
@@ -255,7 +251,8 @@ CellTiling plan_auto_tile(int code, int x, int y, const engine::Grid<double>& gr
         current = entry_or_own(side_choice);
         if (any_neighbour) fill[centre_slot] = current->fill;
     }
-    if (!sprite_exists(fill[centre_slot]) && sprite_exists(current->fill)) fill[centre_slot] = current->fill;
+    if (!engine::sprites().exists(fill[centre_slot]) && engine::sprites().exists(current->fill))
+        fill[centre_slot] = current->fill;
     plan.current_code = current->code;
 
     if (code == terrain_cave_wall) return plan;
