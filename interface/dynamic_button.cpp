@@ -11,6 +11,7 @@
 #include "engine/text.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
+#include "interface/draw_utilities.hpp"
 
 namespace {
 
@@ -21,10 +22,7 @@ constexpr int min_fixed_caption_chars = 2;
 void draw_caption(double cx, double cy, const std::string& text) {
     const engine::Color colour = engine::get_color();
     engine::set_halign(engine::HAlign::center);
-    engine::set_color(engine::c_black);
-    engine::draw_text(cx + 1, cy + 1, text);
-    engine::set_color(engine::c_white);
-    engine::draw_text(cx, cy, text);
+    draw_text_shadowed(cx, cy, text);
     engine::set_halign(engine::HAlign::left);
     engine::set_color(colour);
 }
