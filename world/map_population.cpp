@@ -140,12 +140,10 @@ std::optional<PlacementRule> rule_of(int map_class, int record) {
     }
 }
 
-// Crops placed by the population are ripe.
+// Crops, the resources that grow in stages, are placed ripe.
 bool is_crop(int record) {
-    switch (record) {
-        case 4: case 14: case 15: case 16: case 17: case 23: return true;
-        default: return false;
-    }
+    const data::ResourceRecord* r = data::resource_record(record);
+    return r && r->spawn_object == kinds::obj_resource_grow_framework;
 }
 
 int sprite_frame_count(int sprite) {
