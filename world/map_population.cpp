@@ -156,7 +156,7 @@ int sprite_frame_count(int sprite) {
 
 // A chest's twelve slots: each holds an item with chance 1 in 7, any item but the last two of the
 // table. Per slot the draws are: the chance, then the item, then its count.
-constexpr int chest_last_item = 131;
+constexpr int chest_last_item = data::item_count - 2;
 void fill_chest(engine::Value& cell) {
     cell[od::storage_last_slot] = od::storage_slots - 1;
     for (int slot = 0; slot < od::storage_slots; ++slot) {
