@@ -18,6 +18,7 @@
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
+#include "engine/strings.hpp"
 #include "engine/text.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
@@ -100,12 +101,6 @@ const engine::SpriteInfo* sprite_info(int sprite) {
     return engine::sprites().get(sprite);
 }
 
-std::string ascii_lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 bool character_name_char_allowed(char c) {
@@ -140,11 +135,11 @@ std::string character_name_trimmed(std::string_view name) {
 }
 
 bool character_name_taken(std::string_view name) {
-    const std::string wanted = ascii_lower(character_name_trimmed(name));
+    const std::string wanted = engine::string_lower(character_name_trimmed(name));
     if (wanted.empty()) return true;
     for (int slot = 0; slot < save_slot_count; ++slot) {
         const SlotSummary summary = scan_save_slot(slot);
-        if (summary.readable && ascii_lower(character_name_trimmed(summary.name)) == wanted) return true;
+        if (summary.readable && engine::string_lower(character_name_trimmed(summary.name)) == wanted) return true;
     }
     return false;
 }

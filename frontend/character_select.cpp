@@ -14,6 +14,7 @@
 #include "engine/text.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
+#include "interface/draw_utilities.hpp"
 #include "interface/dynamic_button.hpp"
 
 namespace {
@@ -162,15 +163,11 @@ void obj_character_select::on_draw_gui() {
         const double mid = cx + card_x_px + card_w / 2;
         const double name_y = panel_y + name_top_px;
         engine::set_font(engine::Font::default_font);
-        draw_front_text(mid, name_y, player_data[s].name);
+        draw_text_shadowed(mid, name_y, player_data[s].name);
         engine::set_font(engine::Font::tiny);
         for (int k = 0; k < stat_count; ++k) {
             const std::string line = character_stat_line(k, player_store[s][static_cast<std::size_t>(k)]);
-            const double y = name_y + stats_below_name_px + k * stats_step_px;
-            engine::set_color(engine::c_black);
-            engine::draw_text_ext(mid + 1, y + 1, line, -1, stats_wrap_px);
-            engine::set_color(engine::c_white);
-            engine::draw_text_ext(mid, y, line, -1, stats_wrap_px);
+            draw_text_shadowed(mid, name_y + stats_below_name_px + k * stats_step_px, line, stats_wrap_px);
         }
     }
     engine::set_halign(engine::HAlign::left);

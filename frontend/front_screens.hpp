@@ -19,9 +19,6 @@ private:
     std::string title_;
 };
 
-// Draws a front-end text: white over a black copy one pixel right and down.
-void draw_front_text(double x, double y, const std::string& text);
-
 // The credits. The roll of names joins it with the credits themselves; until then the screen
 // holds its title and leaves by the back button.
 class obj_credits : public FrontScreen {

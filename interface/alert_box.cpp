@@ -10,6 +10,7 @@
 #include "engine/text.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
+#include "interface/draw_utilities.hpp"
 #include "interface/dynamic_button.hpp"
 
 namespace {
@@ -66,10 +67,7 @@ void obj_alert_box::on_draw_gui() {
     engine::set_font(engine::Font::default_font);
     engine::set_halign(engine::HAlign::center);
     const double cx = panel_x + panel_w / 2, wrap = panel_w - 2 * message_margin_px;
-    engine::set_color(engine::c_black);
-    engine::draw_text_ext(cx + 1, panel_y + message_top_px + 1, message, -1, wrap);
-    engine::set_color(engine::c_white);
-    engine::draw_text_ext(cx, panel_y + message_top_px, message, -1, wrap);
+    draw_text_shadowed(cx, panel_y + message_top_px, message, wrap);
     engine::set_halign(engine::HAlign::left);
 }
 

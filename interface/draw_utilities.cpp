@@ -6,6 +6,7 @@
 #include "engine/input.hpp"
 #include "engine/math.hpp"
 #include "engine/strings.hpp"
+#include "engine/text.hpp"
 
 std::vector<CurvePoint> bezier_points(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
                                       double y3, double step) {
@@ -98,6 +99,13 @@ void draw_health_bar(double left, double top, double width, double height, doubl
     engine::set_color(engine::c_black);
     engine::draw_round_rectangle(bar.left, bar.top, bar.right, bar.bottom, true);
     engine::set_color(before);
+}
+
+void draw_text_shadowed(double x, double y, std::string_view text, double wrap_px) {
+    engine::set_color(engine::c_black);
+    engine::draw_text_ext(x + 1, y + 1, text, -1, wrap_px);
+    engine::set_color(engine::c_white);
+    engine::draw_text_ext(x, y, text, -1, wrap_px);
 }
 
 void scr_draw_tile_selection(double cell_size) {

@@ -21,6 +21,10 @@ void draw_bezier(double x0, double y0, double x1, double y1, double x2, double y
 // opacity 0.6, with a black outline. Nothing is drawn for a maximum of 0 or less.
 void draw_health_bar(double left, double top, double width, double height, double current, double maximum);
 
+// Text in white over a black copy one pixel right and down, in the current font and alignment;
+// lines break at a wrap width above 0, as draw_text_ext breaks them. Leaves the colour white.
+void draw_text_shadowed(double x, double y, std::string_view text, double wrap_px = -1);
+
 // A square of the cell size under the mouse in the world, snapped to the nearest multiple of the
 // cell size, at opacity 0.5 in the current colour, outlined in black.
 void scr_draw_tile_selection(double cell_size);

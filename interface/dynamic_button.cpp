@@ -11,24 +11,18 @@
 #include "engine/text.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
+#include "interface/draw_utilities.hpp"
 
 namespace {
 
 // A fixed-style caption shorter than this is not drawn.
 constexpr int min_fixed_caption_chars = 2;
 
-bool sprite_exists(int sprite) {
-    return sprite >= 0 && engine::sprites().exists(sprite);
-}
-
 // Caption in the button's font: black one pixel right and down, then white.
 void draw_caption(double cx, double cy, const std::string& text) {
     const engine::Color colour = engine::get_color();
     engine::set_halign(engine::HAlign::center);
-    engine::set_color(engine::c_black);
-    engine::draw_text(cx + 1, cy + 1, text);
-    engine::set_color(engine::c_white);
-    engine::draw_text(cx, cy, text);
+    draw_text_shadowed(cx, cy, text);
     engine::set_halign(engine::HAlign::left);
     engine::set_color(colour);
 }
@@ -52,7 +46,7 @@ void obj_dynamic_button::size_from_style() {
     center_width = row ? row->center_width : 0;
     if (row && row->repeating) repeatative = 1;
 
-    const engine::SpriteInfo* info = sprite >= 0 ? engine::sprites().get(sprite) : nullptr;
+    const engine::SpriteInfo* info = engine::sprites().get(sprite);
     const int image_width = info ? info->width : 0;
     width = image_width / states;
     final_height = info ? info->height : 0;
@@ -107,7 +101,7 @@ void obj_dynamic_button::on_end_step() {
 }
 
 void obj_dynamic_button::on_draw_gui() {
-    if (!sprite_exists(sprite) || width <= 0) return;
+    if (!engine::sprites().exists(sprite) || width <= 0) return;
     engine::set_font(engine::font_from_number(font));
     const double text_h = engine::text_height(message.empty() ? "A" : message);
     if (dynamic == 1) {

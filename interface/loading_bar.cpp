@@ -8,6 +8,7 @@
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
 #include "engine/text.hpp"
+#include "interface/draw_utilities.hpp"
 
 namespace {
 constexpr const char* notice = "Please be patient.... this can take a minute!";
@@ -78,10 +79,7 @@ void obj_loading_bar::on_draw_gui() {
     engine::set_font(engine::Font::medium);
     const double notice_x = gui_w / 2 - engine::text_width(notice) / 2;
     const double middle = engine::round(gui_h / 2);
-    engine::set_color(engine::c_black);
-    engine::draw_text(notice_x + 1, middle + notice_below_middle_px + 1, notice);
-    engine::set_color(engine::c_white);
-    engine::draw_text(notice_x, middle + notice_below_middle_px, notice);
+    draw_text_shadowed(notice_x, middle + notice_below_middle_px, notice);
 
     // The caption alone is centred, so the dots run on to its right without moving it.
     engine::set_font(engine::Font::large);

@@ -124,14 +124,6 @@ int situation_of(bool vertical, bool horizontal, bool diagonal) {
     return diagonal ? corner_full : corner_inner;
 }
 
-long long cell_key(int x, int y) {
-    return static_cast<long long>(y) * globals().world_width + x;
-}
-
-bool sprite_exists(int sprite) {
-    return sprite >= 0 && engine::sprites().exists(sprite);
-}
-
 }  // namespace
 
 const TileInfo* tile_info(int code) {
@@ -255,7 +247,8 @@ CellTiling plan_auto_tile(int code, int x, int y, const engine::Grid<double>& gr
         current = entry_or_own(side_choice);
         if (any_neighbour) fill[centre_slot] = current->fill;
     }
-    if (!sprite_exists(fill[centre_slot]) && sprite_exists(current->fill)) fill[centre_slot] = current->fill;
+    if (!engine::sprites().exists(fill[centre_slot]) && engine::sprites().exists(current->fill))
+        fill[centre_slot] = current->fill;
     plan.current_code = current->code;
 
     if (code == terrain_cave_wall) return plan;
@@ -300,7 +293,7 @@ void autotile_clear_cell(int x, int y) {
             *cell = std::move(list);
         }
     }
-    auto pieces = g.wall_pieces.find(cell_key(x, y));
+    auto pieces = g.wall_pieces.find(wall_piece_key(x, y));
     if (pieces == g.wall_pieces.end()) return;
     const std::vector<engine::InstanceId> ids = std::move(pieces->second);
     g.wall_pieces.erase(pieces);
@@ -322,7 +315,7 @@ void auto_tile(int code, int x, int y, const engine::Grid<double>& grid) {
     if (plan.blocks_water && g.water_grid) g.water_grid->mark_cell(x, y);
 
     if (plan.wall_kind != kinds::none) {
-        std::vector<engine::InstanceId>& ids = g.wall_pieces[cell_key(x, y)];
+        std::vector<engine::InstanceId>& ids = g.wall_pieces[wall_piece_key(x, y)];
         for (int q = 0; q < 4; ++q) {
             const double px = static_cast<double>(x) * cell_px + (q % 2) * quarter_px;
             const double py = static_cast<double>(y) * cell_px + (q / 2) * quarter_px;

@@ -1,7 +1,6 @@
 #include "world/drip_emitter.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/draw.hpp"
 #include "engine/math.hpp"
@@ -56,9 +55,9 @@ void obj_cave_drip::on_step() {
 void obj_cave_drip::on_draw() {
     if (length <= 0) return;
     const double reach = length * drawn_px_per_length;
-    const double radians = direction() * std::numbers::pi / 180;
     engine::set_alpha(image_alpha);
     engine::set_color(engine::c_white);
-    engine::draw_line(x, y, x - std::cos(radians) * reach, y + std::sin(radians) * reach);
+    // The streak trails behind the drop, away from where it flies.
+    engine::draw_line(x, y, x - engine::lengthdir_x(reach, direction()), y - engine::lengthdir_y(reach, direction()));
     engine::set_alpha(1);
 }

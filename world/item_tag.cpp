@@ -38,16 +38,19 @@ void each_group(std::string_view tags, double width_px, double height_px, int* s
         const std::string_view group = tags.substr(0, end + group_end.size());
         tags.remove_prefix(group.size());
         ItemTagGroup g;
-        const bool parsed = field_of(group, "[x]", "[/x]", g.x) && field_of(group, "[y]", "[/y]", g.y) &&
-                            field_of(group, "[i]", "[/i]", g.item) && field_of(group, "[n]", "[/n]", g.count) &&
-                            field_of(group, "[d]", "[/d]", g.durability);
-        if (parsed && group_sound(g, width_px, height_px)) fn(g);
+        if (read_item_tag_group(group, g) && group_sound(g, width_px, height_px)) fn(g);
         else ++bad;
     }
     if (skipped) *skipped = bad;
 }
 
 }  // namespace
+
+bool read_item_tag_group(std::string_view group, ItemTagGroup& out) {
+    return field_of(group, "[x]", "[/x]", out.x) && field_of(group, "[y]", "[/y]", out.y) &&
+           field_of(group, "[i]", "[/i]", out.item) && field_of(group, "[n]", "[/n]", out.count) &&
+           field_of(group, "[d]", "[/d]", out.durability);
+}
 
 std::string map_item_tag(double x, double y, double item, double count, double durability) {
     auto text = [](double v) { return engine::number_to_text(v); };

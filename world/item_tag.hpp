@@ -16,6 +16,10 @@ struct ItemTagGroup {
     double durability = 0;
 };
 
+// The five fields of one group (the text up to and including its "[/d]"); false when a tag is
+// missing or a field is not a number. Whether the group names a sound item is not asked here.
+bool read_item_tag_group(std::string_view group, ItemTagGroup& out);
+
 // One group; x and y are rounded to whole pixels.
 std::string map_item_tag(double x, double y, double item, double count, double durability);
 std::string map_item_tag(const ItemTagGroup& group);

@@ -75,21 +75,15 @@ ScenePoint cut_exit_into_start_block(int exit_record, int wall_reach) {
 }
 
 ScenePoint build_level(int location, int exit_record, int wall_reach, const char* retry_text) {
-    for (int regenerations = 0; regenerations < level_regeneration_limit; ++regenerations) {
-        if (const std::optional<ScenePoint> arrival = place_level_exit(exit_record, wall_reach)) {
-            place_wall_torches();
-            return *arrival;
-        }
+    std::optional<ScenePoint> arrival = place_level_exit(exit_record, wall_reach);
+    for (int regenerations = 0; !arrival && regenerations < level_regeneration_limit; ++regenerations) {
         engine::debug_log(retry_text);
         scr_dungeon_generate(location);
+        arrival = place_level_exit(exit_record, wall_reach);
     }
-    if (const std::optional<ScenePoint> arrival = place_level_exit(exit_record, wall_reach)) {
-        place_wall_torches();
-        return *arrival;
-    }
-    const ScenePoint arrival = cut_exit_into_start_block(exit_record, wall_reach);
+    if (!arrival) arrival = cut_exit_into_start_block(exit_record, wall_reach);
     place_wall_torches();
-    return arrival;
+    return *arrival;
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ bool load_runner_started() {
     return any_of_kind(kinds::obj_load_game);
 }
 
+// The new level was made but cannot be entered, and the world left is gone already: the way back
+// is the load of the map left, saved a moment ago, or the menu when even that cannot start.
+void reload_map_left(int from) {
+    stay_on(from);
+    globals().map_change_pending = 1;
+    scr_load_game();
+    if (!load_runner_started()) src_exit();
+}
+
 // Steps 2 to 4 of a descent, after the latch is set and the map left is saved.
 void descend(int code, int from) {
     Globals& g = globals();
@@ -89,21 +98,12 @@ void descend(int code, int from) {
     g.player_array[pa::pos_x] = arrival.x;
     g.player_array[pa::pos_y] = arrival.y;
     if (const engine::Result saved = write_full_save(); !saved) {
-        // The world is gone already: the way back is the load of the map left, saved a moment ago.
         engine::debug_log("The new level could not be saved: " + saved.error);
-        stay_on(from);
-        g.map_change_pending = 1;
-        scr_load_game();
-        if (!load_runner_started()) src_exit();
+        reload_map_left(from);
         return;
     }
     runtime().create<obj_load_game>(0, 0);
-    if (!load_runner_started()) {
-        stay_on(from);
-        g.map_change_pending = 1;
-        scr_load_game();
-        if (!load_runner_started()) src_exit();
-    }
+    if (!load_runner_started()) reload_map_left(from);
 }
 
 bool start_descent(int code, bool cave) {

@@ -140,12 +140,10 @@ std::optional<PlacementRule> rule_of(int map_class, int record) {
     }
 }
 
-// Crops placed by the population are ripe.
+// Crops, the resources that grow in stages, are placed ripe.
 bool is_crop(int record) {
-    switch (record) {
-        case 4: case 14: case 15: case 16: case 17: case 23: return true;
-        default: return false;
-    }
+    const data::ResourceRecord* r = data::resource_record(record);
+    return r && r->spawn_object == kinds::obj_resource_grow_framework;
 }
 
 int sprite_frame_count(int sprite) {
@@ -158,7 +156,7 @@ int sprite_frame_count(int sprite) {
 
 // A chest's twelve slots: each holds an item with chance 1 in 7, any item but the last two of the
 // table. Per slot the draws are: the chance, then the item, then its count.
-constexpr int chest_last_item = 131;
+constexpr int chest_last_item = data::item_count - 2;
 void fill_chest(engine::Value& cell) {
     cell[od::storage_last_slot] = od::storage_slots - 1;
     for (int slot = 0; slot < od::storage_slots; ++slot) {

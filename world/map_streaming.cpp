@@ -20,10 +20,10 @@
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
-#include "engine/strings.hpp"
 #include "engine/tiles.hpp"
 #include "items/ground_item.hpp"
 #include "world/auto_tile.hpp"
+#include "world/item_tag.hpp"
 #include "world/map_write_back.hpp"
 #include "world/resources.hpp"
 
@@ -57,29 +57,18 @@ engine::Value template_of(int cell_kind, double number) {
     }
 }
 
-// The number between the first `open` and the first `close` of the text, if it is one.
-bool tagged_number(std::string_view text, std::string_view open, std::string_view close, double& out) {
-    const std::size_t start = text.find(open);
-    const std::size_t end = text.find(close);
-    if (start == std::string_view::npos || end == std::string_view::npos || end < start + open.size()) return false;
-    return engine::real_from_text(text.substr(start + open.size(), end - start - open.size()), out);
-}
-
 void lay_out_bundle(engine::Value& cell) {
-    std::string tags = cell[od::item_tags].text();
+    const std::string tags = cell[od::item_tags].text();
+    std::string_view rest = tags;
     constexpr std::string_view group_end = "[/d]";
-    for (std::size_t end = tags.find(group_end); end != std::string::npos; end = tags.find(group_end)) {
-        const std::string_view group(tags.data(), end + group_end.size());
-        double item = 0, count = 0, durability = 0, x = 0, y = 0;
+    for (std::size_t end = rest.find(group_end); end != std::string_view::npos; end = rest.find(group_end)) {
         // A group with a field that is not a number is dropped, not laid out half-read.
-        if (tagged_number(group, "[i]", "[/i]", item) && tagged_number(group, "[n]", "[/n]", count) &&
-            tagged_number(group, "[d]", "[/d]", durability) && tagged_number(group, "[x]", "[/x]", x) &&
-            tagged_number(group, "[y]", "[/y]", y))
-            add_ground_item(x, y, item, count, durability, 1);
-        tags.erase(0, end + group_end.size());
+        if (ItemTagGroup group; read_item_tag_group(rest.substr(0, end + group_end.size()), group))
+            add_ground_item(group.x, group.y, group.item, group.count, group.durability, 1);
+        rest.remove_prefix(end + group_end.size());
     }
     cell[od::record_index] = -1;
-    cell[od::item_tags] = tags;
+    cell[od::item_tags] = std::string(rest);
 }
 
 void place_flat_detail(int x, int y, engine::Value& cell, const engine::Value& record) {

@@ -42,13 +42,17 @@ void forget_piece(const wall_piece_parent& piece) {
     Globals& g = globals();
     const long long cx = static_cast<long long>(engine::div(piece.x, g.tile_size));
     const long long cy = static_cast<long long>(engine::div(piece.y, g.tile_size));
-    auto it = g.wall_pieces.find(cy * g.world_width + cx);
+    auto it = g.wall_pieces.find(wall_piece_key(cx, cy));
     if (it == g.wall_pieces.end()) return;
     std::erase(it->second, piece.id());
     if (it->second.empty()) g.wall_pieces.erase(it);
 }
 
 }  // namespace
+
+long long wall_piece_key(long long x, long long y) {
+    return y * globals().world_width + x;
+}
 
 bool wall_piece_parent::frame_has_image(int frame) {
     return frame >= 2 && frame <= 23 && frame != 4 && frame != 5;

@@ -61,6 +61,9 @@ protected:
     void take_frame() override;
 };
 
+// The key of terrain cell (x, y) in globals().wall_pieces.
+long long wall_piece_key(long long x, long long y);
+
 // The frame that joins a fence, wall block or gate in resource cell (x, y) to its four side
 // neighbours holding a record of the same record_index; cells outside the grid or without a record
 // differ. The two joins the original table lacks (left + right, left + right + down) have frames

@@ -56,6 +56,21 @@ int loop_target(int base) {
     return base + engine::choose(1, 2, 3, 4, 5);
 }
 
+// A placing loop: per test the target, then the cell (x, y). `place` is asked only about cells
+// inside the margin, with the count so far, and answers whether it placed its thing there. The
+// count starts at `first`; the loop answers where it ended.
+template <class Place>
+int placing_loop(int first, int base, Place&& place) {
+    int count = first, attempts = 0;
+    while (count <= loop_target(base)) {
+        const auto [x, y] = draw_cell();
+        ++attempts;
+        if (inside_margin(x, y) && place(x, y, count)) ++count;
+        if (attempts > placement_loop_attempts) break;
+    }
+    return count;
+}
+
 }  // namespace
 
 int world_size_cells(int world_size) {
@@ -83,62 +98,45 @@ void world_generation_population() {
     place_waterfalls();
 }
 
-// Per test of every loop below: the target, then the cell (x, y).
 int place_dungeon_mouths() {
     Globals& g = globals();
-    int code = first_dungeon_code, attempts = 0;
-    while (code <= loop_target(15)) {
-        const auto [x, y] = draw_cell();
-        ++attempts;
-        if (inside_margin(x, y) &&
-            all_are(terrain_mountain, {{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x - 2, y}, {x + 2, y}}) &&
-            code_at(x, y + 1) != terrain_mountain) {
-            g.terrain_grid.set(x, y - 1, terrain_ground);
-            engine::Value mouth = data::scr_object_template(data::object_record::dungeon_mouth);
-            mouth[od::target_location] = code;
-            g.resource_grid.set(2 * x, 2 * y + 1, std::move(mouth));
-            ++code;
-        }
-        if (attempts > placement_loop_attempts) break;
-    }
-    return code - first_dungeon_code;
+    const int past_last = placing_loop(first_dungeon_code, 15, [&](int x, int y, int code) {
+        if (!(all_are(terrain_mountain, {{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x - 2, y}, {x + 2, y}}) &&
+              code_at(x, y + 1) != terrain_mountain))
+            return false;
+        g.terrain_grid.set(x, y - 1, terrain_ground);
+        engine::Value mouth = data::scr_object_template(data::object_record::dungeon_mouth);
+        mouth[od::target_location] = code;
+        g.resource_grid.set(2 * x, 2 * y + 1, std::move(mouth));
+        return true;
+    });
+    return past_last - first_dungeon_code;
 }
 
 int place_cliff_steps() {
     Globals& g = globals();
-    int count = 0, attempts = 0;
-    while (count <= loop_target(30)) {
-        const auto [x, y] = draw_cell();
-        ++attempts;
-        if (inside_margin(x, y) && all_are(terrain_cliff, {{x, y}, {x - 1, y}, {x, y - 1}}) &&
-            none_are(terrain_cliff, {{x + 1, y}, {x, y + 1}, {x, y + 2}})) {
-            engine::Value steps = data::scr_object_template(data::object_record::cliff_steps);
-            steps[od::current_frame] = 1;
-            g.resource_grid.set(2 * x + 1, 2 * y - 1, std::move(steps));
-            ++count;
-        }
-        if (attempts > placement_loop_attempts) break;
-    }
-    return count;
+    return placing_loop(0, 30, [&](int x, int y, int) {
+        if (!(all_are(terrain_cliff, {{x, y}, {x - 1, y}, {x, y - 1}}) &&
+              none_are(terrain_cliff, {{x + 1, y}, {x, y + 1}, {x, y + 2}})))
+            return false;
+        engine::Value steps = data::scr_object_template(data::object_record::cliff_steps);
+        steps[od::current_frame] = 1;
+        g.resource_grid.set(2 * x + 1, 2 * y - 1, std::move(steps));
+        return true;
+    });
 }
 
 int place_waterfalls() {
     Globals& g = globals();
-    int count = 0, attempts = 0;
-    while (count <= loop_target(5)) {
-        const auto [x, y] = draw_cell();
-        ++attempts;
+    return placing_loop(0, 5, [&](int x, int y, int) {
         const int below = code_at(x, y + 2);
-        if (inside_margin(x, y) &&
-            all_are(terrain_cliff, {{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x + 2, y}}) &&
-            none_are(terrain_cliff, {{x, y + 1}, {x, y + 2}, {x + 2, y + 2}}) &&
-            (below == terrain_shallow_water || below == terrain_deep_water)) {
-            g.resource_grid.set(2 * x, 2 * y + 2, data::scr_detail_template(waterfall_detail));
-            ++count;
-        }
-        if (attempts > placement_loop_attempts) break;
-    }
-    return count;
+        if (!(all_are(terrain_cliff, {{x, y}, {x - 1, y}, {x + 1, y}, {x, y - 1}, {x + 2, y}}) &&
+              none_are(terrain_cliff, {{x, y + 1}, {x, y + 2}, {x + 2, y + 2}}) &&
+              (below == terrain_shallow_water || below == terrain_deep_water)))
+            return false;
+        g.resource_grid.set(2 * x, 2 * y + 2, data::scr_detail_template(waterfall_detail));
+        return true;
+    });
 }
 
 // The cells are drawn as by an endless search of round(U(W)), round(U(H)): every cell that fits is
