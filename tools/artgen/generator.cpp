@@ -4,12 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "data/sprite_defs.hpp"
 #include "tools/artgen/contact_sheet.hpp"
@@ -121,15 +119,7 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
 std::vector<Painted> paint_all(const std::vector<data::SpriteDef>& defs, const PainterTable& painters,
                                const std::string& asset_dir) {
     std::vector<Painted> out(defs.size());
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t i = next++; i < defs.size(); i = next++) out[i] = paint_one(defs[i], painters, asset_dir);
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
+    parallel_for(defs.size(), [&](std::size_t i) { out[i] = paint_one(defs[i], painters, asset_dir); });
     return out;
 }
 
