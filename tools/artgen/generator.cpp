@@ -102,13 +102,12 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
         paint_fallback(def, strip);
     }
     measure_bbox(def, strip, p.entry.bbox);
-    // The contact sheet shows the first frame, or the first with anything on it (wall pieces leave
-    // their first frames empty).
+    // The contact sheet shows the first frame with anything on it (wall pieces leave their first
+    // frames empty); with nothing painted anywhere, any frame shows the same.
     for (int f = 0; f < def.frames; ++f) {
         p.first_frame = get_frame(strip, f, def.width);
         if (std::any_of(p.first_frame.pixels().begin(), p.first_frame.pixels().end(), [](Color c) { return c.a > 0; })) break;
     }
-    if (p.first_frame.width() == 0) p.first_frame = get_frame(strip, 0, def.width);
     p.error = write_png(asset_dir + "/" + p.entry.file, strip);
     if (p.error.empty() && def.precise) p.error = write_mask(asset_dir + "/" + p.entry.file + ".mask", def, strip);
     return p;
