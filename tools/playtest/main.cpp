@@ -85,6 +85,13 @@ void install_crash_handlers() {
 #endif
 }
 
+// The game's random seed, the fresh seeds of world, cave and dungeon generation and the particles'.
+void seed_all(std::uint64_t seed) {
+    engine::rng().seed(seed);
+    engine::rng().pin_fresh_seeds(seed);
+    engine::particles_seed(static_cast<unsigned>(seed));
+}
+
 // A frame that makes no progress for this long is a hang.
 void start_watchdog(double timeout_s) {
     std::thread([timeout_s] {
@@ -204,9 +211,7 @@ int main(int argc, char** argv) {
     options.height = height;
     options.asset_dir = QUORLAN_ASSET_DIR;
     if (std::string error = engine::platform_init(options); !error.empty()) fail("cannot start headless: " + error);
-    engine::rng().seed(default_seed);
-    engine::rng().pin_fresh_seeds(default_seed);
-    engine::particles_seed(static_cast<unsigned>(default_seed));
+    seed_all(default_seed);
     start_watchdog(frame_timeout);
 
     int status = 0;
@@ -236,11 +241,7 @@ int main(int argc, char** argv) {
                     engine::input_feed::key_up(c.key);
                     break;
                 case C::text: engine::input_feed::text(c.arg); break;
-                case C::seed:
-                    engine::rng().seed(static_cast<std::uint64_t>(c.count));
-                    engine::rng().pin_fresh_seeds(static_cast<std::uint64_t>(c.count));
-                    engine::particles_seed(static_cast<unsigned>(c.count));
-                    break;
+                case C::seed: seed_all(static_cast<std::uint64_t>(c.count)); break;
                 case C::data_dir: {
                     if (engine::Result r = engine::directory_create(c.arg); !r)
                         fail("line " + std::to_string(c.line) + ": " + r.error);
