@@ -56,13 +56,17 @@ std::atomic<long> progress{0};
 std::atomic<int> script_line{0};
 std::string temporary_data_dir;  // removed however the run ends
 
+void remove_temporary_data_dir() {
+    if (temporary_data_dir.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_data_dir, ignored);
+    temporary_data_dir.clear();
+}
+
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "quorlan-playtest: %s\n", message.c_str());
     std::fflush(stderr);
-    if (!temporary_data_dir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(temporary_data_dir, ignored);
-    }
+    remove_temporary_data_dir();
     std::_Exit(1);
 }
 
@@ -148,13 +152,7 @@ struct Run {
         return !game_quit;
     }
 
-    ~Run() {
-        if (!temporary_data_dir.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(temporary_data_dir, ignored);
-            temporary_data_dir.clear();
-        }
-    }
+    ~Run() { remove_temporary_data_dir(); }
 };
 
 std::string read_all(const std::string& path, bool& ok) {
