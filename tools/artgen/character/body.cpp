@@ -47,8 +47,6 @@ Build build_of(std::string_view name) {
     return Build::human;
 }
 
-void add(Shape& to, const Shape& from) { to.insert(to.end(), from.begin(), from.end()); }
-
 // Face rows, relative to the head centre: eyes, nose, mouth.
 constexpr double eye_dy = 0.5, nose_dy = 1.6, mouth_dy = 3.4;
 
