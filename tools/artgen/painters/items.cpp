@@ -714,10 +714,9 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
     const Ramp& adamant = pal::adamant;
     const Ramp agate{{Color::hex(0x5a2a0a), Color::hex(0x8a4a1a), Color::hex(0xc0702a), Color::hex(0xe09a4a),
                       Color::hex(0xf4c080), Color::hex(0xfff0d0)}};
-    static const Ramp amethyst = pal::crystal;
-    static const Ramp jade = pal::poison;
-    static const Ramp ruby = pal::blood;
-    static const Ramp agate_s = agate;
+    const Ramp& amethyst = pal::crystal;
+    const Ramp& jade = pal::poison;
+    const Ramp& ruby = pal::blood;
     return {
         {"woodcutting_axe", axe(iron)},
         {"pickaxe", pickaxe(iron)},
@@ -761,7 +760,7 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
         {"gold_plate_shoes", shoes(gold)},
         {"adamantite_shoes", shoes(adamant)},
         {"jade_necklace", necklace(jade)},
-        {"agate_necklace", necklace(agate_s)},
+        {"agate_necklace", necklace(agate)},
         {"ruby_necklace", necklace(ruby)},
         {"amethyst_necklace", necklace(amethyst)},
         {"red_bandana", bandana()},
@@ -773,7 +772,7 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
         {"iron_bar", bar(iron)},
         {"gold_bar", bar(gold)},
         {"adamantite_bar", bar(adamant)},
-        {"agate", gem(agate_s)},
+        {"agate", gem(agate)},
         {"amethyst", gem(amethyst)},
         {"jade", gem(jade)},
         {"ruby", gem(ruby)},
