@@ -70,6 +70,11 @@ void remove_temporary_data_dir() {
     std::_Exit(1);
 }
 
+// A command of the script that could not be carried out.
+[[noreturn]] void fail_at(int line, const std::string& why) {
+    fail("line " + std::to_string(line) + ": " + why);
+}
+
 [[maybe_unused]] void on_crash(int signal) {
     // Only async-signal-safe calls here.
     char message[160];
@@ -242,7 +247,7 @@ int main(int argc, char** argv) {
                 case C::seed: seed_all(static_cast<std::uint64_t>(c.count)); break;
                 case C::data_dir: {
                     if (engine::Result r = engine::directory_create(c.arg); !r)
-                        fail("line " + std::to_string(c.line) + ": " + r.error);
+                        fail_at(c.line, r.error);
                     run.data_dir = c.arg;
                     engine::set_data_dir(c.arg);
                     break;
@@ -250,17 +255,17 @@ int main(int argc, char** argv) {
                 case C::focus: engine::input_feed::focus(c.flag); break;
                 case C::shot:
                     if (std::string error = engine::save_screenshot(c.arg); !error.empty())
-                        fail("line " + std::to_string(c.line) + ": " + error);
+                        fail_at(c.line, error);
                     break;
                 case C::dump: {
                     std::ofstream out(c.arg);
                     out << engine::dump_state().dump(2) << '\n';
-                    if (!out.flush()) fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+                    if (!out.flush()) fail_at(c.line, "cannot write " + c.arg);
                     break;
                 }
                 case C::test_world:
                     if (std::string error = test_world::enter_named(c.arg); !error.empty())
-                        fail("line " + std::to_string(c.line) + ": " + error);
+                        fail_at(c.line, error);
                     break;
                 case C::button: {
                     obj_dynamic_button pressed;
@@ -277,7 +282,7 @@ int main(int argc, char** argv) {
                 }
                 case C::look:
                     if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
-                        fail("line " + std::to_string(c.line) + ": " + error);
+                        fail_at(c.line, error);
                     break;
                 case C::quit:
                     engine::runtime().end_application();
