@@ -6,8 +6,6 @@ namespace artgen::character {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 // Limb radii, art pixels.
 constexpr double upper_arm_r = 1.25, forearm_r = 1.15, hand_r = 1.25;
 constexpr double thigh_r = 1.55, shin_r = 1.4;
