@@ -15,6 +15,7 @@
 #include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/png.hpp"
 #include "tools/artgen/sound/sound_gen.hpp"
+#include "tools/artgen/sound/wav.hpp"
 #include "tools/artgen/text.hpp"
 
 namespace artgen {
@@ -191,18 +192,8 @@ Result generate(const Options& options) {
 
     // The manifest goes last and through a temporary name, so a half-finished run never leaves a
     // manifest that names files which are not there.
-    const std::string manifest = options.asset_dir + "/manifest.json";
-    {
-        std::ofstream out(manifest + ".tmp", std::ios::binary | std::ios::trunc);
-        out << manifest_json(entries, sounds, sink.written());
-        out.close();
-        if (!out) {
-            result.error = "cannot write " + manifest;
-            return result;
-        }
-    }
-    std::filesystem::rename(manifest + ".tmp", manifest, ec);
-    if (ec) result.error = "cannot write " + manifest + ": " + ec.message();
+    const std::string manifest = manifest_json(entries, sounds, sink.written());
+    result.error = sound::write_file_atomically(options.asset_dir + "/manifest.json", {manifest.begin(), manifest.end()});
     return result;
 }
 
