@@ -114,12 +114,9 @@ void paint_slot_card(Canvas& c, int, const data::SpriteDef&, Rng&) {
     const Ramp& slate = pal::stone;
     // Lighter towards the top, in bands that dither into each other.
     const Ramp body{{Color::hex(0x1a1820), slate[0], Color::hex(0x2e2c36)}};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double level = (1.0 - static_cast<double>(y) / h) * (body.size() - 1);
-            const int step = static_cast<int>(level);
-            c.set(x, y, dither(x, y, level - step) ? body[step + 1] : body[step]);
-        }
+    c.each([&](int x, int y, Color& p) {
+        p = dithered_step(body, (1.0 - static_cast<double>(y) / h) * (body.size() - 1), x, y);
+    });
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < w; ++x) c.set(x, y, y < 4 ? slate[2] : slate[1]);
     for (int x = 2; x < w - 2; ++x) c.set(x, 10, pal::gold[3]);
@@ -183,12 +180,7 @@ void paint_creation_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
 void paint_preview_frame(Canvas& c, int, const data::SpriteDef&, Rng& rng) {
     const int w = c.width(), h = c.height();
     const Ramp sky{{Color::hex(0x1c1030), Color::hex(0x2a1a44), Color::hex(0x3b2558), Color::hex(0x52336a)}};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double level = static_cast<double>(y) / h * (sky.size() - 1);
-            const int step = static_cast<int>(level);
-            c.set(x, y, dither(x, y, level - step) ? sky[step + 1] : sky[step]);
-        }
+    c.each([&](int x, int y, Color& p) { p = dithered_step(sky, static_cast<double>(y) / h * (sky.size() - 1), x, y); });
     for (int i = 0; i < 12; ++i) c.set(rng.range(4, w - 5), rng.range(4, h / 2), Color::hex(0xc8b8ec));
     c.ellipse(w / 2.0, 58, 22, 5, pal::grass[2]);
     c.ellipse(w / 2.0 - 2, 57, 16, 3, pal::grass[3]);
