@@ -132,6 +132,11 @@ bool dither(int x, int y, double level) {
     return level > threshold;
 }
 
+Color dithered_step(const Ramp& r, double level, int x, int y) {
+    const int step = static_cast<int>(level);
+    return dither(x, y, level - step) ? r[step + 1] : r[step];
+}
+
 Canvas::Canvas(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}

@@ -89,6 +89,9 @@ private:
 
 // 4x4 ordered dither: true where a pixel of a surface at `level` (0..1) should take the lighter colour.
 bool dither(int x, int y, double level);
+// The ramp at a fractional step `level` (0 .. size - 1): the two steps around it, dithered, for
+// smooth gradients in few colours.
+Color dithered_step(const Ramp& r, double level, int x, int y);
 
 class Canvas {
 public:

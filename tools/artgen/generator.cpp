@@ -4,12 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "data/sprite_defs.hpp"
 #include "tools/artgen/contact_sheet.hpp"
@@ -17,6 +15,7 @@
 #include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/png.hpp"
 #include "tools/artgen/sound/sound_gen.hpp"
+#include "tools/artgen/sound/wav.hpp"
 #include "tools/artgen/text.hpp"
 
 namespace artgen {
@@ -104,13 +103,12 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
         paint_fallback(def, strip);
     }
     measure_bbox(def, strip, p.entry.bbox);
-    // The contact sheet shows the first frame, or the first with anything on it (wall pieces leave
-    // their first frames empty).
+    // The contact sheet shows the first frame with anything on it (wall pieces leave their first
+    // frames empty); with nothing painted anywhere, any frame shows the same.
     for (int f = 0; f < def.frames; ++f) {
         p.first_frame = get_frame(strip, f, def.width);
         if (std::any_of(p.first_frame.pixels().begin(), p.first_frame.pixels().end(), [](Color c) { return c.a > 0; })) break;
     }
-    if (p.first_frame.width() == 0) p.first_frame = get_frame(strip, 0, def.width);
     p.error = write_png(asset_dir + "/" + p.entry.file, strip);
     if (p.error.empty() && def.precise) p.error = write_mask(asset_dir + "/" + p.entry.file + ".mask", def, strip);
     return p;
@@ -121,15 +119,7 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
 std::vector<Painted> paint_all(const std::vector<data::SpriteDef>& defs, const PainterTable& painters,
                                const std::string& asset_dir) {
     std::vector<Painted> out(defs.size());
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t i = next++; i < defs.size(); i = next++) out[i] = paint_one(defs[i], painters, asset_dir);
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
+    parallel_for(defs.size(), [&](std::size_t i) { out[i] = paint_one(defs[i], painters, asset_dir); });
     return out;
 }
 
@@ -202,18 +192,8 @@ Result generate(const Options& options) {
 
     // The manifest goes last and through a temporary name, so a half-finished run never leaves a
     // manifest that names files which are not there.
-    const std::string manifest = options.asset_dir + "/manifest.json";
-    {
-        std::ofstream out(manifest + ".tmp", std::ios::binary | std::ios::trunc);
-        out << manifest_json(entries, sounds, sink.written());
-        out.close();
-        if (!out) {
-            result.error = "cannot write " + manifest;
-            return result;
-        }
-    }
-    std::filesystem::rename(manifest + ".tmp", manifest, ec);
-    if (ec) result.error = "cannot write " + manifest + ": " + ec.message();
+    const std::string manifest = manifest_json(entries, sounds, sink.written());
+    result.error = sound::write_file_atomically(options.asset_dir + "/manifest.json", {manifest.begin(), manifest.end()});
     return result;
 }
 

@@ -52,6 +52,13 @@ inline const Ramp gold{{Color::hex(0x5a3a0a), Color::hex(0x8a5e12), Color::hex(0
                         Color::hex(0xf6d656), Color::hex(0xfff2a0)}};
 inline const Ramp copper{{Color::hex(0x4a2010), Color::hex(0x74361a), Color::hex(0xa05226), Color::hex(0xc87038),
                           Color::hex(0xe49458), Color::hex(0xf6bc88)}};
+inline const Ramp adamant{{Color::hex(0x0a3a34), Color::hex(0x12604e), Color::hex(0x1e8a6a), Color::hex(0x36b48a),
+                           Color::hex(0x6adcb0), Color::hex(0xb4ffe0)}};
+// Iron ore's rusty seams.
+inline const Ramp rust{{Color::hex(0x3a1a0c), Color::hex(0x62301a), Color::hex(0x8a4a26), Color::hex(0xb06838),
+                        Color::hex(0xcc8a52), Color::hex(0xe8b07a)}};
+inline const Ramp coal{{Color::hex(0x08080a), Color::hex(0x141418), Color::hex(0x22222a), Color::hex(0x34343e),
+                        Color::hex(0x50505c), Color::hex(0x8a8a9a)}};
 inline const Ramp crystal{{Color::hex(0x2a1a5a), Color::hex(0x44308a), Color::hex(0x6650b8), Color::hex(0x8a7ad8),
                            Color::hex(0xb4aaee), Color::hex(0xe2dcff)}};
 inline const Ramp blood{{Color::hex(0x3a0608), Color::hex(0x5e0a0e), Color::hex(0x861216), Color::hex(0xac1e20),

@@ -32,20 +32,24 @@ bool FileSink::save_png(const std::string& relative, const Canvas& image) {
     return true;
 }
 
-void FileSink::save_all(std::size_t count, const std::function<std::pair<std::string, Canvas>(std::size_t)>& paint) {
-    std::vector<std::pair<std::string, std::string>> done(count);  // name, error
+void parallel_for(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            auto [name, image] = paint(i);
-            done[i] = {name, write_png(asset_dir_ + "/" + name, image)};
-        }
+        for (std::size_t i = next++; i < count; i = next++) work(i);
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
     for (auto& t : pool) t.join();
+}
+
+void FileSink::save_all(std::size_t count, const std::function<std::pair<std::string, Canvas>(std::size_t)>& paint) {
+    std::vector<std::pair<std::string, std::string>> done(count);  // name, error
+    parallel_for(count, [&](std::size_t i) {
+        auto [name, image] = paint(i);
+        done[i] = {name, write_png(asset_dir_ + "/" + name, image)};
+    });
     for (const auto& [name, error] : done) {
         if (error.empty()) {
             written_.push_back(name);

@@ -22,6 +22,10 @@ using HalfFramePainter = std::function<void(Canvas& half, int frame, const data:
 // The common case: each frame painted at half size and scaled by two.
 Painter half_scale(HalfFramePainter paint);
 
+// Runs work(0) .. work(count - 1) on up to eight cores, each index once. A caller that stores each
+// result in its own slot keeps its output order (and bytes) the same however the work is split.
+void parallel_for(std::size_t count, const std::function<void(std::size_t)>& work);
+
 class PainterTable {
 public:
     void add(std::string name, Painter painter) { painters_[std::move(name)] = std::move(painter); }

@@ -56,14 +56,23 @@ std::atomic<long> progress{0};
 std::atomic<int> script_line{0};
 std::string temporary_data_dir;  // removed however the run ends
 
+void remove_temporary_data_dir() {
+    if (temporary_data_dir.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_data_dir, ignored);
+    temporary_data_dir.clear();
+}
+
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "quorlan-playtest: %s\n", message.c_str());
     std::fflush(stderr);
-    if (!temporary_data_dir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(temporary_data_dir, ignored);
-    }
+    remove_temporary_data_dir();
     std::_Exit(1);
+}
+
+// A command of the script that could not be carried out.
+[[noreturn]] void fail_at(int line, const std::string& why) {
+    fail("line " + std::to_string(line) + ": " + why);
 }
 
 [[maybe_unused]] void on_crash(int signal) {
@@ -83,6 +92,13 @@ void install_crash_handlers() {
     // Under the sanitizers their own reports say more; they exit non-zero themselves.
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(s, on_crash);
 #endif
+}
+
+// The game's random seed, the fresh seeds of world, cave and dungeon generation and the particles'.
+void seed_all(std::uint64_t seed) {
+    engine::rng().seed(seed);
+    engine::rng().pin_fresh_seeds(seed);
+    engine::particles_seed(static_cast<unsigned>(seed));
 }
 
 // A frame that makes no progress for this long is a hang.
@@ -141,13 +157,7 @@ struct Run {
         return !game_quit;
     }
 
-    ~Run() {
-        if (!temporary_data_dir.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(temporary_data_dir, ignored);
-            temporary_data_dir.clear();
-        }
-    }
+    ~Run() { remove_temporary_data_dir(); }
 };
 
 std::string read_all(const std::string& path, bool& ok) {
@@ -204,9 +214,7 @@ int main(int argc, char** argv) {
     options.height = height;
     options.asset_dir = QUORLAN_ASSET_DIR;
     if (std::string error = engine::platform_init(options); !error.empty()) fail("cannot start headless: " + error);
-    engine::rng().seed(default_seed);
-    engine::rng().pin_fresh_seeds(default_seed);
-    engine::particles_seed(static_cast<unsigned>(default_seed));
+    seed_all(default_seed);
     start_watchdog(frame_timeout);
 
     int status = 0;
@@ -236,14 +244,10 @@ int main(int argc, char** argv) {
                     engine::input_feed::key_up(c.key);
                     break;
                 case C::text: engine::input_feed::text(c.arg); break;
-                case C::seed:
-                    engine::rng().seed(static_cast<std::uint64_t>(c.count));
-                    engine::rng().pin_fresh_seeds(static_cast<std::uint64_t>(c.count));
-                    engine::particles_seed(static_cast<unsigned>(c.count));
-                    break;
+                case C::seed: seed_all(static_cast<std::uint64_t>(c.count)); break;
                 case C::data_dir: {
                     if (engine::Result r = engine::directory_create(c.arg); !r)
-                        fail("line " + std::to_string(c.line) + ": " + r.error);
+                        fail_at(c.line, r.error);
                     run.data_dir = c.arg;
                     engine::set_data_dir(c.arg);
                     break;
@@ -251,17 +255,17 @@ int main(int argc, char** argv) {
                 case C::focus: engine::input_feed::focus(c.flag); break;
                 case C::shot:
                     if (std::string error = engine::save_screenshot(c.arg); !error.empty())
-                        fail("line " + std::to_string(c.line) + ": " + error);
+                        fail_at(c.line, error);
                     break;
                 case C::dump: {
                     std::ofstream out(c.arg);
                     out << engine::dump_state().dump(2) << '\n';
-                    if (!out.flush()) fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+                    if (!out.flush()) fail_at(c.line, "cannot write " + c.arg);
                     break;
                 }
                 case C::test_world:
                     if (std::string error = test_world::enter_named(c.arg); !error.empty())
-                        fail("line " + std::to_string(c.line) + ": " + error);
+                        fail_at(c.line, error);
                     break;
                 case C::button: {
                     obj_dynamic_button pressed;
@@ -278,7 +282,7 @@ int main(int argc, char** argv) {
                 }
                 case C::look:
                     if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
-                        fail("line " + std::to_string(c.line) + ": " + error);
+                        fail_at(c.line, error);
                     break;
                 case C::quit:
                     engine::runtime().end_application();

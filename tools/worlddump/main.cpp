@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
     const Globals& g = globals();
     const int W = g.world_width, H = g.world_height;
-    const int start_x = static_cast<int>(start.x) / 64, start_y = static_cast<int>(start.y) / 64;
+    const int start_x = static_cast<int>(start.x) / g.tile_size, start_y = static_cast<int>(start.y) / g.tile_size;
     std::ofstream text(prefix + ".txt");
     artgen::Canvas image(2 * W, 2 * H);
     for (int y = 0; y < H; ++y) {

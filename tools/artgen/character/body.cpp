@@ -10,11 +10,6 @@ namespace artgen::character {
 
 namespace {
 
-struct Tone {
-    std::string_view name;
-    std::uint32_t dark, mid, light;
-};
-
 // Skin tones by the names the body, ear and nose files use.
 constexpr std::array<Tone, 10> skins{{
     {"light", 0xb47c5c, 0xf0c8a0, 0xfff0dc},
@@ -46,8 +41,6 @@ Build build_of(std::string_view name) {
     if (name == "skeleton") return Build::skeleton;
     return Build::human;
 }
-
-void add(Shape& to, const Shape& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 // Face rows, relative to the head centre: eyes, nose, mouth.
 constexpr double eye_dy = 0.5, nose_dy = 1.6, mouth_dy = 3.4;
@@ -303,17 +296,6 @@ constexpr std::array<HairName, 9> hair_styles{{
     {HairStyle::mohawk, "mohawk"},
     {HairStyle::parted, "parted"},
     {HairStyle::plain, "plain"},
-}};
-
-constexpr std::array<Tone, 8> hair_colours{{
-    {"blonde", 0x8a6018, 0xe0b040, 0xfff0a0},
-    {"raven", 0x100e18, 0x2c2a3c, 0x5e5e7c},
-    {"white-blonde", 0x9c9476, 0xe8e0c2, 0xffffff},
-    {"redhead", 0x6a1e0c, 0xc84a1c, 0xf08a4a},
-    {"brunette", 0x34200e, 0x6a4224, 0xa07040},
-    {"pink", 0x8a2a60, 0xe070a8, 0xffb4da},
-    {"blue", 0x1a2a72, 0x3a68d0, 0x84b2ff},
-    {"green", 0x14501e, 0x3a9a40, 0x8ad87a},
 }};
 
 // A spike standing out of the head outline at an angle (degrees clockwise from +x, so -90 is up).

@@ -15,7 +15,6 @@ namespace artgen::character {
 
 namespace {
 
-void add(Shape& to, const Shape& from) { to.insert(to.end(), from.begin(), from.end()); }
 Joint plus(Joint a, Joint b) { return {a.x + b.x, a.y + b.y}; }
 Joint scaled(Joint a, double k) { return {a.x * k, a.y * k}; }
 // Screen-clockwise normal of a direction.

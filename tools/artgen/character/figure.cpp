@@ -6,8 +6,6 @@ namespace artgen::character {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 // Limb radii, art pixels.
 constexpr double upper_arm_r = 1.25, forearm_r = 1.15, hand_r = 1.25;
 constexpr double thigh_r = 1.55, shin_r = 1.4;
@@ -30,8 +28,6 @@ Shape limb_shape(const Limb& limb, double from, double to, double r0, double r1,
     }
     return s;
 }
-
-void append(Shape& to, const Shape& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 Pose moved(Pose p, double dx, double dy) {
     auto mv = [&](Joint& j) { j.x += dx, j.y += dy; };
@@ -137,18 +133,18 @@ Shape Layer::silhouette(const Pose& p, Part part) {
         case Part::leg_off: {
             const int i = part == Part::leg_main ? 0 : 1;
             s = leg_shape(p, i);
-            append(s, foot_shape(p, i));
+            add(s, foot_shape(p, i));
             break;
         }
         case Part::torso:
             s = torso_shape(p);
-            append(s, neck_shape(p));
+            add(s, neck_shape(p));
             break;
         case Part::arm_main:
         case Part::arm_off: {
             const int i = part == Part::arm_main ? 0 : 1;
             s = arm_shape(p, i);
-            append(s, hand_shape(p, i));
+            add(s, hand_shape(p, i));
             break;
         }
         case Part::head: s = head_shape(p); break;

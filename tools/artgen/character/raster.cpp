@@ -6,8 +6,6 @@ namespace artgen::character {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 bool in_polygon(const std::array<Joint, 10>& pts, int n, double x, double y) {
     bool in = false;
     for (int i = 0, j = n - 1; i < n; j = i++) {

@@ -51,6 +51,9 @@ Prim blade(Joint a, double angle, double length, double width, bool pointed);
 
 using Shape = std::vector<Prim>;
 
+// Adds the primitives of `from` to `to`: the union of both shapes.
+inline void add(Shape& to, const Shape& from) { to.insert(to.end(), from.begin(), from.end()); }
+
 // How a surface breaks up the plain shading.
 enum class Finish : std::uint8_t { plain, skin, cloth, leather, metal, chain, wood, hair, bone, glow };
 

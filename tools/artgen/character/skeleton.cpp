@@ -6,7 +6,6 @@ namespace artgen::character {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double upper_arm = 2.9, forearm = 2.8;
 constexpr double thigh = 3.6, shin = 3.5;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <numbers>
 #include <optional>
 
 // The one skeleton every character layer is drawn on. The game cuts the body sheet and every
@@ -11,6 +12,8 @@
 // right, y down, pixel centres at .5. The player's anchor (30, 60 in the sheet cell) is art (15, 30),
 // where the feet stand.
 namespace artgen::character {
+
+inline constexpr double pi = std::numbers::pi;
 
 inline constexpr int sheet_width = 832, sheet_height = 1344;
 inline constexpr int sheet_columns = 13, sheet_rows = 21;

@@ -532,15 +532,10 @@ void add_creature_painters(Registry& r) {
             });
     }
     for (int i = 0; i < 4; ++i)
-        r.painters.add("spr_butterfly_walk_" + std::to_string(i), [i](const data::SpriteDef& d, Canvas& s) {
-            static const Ramp* wings = butterfly_wings;
-            const Ramp* w = &wings[i];
-            for (int f = 0; f < d.frames; ++f) {
-                Canvas half(d.width / 2, d.height / 2);
-                const int per_block = std::max(1, d.frames / 4);
-                paint_butterfly(half, {static_cast<Facing>(std::min(f / per_block, 3)), f % per_block, Action::walk}, d.yorigin / 2, *w);
-                put_frame(s, f, d.width, half.scaled2());
-            }
+        r.painters.add_half("spr_butterfly_walk_" + std::to_string(i), [i](Canvas& c, int f, const data::SpriteDef& d, Rng&) {
+            const int per_block = std::max(1, d.frames / 4);
+            paint_butterfly(c, {static_cast<Facing>(std::min(f / per_block, 3)), f % per_block, Action::walk}, d.yorigin / 2,
+                            butterfly_wings[i]);
         });
     r.painters.add_half("spr_combat_dummy_walk", [](Canvas& c, int f, const data::SpriteDef&, Rng&) { dummy(c, f, false); });
     r.painters.add_half("spr_combat_dummy_dead", [](Canvas& c, int f, const data::SpriteDef&, Rng&) { dummy(c, f, true); });

@@ -112,13 +112,6 @@ void shape_cloud(Canvas& c, Rng&) {
     });
 }
 
-void paint_shape(const data::SpriteDef& def, Canvas& strip, void (*fn)(Canvas&, Rng&)) {
-    Canvas half(def.width / 2, def.height / 2);
-    Rng rng(seed_of(def.name));
-    fn(half, rng);
-    put_frame(strip, 0, def.width, half.scaled2());
-}
-
 // Droplets flying off a hit: four shapes, a dark rim and one lit pixel.
 void burst(Canvas& c, int frame, const Ramp& r) {
     switch (frame) {
@@ -280,7 +273,7 @@ void add_effect_painters(Registry& r) {
         {"spr_particle_cloud", shape_cloud},
     };
     for (const Shape& s : shapes)
-        r.painters.add(s.name, [fn = s.fn](const data::SpriteDef& d, Canvas& strip) { paint_shape(d, strip, fn); });
+        r.painters.add_half(s.name, [fn = s.fn](Canvas& c, int, const data::SpriteDef&, Rng& rng) { fn(c, rng); });
 
     r.painters.add_half("spr_blood_burst", [](Canvas& c, int f, const data::SpriteDef&, Rng&) { burst(c, f, pal::blood); });
     r.painters.add_half("spr_poison_burst", [](Canvas& c, int f, const data::SpriteDef&, Rng&) { burst(c, f, pal::poison); });

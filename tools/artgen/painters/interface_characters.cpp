@@ -20,10 +20,14 @@ const Color inset_mid = Color::hex(0x221a28);
 const Color heading_cream = Color::hex(0xf6ead0);
 const Color heading_shadow = Color::hex(0x20140c);
 
-bool rounded_out(int x, int y, int w, int h, int radius) {
-    const int dx = std::max({0, radius - x, x - (w - 1 - radius)});
-    const int dy = std::max({0, radius - y, y - (h - 1 - radius)});
-    return dx * dx + dy * dy > radius * radius;
+// Clears the pixels outside corners rounded by `radius`.
+void round_corners(Canvas& c, int radius) {
+    const int w = c.width(), h = c.height();
+    c.each([&](int x, int y, Color& p) {
+        const int dx = std::max({0, radius - x, x - (w - 1 - radius)});
+        const int dy = std::max({0, radius - y, y - (h - 1 - radius)});
+        if (dx * dx + dy * dy > radius * radius) p = clear_color;
+    });
 }
 
 // Planks with grain in the wood ramp over the rectangle.
@@ -52,16 +56,15 @@ void inset(Canvas& c, int x, int y, int w, int h, Color fill = inset_mid) {
 }
 
 // A wooden board: a frame `border` px wide around a dark inset, rounded corners, lit top left.
-void framed_board(Canvas& c, int w, int h, int border, std::uint32_t seed) {
+void framed_board(Canvas& c, int border, std::uint32_t seed) {
+    const int w = c.width(), h = c.height();
     planks(c, 0, 0, w, h, std::max(4, border * 2), seed);
     inset(c, border, border, w - 2 * border, h - 2 * border);
     for (int x = 1; x < w - 1; ++x) c.set(x, 1, pal::wood[5]);
     for (int y = 1; y < h - 1; ++y) c.set(1, y, pal::wood[4]);
     for (int x = 1; x < w - 1; ++x) c.set(x, h - 2, pal::wood[1]);
     for (int y = 1; y < h - 1; ++y) c.set(w - 2, y, pal::wood[1]);
-    c.each([&](int x, int y, Color& p) {
-        if (rounded_out(x, y, w, h, 2)) p = clear_color;
-    });
+    round_corners(c, 2);
     // Nails in the corners of the frame.
     if (border >= 3)
         for (int nx : {border / 2 + 1, w - border / 2 - 2})
@@ -87,9 +90,7 @@ void paint_select_panel(Canvas& c, int, const data::SpriteDef& def, Rng& rng) {
     shade_volume(c, w / 2.0, h / 2.0, w / 2.0, h / 2.0, 0.2);
     for (int nx : {3, w - 4})
         for (int ny : {3, h - 4}) c.set(nx, ny, pal::iron[4]);
-    c.each([&](int x, int y, Color& p) {
-        if (rounded_out(x, y, w, h, 2)) p = clear_color;
-    });
+    round_corners(c, 2);
     // Leaves over the banner's lower corners.
     for (int side = 0; side < 2; ++side) {
         const double bx = side == 0 ? 3 : w - 4;
@@ -103,7 +104,7 @@ void paint_select_panel(Canvas& c, int, const data::SpriteDef& def, Rng& rng) {
 }
 
 void paint_slot_bg(Canvas& c, int, const data::SpriteDef& def, Rng&) {
-    framed_board(c, c.width(), c.height(), 3, seed_of(def.name));
+    framed_board(c, 3, seed_of(def.name));
 }
 
 // The card of an occupied slot: a dark stained board, the name's band across its top (the name is
@@ -113,20 +114,15 @@ void paint_slot_card(Canvas& c, int, const data::SpriteDef&, Rng&) {
     const Ramp& slate = pal::stone;
     // Lighter towards the top, in bands that dither into each other.
     const Ramp body{{Color::hex(0x1a1820), slate[0], Color::hex(0x2e2c36)}};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double level = (1.0 - static_cast<double>(y) / h) * (body.size() - 1);
-            const int step = static_cast<int>(level);
-            c.set(x, y, dither(x, y, level - step) ? body[step + 1] : body[step]);
-        }
+    c.each([&](int x, int y, Color& p) {
+        p = dithered_step(body, (1.0 - static_cast<double>(y) / h) * (body.size() - 1), x, y);
+    });
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < w; ++x) c.set(x, y, y < 4 ? slate[2] : slate[1]);
     for (int x = 2; x < w - 2; ++x) c.set(x, 10, pal::gold[3]);
     for (int x = 1; x < w - 1; ++x) c.set(x, 0, slate[3]);
     for (int y = 1; y < h - 1; ++y) c.set(0, y, slate[2]);
-    c.each([&](int x, int y, Color& p) {
-        if (rounded_out(x, y, w, h, 2)) p = clear_color;
-    });
+    round_corners(c, 2);
     outline(c, pal::outline_dark);
 }
 
@@ -154,8 +150,8 @@ void paint_create_slot(Canvas& c, int, const data::SpriteDef&, Rng&) {
 
 // The creation panel at half size; the full-size places it frames are in the comments.
 void paint_creation_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
-    const int w = c.width(), h = c.height();
-    framed_board(c, w, h, 4, seed_of(def.name));
+    const int h = c.height();
+    framed_board(c, 4, seed_of(def.name));
     // The divider between the looks (left) and the name, hair and world (right), at x 240.
     for (int y = 8; y < h - 8; ++y) {
         c.set(120, y, pal::wood[1]);
@@ -184,12 +180,7 @@ void paint_creation_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
 void paint_preview_frame(Canvas& c, int, const data::SpriteDef&, Rng& rng) {
     const int w = c.width(), h = c.height();
     const Ramp sky{{Color::hex(0x1c1030), Color::hex(0x2a1a44), Color::hex(0x3b2558), Color::hex(0x52336a)}};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double level = static_cast<double>(y) / h * (sky.size() - 1);
-            const int step = static_cast<int>(level);
-            c.set(x, y, dither(x, y, level - step) ? sky[step + 1] : sky[step]);
-        }
+    c.each([&](int x, int y, Color& p) { p = dithered_step(sky, static_cast<double>(y) / h * (sky.size() - 1), x, y); });
     for (int i = 0; i < 12; ++i) c.set(rng.range(4, w - 5), rng.range(4, h / 2), Color::hex(0xc8b8ec));
     c.ellipse(w / 2.0, 58, 22, 5, pal::grass[2]);
     c.ellipse(w / 2.0 - 2, 57, 16, 3, pal::grass[3]);
@@ -205,9 +196,7 @@ void paint_preview_frame(Canvas& c, int, const data::SpriteDef&, Rng& rng) {
         c.set(w - 1, y, pal::wood[1]);
         c.set(w - 2, y, pal::wood[2]);
     }
-    c.each([&](int x, int y, Color& p) {
-        if (rounded_out(x, y, w, h, 2)) p = clear_color;
-    });
+    round_corners(c, 2);
     outline(c, pal::outline_dark);
 }
 
@@ -238,7 +227,7 @@ void paint_error_sign(Canvas& c, int, const data::SpriteDef&, Rng&) {
 }
 
 void paint_alert_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
-    framed_board(c, c.width(), c.height(), 4, seed_of(def.name));
+    framed_board(c, 4, seed_of(def.name));
 }
 
 }  // namespace

@@ -111,9 +111,7 @@ void paint_sky(Canvas& c, int, const data::SpriteDef& def, Rng&) {
     const int period = c.width();
     c.each([&](int x, int y, Color& p) {
         const double v = clouds.fbm(x * 8.0 / period, y * 8.0 / period, 3);
-        const double level = v * (sky.size() - 1);
-        const int step = static_cast<int>(level);
-        p = dither(x, y, level - step) ? sky[step + 1] : sky[step];
+        p = dithered_step(sky, v * (sky.size() - 1), x, y);
         const std::uint32_t h = hash_xy(x, y, seed_of(def.name));
         if (h % 211 == 0) p = (h >> 12) % 3 == 0 ? pal::white : Color::hex(0xc8b8ec);
     });

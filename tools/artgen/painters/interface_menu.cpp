@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 
+#include "tools/artgen/character/sheets.hpp"
 #include "tools/artgen/palette.hpp"
 #include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/text.hpp"
@@ -141,20 +143,17 @@ Face lens(bool wider) {
     };
 }
 
-// Eight hair colours, one sub-image each, in the order of the hair images: blonde, raven,
-// white-blonde, redhead, brunette, pink, blue, green.
+// The hair colours, one sub-image each, in the order of the hair images.
 const Ramp& hair_ramp(int frame) {
-    static const Ramp ramps[8] = {
-        make_ramp(Color::hex(0x8a6018), Color::hex(0xe0b040), Color::hex(0xfff0a0), 6),
-        make_ramp(Color::hex(0x100e18), Color::hex(0x2c2a3c), Color::hex(0x5e5e7c), 6),
-        make_ramp(Color::hex(0x9c9476), Color::hex(0xe8e0c2), Color::hex(0xffffff), 6),
-        make_ramp(Color::hex(0x6a1e0c), Color::hex(0xc84a1c), Color::hex(0xf08a4a), 6),
-        make_ramp(Color::hex(0x34200e), Color::hex(0x6a4224), Color::hex(0xa07040), 6),
-        make_ramp(Color::hex(0x8a2a60), Color::hex(0xe070a8), Color::hex(0xffb4da), 6),
-        make_ramp(Color::hex(0x1a2a72), Color::hex(0x3a68d0), Color::hex(0x84b2ff), 6),
-        make_ramp(Color::hex(0x14501e), Color::hex(0x3a9a40), Color::hex(0x8ad87a), 6),
-    };
-    return ramps[std::clamp(frame, 0, 7)];
+    static const auto ramps = [] {
+        std::array<Ramp, character::hair_colours.size()> r;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const character::Tone& t = character::hair_colours[i];
+            r[i] = make_ramp(Color::hex(t.dark), Color::hex(t.mid), Color::hex(t.light), 6);
+        }
+        return r;
+    }();
+    return ramps[std::clamp(frame, 0, static_cast<int>(ramps.size()) - 1)];
 }
 
 // A board whose middle columns are all alike, so that its centre slice repeats without a seam.

@@ -20,8 +20,6 @@ const Ramp leather{{Color::hex(0x2e1a0e), Color::hex(0x4e2e18), Color::hex(0x744
                     Color::hex(0xbc8a52), Color::hex(0xdcb07a)}};
 const Ramp bone{{Color::hex(0x5e5444), Color::hex(0x8a7e68), Color::hex(0xb4a88e), Color::hex(0xd8ccb0),
                  Color::hex(0xeee4cc), Color::hex(0xfffaea)}};
-const Ramp adamant{{Color::hex(0x0a3a34), Color::hex(0x12604e), Color::hex(0x1e8a6a), Color::hex(0x36b48a),
-                    Color::hex(0x6adcb0), Color::hex(0xb4ffe0)}};
 const Ramp white_cloth{{Color::hex(0x6a6870), Color::hex(0x9a98a0), Color::hex(0xc4c2c8), Color::hex(0xe0dee4),
                         Color::hex(0xf2f0f4), Color::hex(0xffffff)}};
 const Ramp maroon{{Color::hex(0x2a0a12), Color::hex(0x4a1220), Color::hex(0x6e1c30), Color::hex(0x922a42),
@@ -713,12 +711,12 @@ Icon placed(const PainterTable* table, std::string sprite, int frame) {
 std::map<std::string, Icon> icons(const PainterTable* table) {
     const Ramp& iron = pal::iron;
     const Ramp& gold = pal::gold;
+    const Ramp& adamant = pal::adamant;
     const Ramp agate{{Color::hex(0x5a2a0a), Color::hex(0x8a4a1a), Color::hex(0xc0702a), Color::hex(0xe09a4a),
                       Color::hex(0xf4c080), Color::hex(0xfff0d0)}};
-    static const Ramp amethyst = pal::crystal;
-    static const Ramp jade = pal::poison;
-    static const Ramp ruby = pal::blood;
-    static const Ramp agate_s = agate;
+    const Ramp& amethyst = pal::crystal;
+    const Ramp& jade = pal::poison;
+    const Ramp& ruby = pal::blood;
     return {
         {"woodcutting_axe", axe(iron)},
         {"pickaxe", pickaxe(iron)},
@@ -762,22 +760,19 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
         {"gold_plate_shoes", shoes(gold)},
         {"adamantite_shoes", shoes(adamant)},
         {"jade_necklace", necklace(jade)},
-        {"agate_necklace", necklace(agate_s)},
+        {"agate_necklace", necklace(agate)},
         {"ruby_necklace", necklace(ruby)},
         {"amethyst_necklace", necklace(amethyst)},
         {"red_bandana", bandana()},
         {"leather_quiver", quiver()},
-        {"iron_ore", ore(Ramp{{Color::hex(0x3a1a0c), Color::hex(0x62301a), Color::hex(0x8a4a26), Color::hex(0xb06838),
-                              Color::hex(0xcc8a52), Color::hex(0xe8b07a)}})},
+        {"iron_ore", ore(pal::rust)},
         {"gold_ore", ore(gold)},
         {"adamantite_ore", ore(adamant)},
-        {"coal", lump(Ramp{{Color::hex(0x08080a), Color::hex(0x141418), Color::hex(0x22222a), Color::hex(0x34343e),
-                            Color::hex(0x50505c), Color::hex(0x8a8a9a)}},
-                      5.5, 4.5, 3)},
+        {"coal", lump(pal::coal, 5.5, 4.5, 3)},
         {"iron_bar", bar(iron)},
         {"gold_bar", bar(gold)},
         {"adamantite_bar", bar(adamant)},
-        {"agate", gem(agate_s)},
+        {"agate", gem(agate)},
         {"amethyst", gem(amethyst)},
         {"jade", gem(jade)},
         {"ruby", gem(ruby)},

@@ -171,6 +171,4 @@ void finish(Canvas& c, double shadow_cx, double shadow_cy, double shadow_rx, dou
     c = out;
 }
 
-void round_shading(Canvas& c, double cx, double cy, double r, double amount) { shade_volume(c, cx, cy, r, r, amount); }
-
 }  // namespace artgen::kit

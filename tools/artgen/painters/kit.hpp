@@ -35,8 +35,4 @@ void cracks(Canvas& c, const Canvas& rock_mask, int stage, Color dark, Rng& rng)
 void finish(Canvas& c, double shadow_cx, double shadow_cy, double shadow_rx, double shadow_ry,
             std::uint8_t shadow_alpha = 70);
 
-// Shades every pixel of `c` inside the disc darker or lighter by its place relative to (cx, cy):
-// lit towards the top left.
-void round_shading(Canvas& c, double cx, double cy, double r, double amount);
-
 }  // namespace artgen::kit

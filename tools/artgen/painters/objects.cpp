@@ -270,7 +270,7 @@ void dungeon_mouth(Canvas& c) {
     const int cx = 16, base = 30;
     c.ellipse(cx, 14, 15, 13, stone[2]);
     c.rect(cx - 15, 14, 30, base - 14, stone[2]);
-    kit::round_shading(c, cx, 16, 16, 0.3);
+    shade_volume(c, cx, 16, 16, 16, 0.3);
     c.ellipse(cx, 15, 9, 9, pal::outline_dark);
     c.rect(cx - 9, 15, 18, base - 15, pal::outline_dark);
     for (int i = 0; i < 4; ++i) c.rect(cx - 8 + i, base - 4 - i * 3, 16 - 2 * i, 1, stone[1 + (i == 0)]);

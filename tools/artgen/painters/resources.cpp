@@ -180,17 +180,11 @@ struct RockKind {
 
 const Ramp sandstone{{Color::hex(0x5e4428), Color::hex(0x86643a), Color::hex(0xae8a52), Color::hex(0xcaa868),
                       Color::hex(0xe0c488), Color::hex(0xf2dcaa)}};
-const Ramp coal{{Color::hex(0x08080a), Color::hex(0x141418), Color::hex(0x22222a), Color::hex(0x34343e),
-                 Color::hex(0x50505c), Color::hex(0x8a8a9a)}};
-const Ramp rust{{Color::hex(0x3a1a0c), Color::hex(0x62301a), Color::hex(0x8a4a26), Color::hex(0xb06838),
-                 Color::hex(0xcc8a52), Color::hex(0xe8b07a)}};
-const Ramp adamant{{Color::hex(0x0a3a34), Color::hex(0x12604e), Color::hex(0x1e8a6a), Color::hex(0x36b48a),
-                    Color::hex(0x6adcb0), Color::hex(0xb4ffe0)}};
 
 const RockKind rocks[] = {
-    {"spr_rock_iron", &pal::stone, &rust, 5},      {"spr_rock_coal", &pal::stone, &coal, 6},
+    {"spr_rock_iron", &pal::stone, &pal::rust, 5}, {"spr_rock_coal", &pal::stone, &pal::coal, 6},
     {"spr_rock_sandstone", &sandstone, nullptr, 0}, {"spr_rock_stone", &pal::stone, nullptr, 0},
-    {"spr_rock_gold", &pal::stone, &pal::gold, 5}, {"spr_rock_adamantite", &pal::stone, &adamant, 5},
+    {"spr_rock_gold", &pal::stone, &pal::gold, 5}, {"spr_rock_adamantite", &pal::stone, &pal::adamant, 5},
 };
 
 void paint_rock(Canvas& c, int frame, const data::SpriteDef& def, const RockKind& kind, Rng& rng) {
