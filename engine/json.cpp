@@ -95,20 +95,27 @@ void append_value(std::string& out, const Value& value) {
     else append_row(out, value.row());
 }
 
-template <class Cell, class AppendCell>
-std::string grid_text(const Grid<Cell>& grid, AppendCell append_cell) {
+// append_cell(out, i) writes cell i of `count`.
+template <class AppendCell>
+std::string grid_text(int width, int height, std::size_t count, AppendCell append_cell) {
     std::string out = R"({"width":)";
-    append_real(out, grid.width());
+    append_real(out, width);
     out += R"(,"height":)";
-    append_real(out, grid.height());
+    append_real(out, height);
     out += R"(,"cells":[)";
-    const auto& cells = grid.cells();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i) out += ',';
-        append_cell(out, cells[i]);
+        append_cell(out, i);
     }
     out += "]}";
     return out;
+}
+
+template <class Cell, class AppendCell>
+std::string grid_text(const Grid<Cell>& grid, AppendCell append_cell) {
+    const auto& cells = grid.cells();
+    return grid_text(grid.width(), grid.height(), cells.size(),
+                     [&](std::string& out, std::size_t i) { append_cell(out, cells[i]); });
 }
 
 // ---- Reading ----
@@ -546,18 +553,8 @@ std::string grid_to_json(const Grid<Value>& grid) {
 std::string grid_to_json(int width, int height, const std::function<const Value&(std::size_t)>& cell) {
     width = width > 0 ? width : 0;
     height = height > 0 ? height : 0;
-    std::string out = R"({"width":)";
-    append_real(out, width);
-    out += R"(,"height":)";
-    append_real(out, height);
-    out += R"(,"cells":[)";
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i) out += ',';
-        append_value(out, cell(i));
-    }
-    out += "]}";
-    return out;
+    return grid_text(width, height, count, [&](std::string& out, std::size_t i) { append_value(out, cell(i)); });
 }
 
 Result grid_from_json(std::string_view text, Grid<Value>& out) {
