@@ -232,7 +232,6 @@ Instance* Runtime::adopt(std::unique_ptr<Instance> owned, KindId k, double x, do
         inst->handlers_ = info->handlers;
         inst->phase_order_ = info->phase_order;
     }
-    inst->has_draw_gui_ = (inst->handlers_ & handler_bits::draw_gui) != 0;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
 
