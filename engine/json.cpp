@@ -17,8 +17,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr char hex_digits[] = "0123456789abcdef";
-
 // ---- Writing ----
 
 void append_real(std::string& out, double x) {
@@ -47,11 +45,7 @@ void append_real(std::string& out, double x) {
 void append_text(std::string& out, std::string_view text) {
     if (!is_valid_utf8(text)) {
         out += R"({"bytes":")";
-        for (char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            out += hex_digits[b >> 4];
-            out += hex_digits[b & 15];
-        }
+        for (char c : text) append_hex_byte(out, static_cast<unsigned char>(c));
         out += "\"}";
         return;
     }
@@ -70,8 +64,7 @@ void append_text(std::string& out, std::string_view text) {
             case '\t': out += "\\t"; break;
             default:
                 out += "\\u00";
-                out += hex_digits[c >> 4];
-                out += hex_digits[c & 15];
+                append_hex_byte(out, c);
         }
     }
     out.append(text.data() + plain_from, text.size() - plain_from);
@@ -120,13 +113,6 @@ std::string grid_text(const Grid<Cell>& grid, AppendCell append_cell) {
 
 // ---- Reading ----
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The tagged forms {"real": ...} and {"bytes": ...}; false with a reason for any other object.
 bool tagged_value(const std::vector<std::string>& keys, Row& items, Value& out, std::string& why) {
     if (keys.size() != 1 || !items[0].is_text()) {
@@ -152,7 +138,7 @@ bool tagged_value(const std::vector<std::string>& keys, Row& items, Value& out, 
         }
         std::string bytes(body.size() / 2, '\0');
         for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const int hi = hex_value(body[2 * i]), lo = hex_value(body[2 * i + 1]);
+            const int hi = hex_digit_value(body[2 * i]), lo = hex_digit_value(body[2 * i + 1]);
             if (hi < 0 || lo < 0) {
                 why = "not a hex digit in bytes";
                 return false;
