@@ -1,7 +1,6 @@
 #include "engine/render_target.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/media_internal.hpp"
