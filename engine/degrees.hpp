@@ -15,9 +15,6 @@ inline double wrap(double deg) {
 }
 
 // Exact at the quarter turns, so straight motion and upright sprites stay on whole pixels.
-inline void sin_cos(double deg, double& s, double& c) {
-    c = lengthdir_x(1, deg);
-    s = -lengthdir_y(1, deg);
-}
+void sin_cos(double deg, double& s, double& c);
 
 }  // namespace engine::degrees

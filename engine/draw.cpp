@@ -139,6 +139,16 @@ void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x,
         SDL_RenderCopyF(r, texture, &src, &dst);
 }
 
+void draw_texture_part(SDL_Texture* texture, const SDL_Rect& picture, int left, int top, int width, int height,
+                       double x, double y, double xscale, double yscale, Color blend, double alpha) {
+    int l = std::max(0, left), t = std::max(0, top);
+    int r = std::min(picture.w, left + width), b = std::min(picture.h, top + height);
+    if (r <= l || b <= t) return;
+    SDL_Rect src{picture.x + l, picture.y + t, r - l, b - t};
+    draw_texture(texture, src, x + (l - left) * xscale, y + (t - top) * yscale, 0, 0, xscale, yscale, 0, blend,
+                 alpha);
+}
+
 }  // namespace media
 
 using namespace media;
@@ -204,13 +214,7 @@ void draw_sprite_part_ext(int sprite, double frame, int left, int top, int width
                           double xscale, double yscale, Color blend, double alpha) {
     SpriteFrame f = sprite_frame(sprite, frame);
     if (!f.texture) return;
-    // Clipped to the frame; what the clip cuts off the left and top shifts the drawn position.
-    int l = std::max(0, left), t = std::max(0, top);
-    int r = std::min(f.rect.w, left + width), b = std::min(f.rect.h, top + height);
-    if (r <= l || b <= t) return;
-    SDL_Rect src{f.rect.x + l, f.rect.y + t, r - l, b - t};
-    draw_texture(f.texture, src, x + (l - left) * xscale, y + (t - top) * yscale, 0, 0, xscale, yscale, 0, blend,
-                 alpha);
+    draw_texture_part(f.texture, f.rect, left, top, width, height, x, y, xscale, yscale, blend, alpha);
 }
 
 void draw_sprite_stretched(int sprite, double frame, double x, double y, double width, double height) {

@@ -55,7 +55,6 @@ public:
     bool pointer_released() const override { return touch_released(0); }
 
     void draw_world(std::span<Instance* const> by_depth) override {
-        media::refresh_size();
         const View& v = runtime().view();
         set_world_layer(v.x, v.y, v.width, v.height);
         draw_clear(c_black);

@@ -22,8 +22,6 @@ struct IniFile::Store {
 
 namespace {
 
-constexpr char hex_digits[] = "0123456789abcdef";
-
 bool has_byte(std::string_view s, char c) {
     return s.find(c) != std::string_view::npos;
 }
@@ -41,19 +39,6 @@ bool valid_section(std::string_view s) {
 bool valid_key(std::string_view k) {
     return !k.empty() && !edge_space(k) && !has_byte(k, '\n') && !has_byte(k, '\r') && !has_byte(k, '\0') &&
            !has_byte(k, '=') && k.front() != '[' && k.front() != ';' && k.front() != '#';
-}
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-void append_hex(std::string& out, unsigned char b) {
-    out += "\\x";
-    out += hex_digits[b >> 4];
-    out += hex_digits[b & 15];
 }
 
 // True for a byte that escaping never touches away from the ends: printable ASCII but the backslash.
@@ -94,7 +79,8 @@ std::string ini_escape(std::string_view text) {
         } else if (b == '\r') {
             out += "\\r";
         } else if (b < 0x20 || b == 0x7F || (n == 1 && b >= 0x80) || (at_edge && (b == ' ' || b == '"'))) {
-            append_hex(out, b);
+            out += "\\x";
+            append_hex_byte(out, b);
         } else {
             out.append(text.substr(at, n));
         }
@@ -117,8 +103,9 @@ std::string ini_unescape(std::string_view stored) {
         if (e == '\\') out += '\\', ++i;
         else if (e == 'n') out += '\n', ++i;
         else if (e == 'r') out += '\r', ++i;
-        else if (e == 'x' && i + 3 < stored.size() && hex_value(stored[i + 2]) >= 0 && hex_value(stored[i + 3]) >= 0) {
-            out += static_cast<char>(hex_value(stored[i + 2]) * 16 + hex_value(stored[i + 3]));
+        else if (e == 'x' && i + 3 < stored.size() && hex_digit_value(stored[i + 2]) >= 0 &&
+                 hex_digit_value(stored[i + 3]) >= 0) {
+            out += static_cast<char>(hex_digit_value(stored[i + 2]) * 16 + hex_digit_value(stored[i + 3]));
             i += 3;
         } else {
             out += c;

@@ -145,7 +145,6 @@ private:
     KindId kind_ = 0;
     bool alive_ = true;
     bool suspended_ = false;
-    bool has_draw_gui_ = false;
     unsigned handlers_ = ~0u;  // which handlers the kind overrides (Runtime's handler bits)
     int phase_order_ = 0;
 

@@ -17,8 +17,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr char hex_digits[] = "0123456789abcdef";
-
 // ---- Writing ----
 
 void append_real(std::string& out, double x) {
@@ -47,11 +45,7 @@ void append_real(std::string& out, double x) {
 void append_text(std::string& out, std::string_view text) {
     if (!is_valid_utf8(text)) {
         out += R"({"bytes":")";
-        for (char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            out += hex_digits[b >> 4];
-            out += hex_digits[b & 15];
-        }
+        for (char c : text) append_hex_byte(out, static_cast<unsigned char>(c));
         out += "\"}";
         return;
     }
@@ -70,8 +64,7 @@ void append_text(std::string& out, std::string_view text) {
             case '\t': out += "\\t"; break;
             default:
                 out += "\\u00";
-                out += hex_digits[c >> 4];
-                out += hex_digits[c & 15];
+                append_hex_byte(out, c);
         }
     }
     out.append(text.data() + plain_from, text.size() - plain_from);
@@ -95,30 +88,30 @@ void append_value(std::string& out, const Value& value) {
     else append_row(out, value.row());
 }
 
-template <class Cell, class AppendCell>
-std::string grid_text(const Grid<Cell>& grid, AppendCell append_cell) {
+// append_cell(out, i) writes cell i of `count`.
+template <class AppendCell>
+std::string grid_text(int width, int height, std::size_t count, AppendCell append_cell) {
     std::string out = R"({"width":)";
-    append_real(out, grid.width());
+    append_real(out, width);
     out += R"(,"height":)";
-    append_real(out, grid.height());
+    append_real(out, height);
     out += R"(,"cells":[)";
-    const auto& cells = grid.cells();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i) out += ',';
-        append_cell(out, cells[i]);
+        append_cell(out, i);
     }
     out += "]}";
     return out;
 }
 
-// ---- Reading ----
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+template <class Cell, class AppendCell>
+std::string grid_text(const Grid<Cell>& grid, AppendCell append_cell) {
+    const auto& cells = grid.cells();
+    return grid_text(grid.width(), grid.height(), cells.size(),
+                     [&](std::string& out, std::size_t i) { append_cell(out, cells[i]); });
 }
+
+// ---- Reading ----
 
 // The tagged forms {"real": ...} and {"bytes": ...}; false with a reason for any other object.
 bool tagged_value(const std::vector<std::string>& keys, Row& items, Value& out, std::string& why) {
@@ -145,7 +138,7 @@ bool tagged_value(const std::vector<std::string>& keys, Row& items, Value& out, 
         }
         std::string bytes(body.size() / 2, '\0');
         for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const int hi = hex_value(body[2 * i]), lo = hex_value(body[2 * i + 1]);
+            const int hi = hex_digit_value(body[2 * i]), lo = hex_digit_value(body[2 * i + 1]);
             if (hi < 0 || lo < 0) {
                 why = "not a hex digit in bytes";
                 return false;
@@ -546,18 +539,8 @@ std::string grid_to_json(const Grid<Value>& grid) {
 std::string grid_to_json(int width, int height, const std::function<const Value&(std::size_t)>& cell) {
     width = width > 0 ? width : 0;
     height = height > 0 ? height : 0;
-    std::string out = R"({"width":)";
-    append_real(out, width);
-    out += R"(,"height":)";
-    append_real(out, height);
-    out += R"(,"cells":[)";
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i) out += ',';
-        append_value(out, cell(i));
-    }
-    out += "]}";
-    return out;
+    return grid_text(width, height, count, [&](std::string& out, std::size_t i) { append_value(out, cell(i)); });
 }
 
 Result grid_from_json(std::string_view text, Grid<Value>& out) {

@@ -1,6 +1,5 @@
 #include "engine/keys.hpp"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <utility>

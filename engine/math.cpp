@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <numbers>
 
+#include "engine/degrees.hpp"
+
 namespace engine {
 
 namespace {
-
 constexpr double degrees_to_radians = std::numbers::pi / 180.0;
+}  // namespace
 
-// cos and sin of an angle in degrees, exact at the quarter turns.
-void unit_vector(double degrees, double& c, double& s) {
-    double turn = std::fmod(degrees, 360.0);
+void degrees::sin_cos(double deg, double& s, double& c) {
+    double turn = std::fmod(deg, 360.0);
     if (turn < 0) turn += 360.0;
     if (turn == 0) c = 1, s = 0;
     else if (turn == 90) c = 0, s = 1;
@@ -23,8 +24,6 @@ void unit_vector(double degrees, double& c, double& s) {
         s = std::sin(turn * degrees_to_radians);
     }
 }
-
-}  // namespace
 
 double round(double x) {
     return std::round(x);
@@ -51,15 +50,15 @@ double point_direction(double x1, double y1, double x2, double y2) {
     return degrees >= 360.0 ? 0.0 : degrees;
 }
 
-double lengthdir_x(double length, double degrees) {
-    double c, s;
-    unit_vector(degrees, c, s);
+double lengthdir_x(double length, double deg) {
+    double s, c;
+    degrees::sin_cos(deg, s, c);
     return length * c;
 }
 
-double lengthdir_y(double length, double degrees) {
-    double c, s;
-    unit_vector(degrees, c, s);
+double lengthdir_y(double length, double deg) {
+    double s, c;
+    degrees::sin_cos(deg, s, c);
     return -length * s;
 }
 

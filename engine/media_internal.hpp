@@ -71,6 +71,11 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
 // The same texture rectangle stretched over a layer rectangle, axis-aligned.
 void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double w,
                             double h, Color blend, double alpha);
+// The part (left, top, width, height) of a picture (a rectangle of the texture), clipped to the
+// picture, its top-left corner at (x, y) and scaled about it; what the clip cuts off the left and
+// top shifts the drawn position.
+void draw_texture_part(SDL_Texture* texture, const SDL_Rect& picture, int left, int top, int width, int height,
+                       double x, double y, double xscale, double yscale, Color blend, double alpha);
 
 // Reads the frame's size from the renderer (the window may have been resized).
 void refresh_size();

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/math.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/sprites.hpp"
 #include "engine/textures.hpp"
@@ -168,9 +169,6 @@ T over_life(const std::array<T, N>& values, int steps, double t, T (*mix)(T, T, 
     return t < 0.5 ? mix(values[0], values[1], t * 2) : mix(values[1], values[2], t * 2 - 1);
 }
 
-Color mix_color(Color a, Color b, double t) { return merge_color(a, b, t); }
-double mix_real(double a, double b, double t) { return a + (b - a) * t; }
-
 // ---- the built-in shapes, drawn by hand into 64 x 64 pictures ----
 
 constexpr int shape_side = 64;
@@ -294,8 +292,8 @@ void draw_system(const System& sys) {
         const ParticleType* t = particle_type(p.type);
         if (!t) continue;
         double life_t = std::clamp(static_cast<double>(p.age) / p.life, 0.0, 1.0);
-        Color color = p.own_color ? p.color : over_life(t->colors, t->color_steps, life_t, mix_color);
-        double alpha = over_life(t->alphas, t->alpha_steps, life_t, mix_real);
+        Color color = p.own_color ? p.color : over_life(t->colors, t->color_steps, life_t, merge_color);
+        double alpha = over_life(t->alphas, t->alpha_steps, life_t, lerp);
         if (alpha <= 0 || p.size <= 0) continue;
         double angle = p.angle + (t->orientation_relative ? p.direction : 0);
         set_blend_mode(t->additive ? BlendMode::additive : BlendMode::normal);

@@ -1,7 +1,6 @@
 #include "engine/render_target.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/media_internal.hpp"
@@ -167,12 +166,8 @@ void draw_target_part_ext(int target, int left, int top, int width, int height, 
                           double yscale, Color blend, double alpha) {
     auto it = targets().live.find(target);
     if (it == targets().live.end()) return;
-    int l = std::max(0, left), t = std::max(0, top);
-    int r = std::min(it->second.width, left + width), b = std::min(it->second.height, top + height);
-    if (r <= l || b <= t) return;
-    SDL_Rect src{l, t, r - l, b - t};
-    draw_texture(it->second.texture, src, x + (l - left) * xscale, y + (t - top) * yscale, 0, 0, xscale, yscale, 0,
-                 blend, alpha);
+    const SDL_Rect whole{0, 0, it->second.width, it->second.height};
+    draw_texture_part(it->second.texture, whole, left, top, width, height, x, y, xscale, yscale, blend, alpha);
 }
 
 Pixels target_read_pixels(int target, int x, int y, int width, int height) {

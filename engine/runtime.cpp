@@ -142,8 +142,19 @@ struct Runtime::Impl {
         ++destroyed_unfreed;
     }
 
-    static bool by_phase_then_creation(const Instance* a, const Instance* b) {
-        return a->phase_order_ != b->phase_order_ ? a->phase_order_ < b->phase_order_ : a->id() < b->id();
+    // Live instances of k and its descendants, suspended ones only when asked for, in (phase order,
+    // creation order).
+    static std::vector<Instance*> family_of(const Runtime& rt, KindId k, bool with_suspended) {
+        std::vector<Instance*> out;
+        const auto& family = rt.kind_family(k);
+        for (KindId member : family)
+            for (Instance* inst : rt.kind_members(member))
+                if (inst->alive() && (with_suspended || !inst->suspended())) out.push_back(inst);
+        if (family.size() > 1)
+            std::sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) {
+                return a->phase_order_ != b->phase_order_ ? a->phase_order_ < b->phase_order_ : a->id() < b->id();
+            });
+        return out;
     }
 
     void collect_draw_list(bool gui) {
@@ -221,7 +232,6 @@ Instance* Runtime::adopt(std::unique_ptr<Instance> owned, KindId k, double x, do
         inst->handlers_ = info->handlers;
         inst->phase_order_ = info->phase_order;
     }
-    inst->has_draw_gui_ = (inst->handlers_ & handler_bits::draw_gui) != 0;
     inst->x = inst->xstart = inst->xprevious = x;
     inst->y = inst->ystart = inst->yprevious = y;
 
@@ -302,25 +312,9 @@ Instance* Runtime::first(KindId k) const {
     return best;
 }
 
-std::vector<Instance*> Runtime::all(KindId k) const {
-    std::vector<Instance*> out;
-    const auto& family = kind_family(k);
-    for (KindId member : family)
-        for (Instance* inst : kind_members(member))
-            if (inst->alive() && !inst->suspended()) out.push_back(inst);
-    if (family.size() > 1) std::sort(out.begin(), out.end(), Impl::by_phase_then_creation);
-    return out;
-}
+std::vector<Instance*> Runtime::all(KindId k) const { return Impl::family_of(*this, k, false); }
 
-std::vector<Instance*> Runtime::all_including_suspended(KindId k) const {
-    std::vector<Instance*> out;
-    const auto& family = kind_family(k);
-    for (KindId member : family)
-        for (Instance* inst : kind_members(member))
-            if (inst->alive()) out.push_back(inst);
-    if (family.size() > 1) std::sort(out.begin(), out.end(), Impl::by_phase_then_creation);
-    return out;
-}
+std::vector<Instance*> Runtime::all_including_suspended(KindId k) const { return Impl::family_of(*this, k, true); }
 
 // ---- suspension ----
 

@@ -1,9 +1,9 @@
 #include "engine/sprites.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "engine/files.hpp"
 
 namespace engine {
 
@@ -57,16 +57,6 @@ struct Reader {
         return true;
     }
 };
-
-bool read_file(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(text).str();
-    return true;
-}
 
 std::string read_sprite(const json& entry, std::size_t index, const std::string& asset_dir,
                         SpriteInfo& s) {

@@ -42,6 +42,11 @@ std::string string_lower(std::string_view text);
 std::string string_digits(std::string_view text);
 std::string string_letters(std::string_view text);
 
+// Bytes as two hex digits, the way the file formats escape them: written in lower case, read in
+// either case. hex_digit_value gives 0 to 15, or -1 for a character that is not a hex digit.
+void append_hex_byte(std::string& out, unsigned char byte);
+int hex_digit_value(char c);
+
 // Reads a decimal number ("12", "-3.5", "+.5", "1e3", surrounded by spaces or not). Returns false,
 // leaving `out` alone, for anything else: empty text, trailing characters, hexadecimal, "inf",
 // "nan", or a value too large for a double.

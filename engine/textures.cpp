@@ -229,10 +229,7 @@ Pixels sprite_read_pixels(int sprite) {
     auto it = pictures().find(sprite);
     if (it != pictures().end() && it->second.source) return pixels_from_surface(it->second.source);
     if (info->file.empty()) return {};
-    SDL_Surface* s = IMG_Load(sprite_path(*info).c_str());
-    Pixels p = pixels_from_surface(s);
-    if (s) SDL_FreeSurface(s);
-    return p;
+    return image_read_pixels(sprite_path(*info));
 }
 
 Pixels image_read_pixels(const std::string& path) {
