@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,9 +55,18 @@ std::atomic<long> frames_done{0};
 // Bumped by every frame and every command: while it stands still the game is stuck.
 std::atomic<long> progress{0};
 std::atomic<int> script_line{0};
-std::string temporary_data_dir;  // removed however the run ends
+// Removed however the run ends. The watchdog thread may end the run through fail(), so the name is
+// only touched under its lock.
+std::mutex temporary_data_dir_lock;
+std::string temporary_data_dir;
+
+void set_temporary_data_dir(const std::string& path) {
+    std::lock_guard<std::mutex> hold(temporary_data_dir_lock);
+    temporary_data_dir = path;
+}
 
 void remove_temporary_data_dir() {
+    std::lock_guard<std::mutex> hold(temporary_data_dir_lock);
     if (temporary_data_dir.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(temporary_data_dir, ignored);
@@ -135,7 +145,7 @@ struct Run {
             std::string pattern = (std::filesystem::temp_directory_path() / "quorlan-playtest-XXXXXX").string();
             if (!mkdtemp(pattern.data())) fail("cannot make a temporary data directory");
             data_dir = pattern;
-            temporary_data_dir = pattern;
+            set_temporary_data_dir(pattern);
             engine::set_data_dir(data_dir);
         }
         // A scene only the harness knows starts alone, without the game's scenes.
