@@ -28,10 +28,6 @@ constexpr double speaker_player = 8;
 constexpr double message_width_px = 460;
 constexpr double message_height_px = 120;
 
-bool any_of_kind(int kind) {
-    return !engine::runtime().all_including_suspended(kind).empty();
-}
-
 }  // namespace
 
 engine::Result read_slot(int slot, SlotData& out) {
@@ -77,7 +73,7 @@ void scr_load_backup_data() {
 }
 
 void scr_load_game() {
-    if (any_of_kind(kinds::obj_save_game)) return;
+    if (engine::runtime().any_including_suspended(kinds::obj_save_game)) return;
     engine::runtime().create<obj_load_game>(0, 0);
 }
 
@@ -102,7 +98,7 @@ void obj_load_game::on_create() {
     }
     g.ingame = 0;
     g.loading_bar = engine::noone;
-    if (!any_of_kind(kinds::obj_loading_bar))
+    if (!engine::runtime().any_including_suspended(kinds::obj_loading_bar))
         g.loading_bar = scr_create_loading_bar(bar_width_px, bar_height_px, 0, color_neutral, bar_stages,
                                                {"Adding Trees", "Loading Npcs", "Asking wizards for help",
                                                 "Praying this works", "", ""});

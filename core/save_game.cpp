@@ -34,10 +34,6 @@ constexpr std::array<int, 6> map_classes{kinds::obj_object_parent,   kinds::obj_
                                          kinds::obj_enemy_structure, kinds::obj_resource_parent,
                                          kinds::obj_ground_item,     kinds::wall_piece_parent};
 
-bool any_of_kind(int kind) {
-    return !engine::runtime().all_including_suspended(kind).empty();
-}
-
 // The map files and the interface file, then the player file; the crash backup goes once the map
 // is safely on disk.
 engine::Result write_slot(bool with_map) {
@@ -60,7 +56,7 @@ engine::Result write_slot(bool with_map) {
 
 bool map_save_blocked() {
     const Globals& g = globals();
-    if (any_of_kind(kinds::obj_load_game)) return true;
+    if (engine::runtime().any_including_suspended(kinds::obj_load_game)) return true;
     return g.map_location != g.player_array[pa::location].whole();
 }
 
@@ -107,7 +103,7 @@ void scr_handle_save() {
         }
     }
     engine::Runtime& rt = engine::runtime();
-    if (any_of_kind(kinds::obj_game_menu)) {
+    if (engine::runtime().any_including_suspended(kinds::obj_game_menu)) {
         rt.suspend_all(rt.first(kinds::obj_save_game));
         for (int kind : awake_behind_menu) rt.activate_kind(kind);
     } else {
@@ -120,7 +116,8 @@ void scr_handle_save() {
 }
 
 void scr_save_game() {
-    if (any_of_kind(kinds::obj_save_game) || any_of_kind(kinds::obj_load_game)) return;
+    const engine::Runtime& rt = engine::runtime();
+    if (rt.any_including_suspended(kinds::obj_save_game) || rt.any_including_suspended(kinds::obj_load_game)) return;
     // A change of map saves by itself; a save in the middle of one would write the map in memory
     // under the map being changed to.
     if (globals().map_change_pending == 1) return;

@@ -159,6 +159,8 @@ public:
     }
     // Every live instance, suspended or not (for teardown and saving).
     std::vector<Instance*> all_including_suspended(KindId k) const;
+    // Whether any live instance of k or its descendants exists, suspended or not.
+    bool any_including_suspended(KindId k) const { return !all_including_suspended(k).empty(); }
     // k and every kind registered below it.
     const std::vector<KindId>& kind_family(KindId k) const;
 

@@ -184,7 +184,7 @@ void button_action_run(obj_dynamic_button& b) {
             g.save_exit = 1;
             scr_save_game();
             // A save refused (a load runs) must not leave the exit armed for some later save.
-            if (runtime().all_including_suspended(kinds::obj_save_game).empty()) g.save_exit = 0;
+            if (!runtime().any_including_suspended(kinds::obj_save_game)) g.save_exit = 0;
             break;
         case act_confirm_delete:
             scr_delete_character();

@@ -27,7 +27,7 @@ const std::array<std::string, 6> generation_captions{
 
 void scr_generate_world(int world_size, double hair_style, double hair_colour, std::string_view name) {
     engine::Runtime& rt = engine::runtime();
-    if (!rt.all_including_suspended(kinds::obj_generate_world).empty()) return;
+    if (rt.any_including_suspended(kinds::obj_generate_world)) return;
     auto* generator = rt.create<obj_generate_world>(0, 0);
     generator->world_size = world_size;
     generator->hair_type = hair_style;

@@ -31,10 +31,6 @@ constexpr int return_bar_stages = 4;
 const std::array<std::string, obj_loading_bar::max_stages> return_captions{
     "Adding Trees", "Loading Npcs", "Asking wizards for help", "Praying this works", "", ""};
 
-bool any_of_kind(int kind) {
-    return !runtime().all_including_suspended(kind).empty();
-}
-
 bool is_cave(int code) {
     return code >= loc_cave && code <= loc_cave_last;
 }
@@ -69,7 +65,7 @@ void stay_on(int location) {
 }
 
 bool load_runner_started() {
-    return any_of_kind(kinds::obj_load_game);
+    return runtime().any_including_suspended(kinds::obj_load_game);
 }
 
 // The new level was made but cannot be entered, and the world left is gone already: the way back
@@ -125,8 +121,8 @@ bool start_descent(int code, bool cave) {
 }  // namespace
 
 bool map_change_refused() {
-    return globals().map_change_pending == 1 || any_of_kind(kinds::obj_load_game) ||
-           any_of_kind(kinds::obj_save_game);
+    return globals().map_change_pending == 1 || runtime().any_including_suspended(kinds::obj_load_game) ||
+           runtime().any_including_suspended(kinds::obj_save_game);
 }
 
 int scr_dungeon_exists(int location) {
