@@ -1,6 +1,6 @@
 #include "interface/game_menu.hpp"
 
-#include "core/globals.hpp"
+#include "core/key_bindings.hpp"
 #include "core/records.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
@@ -19,7 +19,7 @@ void obj_game_menu::on_create() {
 }
 
 void obj_game_menu::on_begin_step() {
-    const int pause_key = globals().game_data[gd::key_pause].whole();
+    const int pause_key = bound_key(gd::key_pause);
     if (engine::key_released(engine::vk::escape) || (pause_key > 0 && engine::key_released(pause_key)))
         engine::runtime().destroy(this);
 }

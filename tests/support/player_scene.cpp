@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/globals.hpp"
+#include "core/key_bindings.hpp"
 #include "core/player.hpp"
 #include "core/records.hpp"
 #include "core/scenes.hpp"
@@ -87,7 +88,7 @@ void PlayerScene::release(int field) {
 }
 
 int PlayerScene::key(int field) const {
-    return globals().game_data[static_cast<std::size_t>(field)].whole();
+    return bound_key(field);
 }
 
 }  // namespace player_test
