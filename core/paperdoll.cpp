@@ -121,8 +121,7 @@ void draw_equipment_image(int target, const std::string& path, bool sheet_when_8
     const int image = engine::sprite_add(path, 1, false, 0, 0);
     if (image < 0) return;
     if (engine::target_exists(target)) {
-        const engine::SpriteInfo* info = engine::sprites().get(image);
-        int w = info ? info->width : 0, h = info ? info->height : 0;
+        int w = engine::sprites().width(image), h = engine::sprites().height(image);
         if (sheet_when_832 && w == sheet_width_px) {
             w = sheet_width_px;
             h = sheet_height_px;

@@ -221,6 +221,16 @@ const SpriteInfo* SpriteTable::get(int id) const {
     return s && s->id == id ? s : nullptr;
 }
 
+int SpriteTable::width(int id) const {
+    const SpriteInfo* info = get(id);
+    return info ? info->width : 0;
+}
+
+int SpriteTable::height(int id) const {
+    const SpriteInfo* info = get(id);
+    return info ? info->height : 0;
+}
+
 const SpriteInfo* SpriteTable::by_name(const std::string& name) const {
     for (const SpriteInfo& s : sprites_)
         if (s.id >= 0 && s.name == name) return &s;

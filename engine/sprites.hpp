@@ -55,6 +55,9 @@ public:
     const SpriteInfo* get(int id) const;
     const SpriteInfo* by_name(const std::string& name) const;
     bool exists(int id) const { return get(id) != nullptr; }
+    // A frame's size in pixels; 0 for a sprite that does not exist.
+    int width(int id) const;
+    int height(int id) const;
 
     void add_sound(SoundInfo info);
     const SoundInfo* sound(int id) const;

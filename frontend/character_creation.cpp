@@ -97,10 +97,6 @@ constexpr std::array<LabelPlace, 5> label_places{{{LookChoice::body, 118, 95},
 
 constexpr engine::Color cursor_black = 0, cursor_white = 16777215;
 
-const engine::SpriteInfo* sprite_info(int sprite) {
-    return engine::sprites().get(sprite);
-}
-
 }  // namespace
 
 bool character_name_char_allowed(char c) {
@@ -156,11 +152,9 @@ std::string_view character_look_label(LookChoice choice, int value) {
 }
 
 void obj_character_creation::on_create() {
-    const engine::SpriteInfo* panel = sprite_info(spr::character_creation_panel);
-    const engine::SpriteInfo* frame = sprite_info(spr::character_preview_frame);
-    panel_width = panel ? panel->width : 0;
-    panel_height = panel ? panel->height : 0;
-    const double frame_width = frame ? frame->width : 0;
+    panel_width = engine::sprites().width(spr::character_creation_panel);
+    panel_height = engine::sprites().height(spr::character_creation_panel);
+    const double frame_width = engine::sprites().width(spr::character_preview_frame);
     panel_x = std::round(engine::gui_width() / 2.0 - panel_width / 2 - frame_width / 2);
     panel_y = std::round(engine::gui_height() / 2.0 - panel_height / 2);
 
@@ -202,8 +196,7 @@ void obj_character_creation::layout_step() {
         auto* b = runtime().find<obj_dynamic_button>(button[static_cast<std::size_t>(i)]);
         if (!b) continue;
         if (i == 0) {
-            const engine::SpriteInfo* image = sprite_info(spr::button_create);
-            const double w = image ? image->width / obj_dynamic_button::states : 0;
+            const double w = engine::sprites().width(spr::button_create) / obj_dynamic_button::states;
             b->x = std::round(panel_x + panel_width / 2 + confirm_right_of_centre_px - w / 2);
             b->y = panel_y + panel_height;
         } else {

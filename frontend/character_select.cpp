@@ -29,11 +29,6 @@ constexpr std::array<const char*, obj_character_select::stat_count> stat_labels{
 // The caption font of the text buttons a dead character's slot offers.
 constexpr int slot_caption_font = 2;
 
-double sprite_width(int sprite) {
-    const engine::SpriteInfo* info = engine::sprites().get(sprite);
-    return info ? info->width : 0;
-}
-
 obj_dynamic_button* slot_button(double depth) {
     auto* b = runtime().create<obj_dynamic_button>(0, 0);
     b->depth = depth;
@@ -81,12 +76,13 @@ void obj_character_select::on_timer(int n) {
 }
 
 double obj_character_select::column_x(int slot) const {
-    return panel_x - sprite_width(spr::character_slot_bg) / 2 + slot * column_step_px;
+    return panel_x - engine::sprites().width(spr::character_slot_bg) / 2.0 + slot * column_step_px;
 }
 
 void obj_character_select::slot_scan() {
     Globals& g = globals();
-    panel_x = std::round(engine::gui_width() / 2.0 - sprite_width(spr::character_select_panel) / 2);
+    const double panel_w = engine::sprites().width(spr::character_select_panel);
+    panel_x = std::round(engine::gui_width() / 2.0 - panel_w / 2);
     panel_y = std::round(engine::gui_height() / 2.0 - panel_above_centre_px);
     for (int i = 0; i < slot_count; ++i) {
         const auto s = static_cast<std::size_t>(i);
@@ -149,7 +145,7 @@ void obj_character_select::on_draw_gui() {
     FrontScreen::on_draw_gui();
     engine::draw_sprite(spr::character_select_panel, 0, panel_x, panel_y);
     if (loaded != 1) return;
-    const double card_w = sprite_width(spr::character_slot_card);
+    const double card_w = engine::sprites().width(spr::character_slot_card);
     engine::set_halign(engine::HAlign::center);
     for (int i = 0; i < slot_count; ++i) {
         const auto s = static_cast<std::size_t>(i);

@@ -88,8 +88,8 @@ void obj_menu_controller::on_create() {
     g.menu_state = menu_main;
     screen_width = engine::gui_width();
     screen_height = engine::gui_height();
-    const engine::SpriteInfo* image = engine::sprites().get(spr::menu_bg);
-    const int image_w = image ? image->width : 0, image_h = image ? image->height : 0;
+    const int image_w = engine::sprites().width(spr::menu_bg);
+    const int image_h = engine::sprites().height(spr::menu_bg);
     image_x = screen_width / 2.0 - image_w / 2.0;
     image_y = screen_height / 2.0 - image_h / 2.0;
     rand_string = menu_tagline(engine::random_int(tagline_draws));

@@ -85,8 +85,8 @@ void obj_cloud::on_draw() {
 void obj_sun_particle::on_create() {
     sprite_index = spr::sun;
     depth = sun_depth;
-    const engine::SpriteInfo* info = engine::sprites().get(spr::sun);
-    const double half_w = info ? info->width / 2.0 : 0, half_h = info ? info->height / 2.0 : 0;
+    const double half_w = engine::sprites().width(spr::sun) / 2.0;
+    const double half_h = engine::sprites().height(spr::sun) / 2.0;
 
     system = engine::particle_system_create();
     engine::particle_system_depth(system, depth);

@@ -17,8 +17,7 @@ constexpr double max_hold_frames = 1e9;
 void obj_action_bubble::on_create() {
     sprite_index = spr::action_bubble;
     image_speed = 0;
-    const engine::SpriteInfo* info = engine::sprites().get(sprite_index);
-    x_offset = (info ? info->width : 0) / 2.0 - 14;
+    x_offset = engine::sprites().width(sprite_index) / 2.0 - 14;
     visible = false;
     set_timer(0, 1);
 }

@@ -17,11 +17,6 @@ namespace {
 
 using engine::runtime;
 
-int sprite_width(int sprite) {
-    const engine::SpriteInfo* info = engine::sprites().get(sprite);
-    return info ? info->width : 0;
-}
-
 obj_dynamic_button* answer_button(double x, double y, double depth, const char* caption, int action) {
     auto* b = runtime().create<obj_dynamic_button>(x, y);
     b->depth = depth;
@@ -45,13 +40,12 @@ void obj_alert_box::on_create() {
         b.visible = false;
         hidden_buttons.push_back(b.id());
     });
-    const double panel_w = sprite_width(spr::alert_box_panel);
-    const engine::SpriteInfo* panel = engine::sprites().get(spr::alert_box_panel);
-    const double panel_h = panel ? panel->height : 0;
+    const double panel_w = engine::sprites().width(spr::alert_box_panel);
+    const double panel_h = engine::sprites().height(spr::alert_box_panel);
     panel_x = std::round(engine::gui_width() / 2.0 - panel_w / 2);
     panel_y = std::round(engine::gui_height() / 2.0 - panel_h / 2);
     // Fixed-look buttons are one state frame of their image wide.
-    const double button_w = sprite_width(spr::button_text) / obj_dynamic_button::states;
+    const double button_w = engine::sprites().width(spr::button_text) / obj_dynamic_button::states;
     const double cx = panel_x + panel_w / 2, by = panel_y + buttons_top_px;
     yes_button = answer_button(cx - buttons_gap_px / 2 - button_w, by, depth - 1, "Yes", act_confirm_delete)->id();
     no_button = answer_button(cx + buttons_gap_px / 2, by, depth - 1, "No", act_cancel_delete)->id();
@@ -63,7 +57,7 @@ void obj_alert_box::on_draw_gui() {
     engine::draw_rectangle(0, 0, engine::gui_width(), engine::gui_height(), false);
     engine::set_alpha(1);
     engine::draw_sprite(spr::alert_box_panel, 0, panel_x, panel_y);
-    const double panel_w = sprite_width(spr::alert_box_panel);
+    const double panel_w = engine::sprites().width(spr::alert_box_panel);
     engine::set_font(engine::Font::default_font);
     engine::set_halign(engine::HAlign::center);
     const double cx = panel_x + panel_w / 2, wrap = panel_w - 2 * message_margin_px;

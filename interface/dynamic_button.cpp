@@ -46,10 +46,9 @@ void obj_dynamic_button::size_from_style() {
     center_width = row ? row->center_width : 0;
     if (row && row->repeating) repeatative = 1;
 
-    const engine::SpriteInfo* info = engine::sprites().get(sprite);
-    const int image_width = info ? info->width : 0;
+    const int image_width = engine::sprites().width(sprite);
     width = image_width / states;
-    final_height = info ? info->height : 0;
+    final_height = engine::sprites().height(sprite);
     if (dynamic == 1) {
         engine::set_font(engine::font_from_number(font));
         bars = center_width > 0 ? static_cast<int>(std::round(engine::text_width(message) / center_width)) : 0;

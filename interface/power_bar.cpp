@@ -36,13 +36,11 @@ void obj_power_bar::on_timer(int n) {
 }
 
 int obj_power_bar::image_width() const {
-    const engine::SpriteInfo* info = engine::sprites().get(sprite_index);
-    return info ? info->width : 0;
+    return engine::sprites().width(sprite_index);
 }
 
 int obj_power_bar::image_height() const {
-    const engine::SpriteInfo* info = engine::sprites().get(sprite_index);
-    return info ? info->height : 0;
+    return engine::sprites().height(sprite_index);
 }
 
 void obj_power_bar::on_step() {
