@@ -9,6 +9,7 @@
 #include "data/items.hpp"
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
+#include "engine/math.hpp"
 #include "interface/gui_reinit.hpp"
 
 using engine::Row;
@@ -38,7 +39,7 @@ std::string modifier_key(int row, int field) {
 }
 
 bool item_id_sound(double id) {
-    return whole_in(id, 0, data::item_count);
+    return engine::whole_in(id, 0, data::item_count);
 }
 
 // An item stack read from the file: an id that names no item, or a count or durability that is no
@@ -59,7 +60,7 @@ Row empty_modifier_row() {
 }
 
 bool status_type_stored(double type) {
-    return whole_in(type, 0, last_status_type) && status_stored[static_cast<std::size_t>(type)];
+    return engine::whole_in(type, 0, last_status_type) && status_stored[static_cast<std::size_t>(type)];
 }
 
 bool text_field(int f) {

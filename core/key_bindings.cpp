@@ -1,10 +1,9 @@
 #include "core/key_bindings.hpp"
 
-#include <cmath>
-
 #include "core/globals.hpp"
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
+#include "engine/math.hpp"
 
 int keybinding_code_for(int pressed_code) {
     return engine::key_has_name(pressed_code) ? pressed_code : key_unnamed_substitute;
@@ -23,6 +22,6 @@ std::string scr_return_keyboard_name(int code) {
 }
 
 bool key_binding_valid(double code) {
-    return std::isfinite(code) && code == std::floor(code) && code >= 0 && code < engine::key_code_count &&
+    return engine::is_whole(code) && code >= 0 && code < engine::key_code_count &&
            engine::key_has_name(static_cast<int>(code));
 }

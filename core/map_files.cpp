@@ -34,10 +34,6 @@ constexpr std::size_t max_record_fields = 64;
 constexpr int first_storage_field = od::storage_items;
 constexpr int last_storage_field = od::storage_durabilities;
 
-bool whole(double v) {
-    return std::isfinite(v) && v == std::floor(v);
-}
-
 bool storage_row_sound(const Value& v) {
     if (!v.is_row() || v.size() > static_cast<std::size_t>(od::storage_slots)) return false;
     for (const Value& slot : v.row())
@@ -52,7 +48,7 @@ bool sanitize(Value& cell, double width_px, double height_px) {
     if (r.size() < 2 || r.size() > max_record_fields) return false;
     if (!r[0].is_real() || !r[1].is_real()) return false;
     const double index = r[od::record_index].real(), kind_value = r[od::cell_kind].real();
-    if (!whole(index) || !whole_in(kind_value, data::kind_empty, data::kind_items)) return false;
+    if (!engine::is_whole(index) || !engine::whole_in(kind_value, data::kind_empty, data::kind_items)) return false;
     const int kind = static_cast<int>(kind_value);
     if (kind != data::kind_empty && r.size() <= static_cast<std::size_t>(od::live_instance)) return false;
     if (const data::MapFamily* family = data::family_of_cell_kind(kind);
@@ -170,7 +166,7 @@ engine::Result map_info_from_text(std::string_view body, MapFileData& out) {
     engine::IniFile ini;
     if (engine::Result r = ini.from_text(body); !r) return r;
     const double w = ini.read_real(section_room, "width", 0), h = ini.read_real(section_room, "height", 0);
-    if (!whole_in(w, 1, max_map_cells) || !whole_in(h, 1, max_map_cells))
+    if (!engine::whole_in(w, 1, max_map_cells) || !engine::whole_in(h, 1, max_map_cells))
         return engine::Result::failure("map size " + engine::number_to_text(w) + " x " + engine::number_to_text(h) +
                                        " is no map");
     out.width = static_cast<int>(w);
@@ -192,7 +188,7 @@ engine::Result map_terrain_from_text(std::string_view body, MapFileData& out) {
     if (grid.width() != out.width || grid.height() != out.height)
         return size_refused("terrain", grid.width(), grid.height(), out);
     for (double& code : grid.cells())
-        if (!whole_in(code, min_terrain_code, max_terrain_code)) {
+        if (!engine::whole_in(code, min_terrain_code, max_terrain_code)) {
             code = min_terrain_code;
             ++out.skipped_cells;
         }

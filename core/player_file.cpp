@@ -131,9 +131,9 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
             }
         }
         const double location = p[pa::location].real();
-        if (!whole_in(location, loc_overworld, loc_cave_last))
+        if (!engine::whole_in(location, loc_overworld, loc_cave_last))
             return engine::Result::failure("player_24 (location) is not a map: " + engine::number_to_text(location));
-        if (!whole_in(p[pa::life_state].real(), life_alive, life_delete_only))
+        if (!engine::whole_in(p[pa::life_state].real(), life_alive, life_delete_only))
             return engine::Result::failure("player_23 (life state) is not a life state");
         player_array_load_resets(p);
         data.player_array = std::move(p);

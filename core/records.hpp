@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string>
 
 #include "engine/value.hpp"
@@ -8,11 +7,6 @@
 // The positional records of the one character being played and of the installation's settings.
 // Every subsystem addresses them by these field numbers; the save files store them by field, so a
 // number never changes meaning.
-
-// What a loader asks of a stored code or count: a whole number from lo to hi (never NaN).
-inline bool whole_in(double v, double lo, double hi) {
-    return v == std::floor(v) && v >= lo && v <= hi;
-}
 
 // player_array: the character, 47 fields.
 namespace pa {

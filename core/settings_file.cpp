@@ -10,6 +10,7 @@
 #include "engine/files.hpp"
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
+#include "engine/math.hpp"
 #include "engine/strings.hpp"
 
 using engine::Row;
@@ -68,9 +69,9 @@ bool acceptable(const SettingsField& f, double v) {
     switch (f.check) {
         case Check::text: return true;
         case Check::unit: return v >= 0 && v <= 1;
-        case Check::window: return whole_in(v, res_auto, res_last);
-        case Check::flag: return whole_in(v, 0, 1);
-        case Check::aa_choice: return whole_in(v, 0, max_aa_choice);
+        case Check::window: return engine::whole_in(v, res_auto, res_last);
+        case Check::flag: return engine::whole_in(v, 0, 1);
+        case Check::aa_choice: return engine::whole_in(v, 0, max_aa_choice);
         case Check::key: return key_binding_valid(v);
     }
     return false;

@@ -1,9 +1,8 @@
 #include "data/items.hpp"
 
 #include <algorithm>
-#include <cmath>
-
 #include "data/sprite_ids/items.hpp"
+#include "engine/math.hpp"
 
 namespace data {
 
@@ -581,10 +580,6 @@ engine::Value row_of(const std::array<int, 4>& values) {
     return engine::Row(values.begin(), values.end());
 }
 
-bool is_whole(double v) {
-    return std::isfinite(v) && v == std::floor(v);
-}
-
 }  // namespace
 
 const ItemRecord* item_record(int item) {
@@ -649,7 +644,7 @@ engine::Row item_record_row(const ItemRecord& r) {
 }
 
 engine::Value item_data_get(double item, double field) {
-    if (!is_whole(item) || !is_whole(field) || item < 1 || item > item_count) return -1;
+    if (!engine::is_whole(item) || !engine::is_whole(field) || item < 1 || item > item_count) return -1;
     const ItemRecord& r = item_table[static_cast<int>(item)];
     if (field == -1) return item_record_row(r);
     if (field < 0 || field >= itd::count) return -1;

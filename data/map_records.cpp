@@ -1,13 +1,12 @@
 #include "data/map_records.hpp"
 
-#include <cmath>
-
 #include "data/creatures.hpp"
 #include "data/details.hpp"
 #include "data/kind_numbers.hpp"
 #include "data/placed_objects.hpp"
 #include "data/resources.hpp"
 #include "engine/instance.hpp"
+#include "engine/math.hpp"
 
 namespace data {
 
@@ -64,7 +63,7 @@ namespace {
 // A whole number within int range, or nothing: record numbers, fields and families arrive as the
 // game's reals.
 bool as_whole(double value, int& out) {
-    if (!std::isfinite(value) || value != std::floor(value) || value < -1e9 || value > 1e9) return false;
+    if (!engine::whole_in(value, -1e9, 1e9)) return false;
     out = static_cast<int>(value);
     return true;
 }

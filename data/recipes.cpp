@@ -1,9 +1,8 @@
 #include "data/recipes.hpp"
 
-#include <cmath>
-
 #include "data/items.hpp"
 #include "data/sprite_ids/items.hpp"
+#include "engine/math.hpp"
 
 namespace data {
 
@@ -387,10 +386,6 @@ constexpr bool recipes_consistent() {
 }
 static_assert(recipes_consistent());
 
-bool whole_in(double v, int low, int high) {
-    return std::isfinite(v) && v == std::floor(v) && v >= low && v <= high;
-}
-
 }  // namespace
 
 std::string_view craft_station_name(int station) {
@@ -420,7 +415,7 @@ std::span<const CraftRow> craft_tab_rows(int tab) {
 }
 
 const RecipeRecord* crafting_recipe_record(double recipe_id) {
-    if (!whole_in(recipe_id, 0, 90)) return nullptr;
+    if (!engine::whole_in(recipe_id, 0, 90)) return nullptr;
     int id = static_cast<int>(recipe_id);
     if (id == 67) id = 66;
     else if (id == 89 || id == 90) id = 70;
@@ -461,9 +456,9 @@ engine::Value crafting_recipe_get(double recipe_id) {
 }
 
 engine::Value crafting_recipe(double tab, double row) {
-    if (!whole_in(tab, 0, craft_tab_count - 1)) return engine::make_row(1, -1);
+    if (!engine::whole_in(tab, 0, craft_tab_count - 1)) return engine::make_row(1, -1);
     std::span<const CraftRow> rows = tabs[static_cast<int>(tab)];
-    if (!whole_in(row, 0, static_cast<int>(rows.size()) - 1)) return engine::make_row(1, -1);
+    if (!engine::whole_in(row, 0, static_cast<int>(rows.size()) - 1)) return engine::make_row(1, -1);
     const CraftRow& shown = rows[static_cast<int>(row)];
     if (shown.directory) return directory_row(directory_table[shown.index]);
     return recipe_row(recipe_table[shown.index]);

@@ -73,6 +73,14 @@ double clamp(double x, double lo, double hi) {
     return x < lo ? lo : (x > hi ? hi : x);
 }
 
+bool is_whole(double x) {
+    return std::isfinite(x) && x == std::floor(x);
+}
+
+bool whole_in(double x, double lo, double hi) {
+    return is_whole(x) && x >= lo && x <= hi;
+}
+
 double lerp(double a, double b, double t) {
     return a + (b - a) * t;
 }

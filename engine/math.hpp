@@ -27,6 +27,9 @@ double lengthdir_y(double length, double degrees);
 double angle_difference(double to, double from);
 
 double clamp(double x, double lo, double hi);
+// A finite whole number: what stored codes, counts and table indices must be before use.
+bool is_whole(double x);
+bool whole_in(double x, double lo, double hi);
 double lerp(double a, double b, double t);
 // -1, 0 or 1.
 double sign(double x);

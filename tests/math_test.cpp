@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -53,6 +54,20 @@ TEST(Math, SmallHelpers) {
     EXPECT_EQ(engine::sign(-0.1), -1);
     EXPECT_EQ(engine::sign(0), 0);
     EXPECT_EQ(engine::frac(-2.25), -0.25);
+}
+
+TEST(Math, WholeNumbersAreFiniteAndWithinTheirBounds) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double x;
+        bool whole, in_0_to_3;
+    } cases[] = {{0, true, true}, {3, true, true}, {-0.0, true, true}, {4, true, false}, {-1, true, false},
+                 {2.5, false, false}, {inf, false, false}, {-inf, false, false}, {nan, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::is_whole(c.x), c.whole) << c.x;
+        EXPECT_EQ(engine::whole_in(c.x, 0, 3), c.in_0_to_3) << c.x;
+    }
+    EXPECT_FALSE(engine::whole_in(inf, 0, inf));
 }
 
 TEST(Math, NumberToTextShowsWholeNumbersPlain) {
