@@ -22,7 +22,7 @@ bool field_of(std::string_view group, std::string_view open, std::string_view cl
 }
 
 bool group_sound(const ItemTagGroup& g, double width_px, double height_px) {
-    if (g.item != std::trunc(g.item) || g.item < 1 || g.item > data::item_count) return false;
+    if (!engine::whole_in(g.item, 1, data::item_count)) return false;
     if (g.count < 1) return false;
     if (width_px > 0 && (g.x < 0 || g.x > width_px)) return false;
     if (height_px > 0 && (g.y < 0 || g.y > height_px)) return false;
