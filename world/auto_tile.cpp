@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.hpp"
+#include "core/map_files.hpp"
 #include "data/kind_numbers.hpp"
 #include "data/map_records.hpp"
 #include "data/sprite_ids/terrain.hpp"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int none = -1;
-constexpr int cell_px = 64;
 constexpr int quarter_px = 32;
 constexpr int slot_count = 13;
 constexpr int first_quarter_slot = 9;
@@ -252,7 +252,7 @@ CellTiling plan_auto_tile(int code, int x, int y, const engine::Grid<double>& gr
     plan.current_code = current->code;
 
     if (code == terrain_cave_wall) return plan;
-    const double cx = static_cast<double>(x) * cell_px, cy = static_cast<double>(y) * cell_px;
+    const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
     for (int s = 0; s <= centre_slot; ++s) {
         const int image = fill[static_cast<std::size_t>(s)];
         if (image == none) continue;
@@ -317,8 +317,8 @@ void auto_tile(int code, int x, int y, const engine::Grid<double>& grid) {
     if (plan.wall_kind != kinds::none) {
         std::vector<engine::InstanceId>& ids = g.wall_pieces[wall_piece_key(x, y)];
         for (int q = 0; q < 4; ++q) {
-            const double px = static_cast<double>(x) * cell_px + (q % 2) * quarter_px;
-            const double py = static_cast<double>(y) * cell_px + (q / 2) * quarter_px;
+            const double px = x * terrain_cell_px + (q % 2) * quarter_px;
+            const double py = y * terrain_cell_px + (q / 2) * quarter_px;
             auto* piece = static_cast<wall_piece_parent*>(engine::runtime().create_kind(plan.wall_kind, px, py));
             if (!piece) continue;
             piece->index = plan.wall_frames[static_cast<std::size_t>(q)];
@@ -362,7 +362,7 @@ void autotile_reinit_region(int x, int y, int mode, int record_index) {
 }
 
 void auto_tile_delete(int x, int y, double depth) {
-    const double cx = static_cast<double>(x) * cell_px, cy = static_cast<double>(y) * cell_px;
+    const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
     for (int q = 0; q < 4; ++q) {
         const int tile = engine::tile_layer_find(depth, cx + (q % 2) * quarter_px, cy + (q / 2) * quarter_px);
         if (tile != engine::no_tile) engine::tile_delete(tile);

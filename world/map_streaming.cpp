@@ -8,6 +8,7 @@
 
 #include "core/globals.hpp"
 #include "core/inside_view.hpp"
+#include "core/map_files.hpp"
 #include "creatures/creature_parent.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/creatures.hpp"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int cell_px = 64;
-constexpr int resource_px = 32;
 constexpr int tile_slots = 13;
 constexpr int full_margin = 3;
 constexpr int no_player_margin = 1;
@@ -76,7 +75,8 @@ void place_flat_detail(int x, int y, engine::Value& cell, const engine::Value& r
     if (!engine::sprites().exists(strip)) return;
     const int width = record[data::dtl::tile_width].whole(), height = record[data::dtl::tile_height].whole();
     const int frame = cell[od::current_frame].whole();
-    const int tile = engine::tile_add(strip, frame * width, 0, width, height, x * resource_px, y * resource_px, -y);
+    const int tile =
+        engine::tile_add(strip, frame * width, 0, width, height, x * resource_cell_px, y * resource_cell_px, -y);
     if (tile == engine::no_tile) return;
     cell[od::current_sprite] = tile;
     engine::Value* list = G().tile_grid.at(x / 2, y / 2);
@@ -158,7 +158,7 @@ void scr_draw_map(int full) {
     Globals& g = G();
     const DrawMargins m = scr_draw_map_margins(full, engine::runtime().first(kinds::obj_player));
     const engine::View& v = engine::runtime().view();
-    auto cell_of = [](double px) { return static_cast<int>(std::floor(px / cell_px)); };
+    auto cell_of = [](double px) { return static_cast<int>(std::floor(px / terrain_cell_px)); };
     const int first_column = std::max(0, cell_of(v.x) - m.left);
     const int last_column = std::min(g.world_width - 1, cell_of(v.x + v.width) + m.right);
     const int first_row = std::max(0, cell_of(v.y) - m.top);
@@ -203,7 +203,7 @@ void scr_add_resource(int x, int y) {
     if (rt.exists((*slot)[od::live_instance].whole())) return;
 
     const int spawn = record[data::md::spawn_object].whole();
-    engine::Instance* made = rt.create_kind(spawn, x * resource_px, y * resource_px);
+    engine::Instance* made = rt.create_kind(spawn, x * resource_cell_px, y * resource_cell_px);
     auto* thing = dynamic_cast<MapThing*>(made);
     if (!thing) {
         if (made) rt.destroy(made);
@@ -278,7 +278,7 @@ void scr_cull_tiles() {
     for (std::string& entry : g.drawn_list) {
         int x = 0, y = 0;
         if (!parse_drawn_cell(entry, x, y) || g.drawn_grid.get(x, y) != 1 || !seen.insert(entry).second) continue;
-        if (scr_inside_view(static_cast<double>(x) * cell_px, static_cast<double>(y) * cell_px) == 1) {
+        if (scr_inside_view(x * terrain_cell_px, y * terrain_cell_px) == 1) {
             kept.push_back(std::move(entry));
             continue;
         }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/globals.hpp"
+#include "core/map_files.hpp"
 #include "data/creatures.hpp"
 #include "data/details.hpp"
 #include "data/kind_numbers.hpp"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int cell_px = 32;
 constexpr int bundle_search_cells = 20;
 constexpr int bundle_search_columns = 3;
 
@@ -81,8 +81,8 @@ bool holds_own_record(const G& grid, int x, int y, const MapThing& inst) {
 template <class G>
 bool write_creature(G& grid, int x, int y, MapThing& inst, bool commit) {
     engine::Value record = stored_record(inst);
-    const int under_x = static_cast<int>(std::floor(inst.x / cell_px));
-    const int under_y = static_cast<int>(std::floor(inst.y / cell_px));
+    const int under_x = static_cast<int>(std::floor(inst.x / resource_cell_px));
+    const int under_y = static_cast<int>(std::floor(inst.y / resource_cell_px));
     int to_x = x, to_y = y;
     bool found = false;
     if (place_free(grid, under_x, under_y)) {
@@ -175,8 +175,8 @@ SaveChanges scr_resource_changes_for_save() {
     }
     // Stacks still flying are stored where they are, as the items they are about to become.
     for (const ScatteringStack& stack : scattering_stacks_for_save())
-        write_stack(overlay, static_cast<int>(engine::round(stack.x / cell_px)),
-                    static_cast<int>(engine::round(stack.y / cell_px)),
+        write_stack(overlay, static_cast<int>(engine::round(stack.x / resource_cell_px)),
+                    static_cast<int>(engine::round(stack.y / resource_cell_px)),
                     map_item_tag(stack.x, stack.y, stack.item, stack.count, stack.durability));
     SaveChanges changes = overlay.take();
     for (auto& [index, cell] : changes)

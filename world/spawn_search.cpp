@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/map_files.hpp"
 #include "data/map_records.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr double tile_px = 64;
-constexpr double resource_cell_px = 32;
 constexpr int cell_square_reach = 4;        // squares of 0 to 4 cells around the start cell
 constexpr double outward_start_radius_px = 5;
 
@@ -35,7 +34,7 @@ bool resource_cell_takes(int column, int row, int instance) {
 
 int terrain_at_point(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return terrain_void;
-    const int column = cell_of(x, tile_px), row = cell_of(y, tile_px);
+    const int column = cell_of(x, terrain_cell_px), row = cell_of(y, terrain_cell_px);
     if (scr_tile_check_boundaries(column, row) == 0) return terrain_void;
     return static_cast<int>(globals().terrain_grid.get(column, row));
 }
@@ -56,7 +55,7 @@ std::optional<ScenePoint> scr_find_player_spawn_collision(double x, double y, co
 
 std::optional<ScenePoint> scr_spawn_avoid_collision(double x, double y, int instance, const OverlapTest& overlaps) {
     const Globals& g = globals();
-    const int column = cell_of(x, tile_px), row = cell_of(y, tile_px);
+    const int column = cell_of(x, terrain_cell_px), row = cell_of(y, terrain_cell_px);
     for (int reach = 0; reach <= cell_square_reach; ++reach)
         for (int a = column - reach; a <= column + reach; ++a)
             for (int b = row - reach; b <= row + reach; ++b) {
@@ -66,7 +65,7 @@ std::optional<ScenePoint> scr_spawn_avoid_collision(double x, double y, int inst
                 const engine::Value& cell = g.resource_grid.get(2 * a, 2 * b);
                 if (!cell.is_row()) continue;  // a cell that never held anything is not taken
                 if (cell[od::record_index].real() <= 0 || cell[od::live_instance].real() == instance)
-                    return ScenePoint{tile_px * a, tile_px * b};
+                    return ScenePoint{terrain_cell_px * a, terrain_cell_px * b};
             }
     if (!overlaps(x, y)) return std::nullopt;
     // Cheap map tests first, the instance query last.
@@ -93,7 +92,7 @@ std::optional<ScenePoint> scr_find_player_spawn(int column, int row) {
         const int x1 = column + x_out - x_back, y1 = row + y_out - y_back;
         if (scr_tile_check_boundaries(x1, y1) == 0 || terrain.get(x1, y1) != terrain_grass) continue;
         if (scr_grid_place_free(2 * x1, 2 * y1) == 1 && scr_grid_surrounded(x1, y1, terrain, terrain_grass) == 1)
-            return ScenePoint{tile_px * x1 + tile_px / 2, tile_px * y1 + tile_px / 2};
+            return ScenePoint{terrain_cell_px * (x1 + 0.5), terrain_cell_px * (y1 + 0.5)};
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/map_files.hpp"
 #include "core/records.hpp"
 #include "data/map_records.hpp"
 #include "data/placed_objects.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int first_dungeon_code = loc_dungeon;
 constexpr int waterfall_detail = 9;
-constexpr double tile_px = 64;
 
 int code_at(int x, int y) {
     return static_cast<int>(globals().terrain_grid.get(x, y));
@@ -175,7 +175,7 @@ std::optional<TerrainCell> find_start_cell() {
 ScenePoint world_generation_start(int world_size) {
     for (int regenerations = 0;; ++regenerations) {
         if (const std::optional<TerrainCell> cell = find_start_cell())
-            return ScenePoint{tile_px * cell->x, tile_px * cell->y};
+            return ScenePoint{terrain_cell_px * cell->x, terrain_cell_px * cell->y};
         if (regenerations == start_regeneration_limit) break;
         world_generation_terrain(world_size);
         world_generation_population();
@@ -184,6 +184,6 @@ ScenePoint world_generation_start(int world_size) {
     for (int x = 0; x < g.world_width; ++x)
         for (int y = 0; y < g.world_height; ++y)
             if (code_at(x, y) == terrain_grass && scr_grid_place_free(2 * x, 2 * y) == 1)
-                return ScenePoint{tile_px * x, tile_px * y};
-    return ScenePoint{tile_px * (g.world_width / 2), tile_px * (g.world_height / 2)};
+                return ScenePoint{terrain_cell_px * x, terrain_cell_px * y};
+    return ScenePoint{terrain_cell_px * (g.world_width / 2), terrain_cell_px * (g.world_height / 2)};
 }
