@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/bench_support.hpp"
+#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "data/map_records.hpp"
 #include "engine/files.hpp"
@@ -38,7 +39,7 @@ void fresh_world() {
     engine::reset_runtime();
     engine::tile_delete_all();
     reset_globals();
-    test_world::register_map_kinds();
+    register_map_kinds();
     Globals& g = globals();
     g.world_width = g.world_height = world_cells;
     scr_create_grids();

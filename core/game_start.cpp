@@ -12,13 +12,17 @@
 #include "items/ground_item.hpp"
 #include "world/world_kinds.hpp"
 
-bool game_start(std::string_view first_scene) {
-    engine::Runtime& rt = engine::runtime();
-    // The map's records name kinds by number, so every kind a cell can make is known up front.
+void register_map_kinds() {
     register_world_kinds();
     register_crafting_kinds();
     register_creature_kinds();
     register_item_kinds();
+}
+
+bool game_start(std::string_view first_scene) {
+    engine::Runtime& rt = engine::runtime();
+    // The map's records name kinds by number, so every kind a cell can make is known up front.
+    register_map_kinds();
     add_placeholder_scene();
     add_art_sample_scene();
     add_player_dump_section();

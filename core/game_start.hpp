@@ -9,3 +9,7 @@
 // A harness may name another first scene ("room_placeholder", the media layer's show scene);
 // false, and nothing started, for a name that is no scene.
 bool game_start(std::string_view first_scene = {});
+
+// Makes every kind a map cell can name known by number (world, placed objects, creatures, ground
+// items), so that streaming and entering a world can make them. game_start does this first.
+void register_map_kinds();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "data/kind_numbers.hpp"
 #include "engine/files.hpp"
@@ -34,7 +35,7 @@ protected:
         engine::set_data_dir(media_test::temp_dir());
         reset_globals();
         engine::runtime().register_kind<stand_in_player>();
-        test_world::register_map_kinds();
+        register_map_kinds();
     }
 
     static engine::Instance* player() { return engine::runtime().first(kinds::obj_player); }

@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/game_start.hpp"
 #include "core/globals.hpp"
-#include "creatures/creature_parent.hpp"
-#include "crafting/placed_objects.hpp"
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "engine/draw.hpp"
@@ -14,13 +13,11 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
-#include "items/ground_item.hpp"
 #include "tests/support/headless_platform.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
 #include "world/map_thing.hpp"
 #include "world/terrain_codes.hpp"
-#include "world/world_kinds.hpp"
 
 namespace world_test {
 
@@ -117,10 +114,7 @@ void WorldTest::SetUp() {
     engine::reset_runtime();
     engine::tile_delete_all();
     reset_globals();
-    register_world_kinds();
-    register_crafting_kinds();
-    register_creature_kinds();
-    register_item_kinds();
+    register_map_kinds();
     engine::runtime().register_kind<test_player>();
     engine::rng().seed(7);
     view_at(0, 0);

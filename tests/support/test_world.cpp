@@ -7,13 +7,9 @@
 #include "core/records.hpp"
 #include "core/scenes.hpp"
 #include "core/settings_file.hpp"
-#include "crafting/placed_objects.hpp"
-#include "creatures/creature_parent.hpp"
 #include "data/map_records.hpp"
 #include "engine/runtime.hpp"
-#include "items/ground_item.hpp"
 #include "world/map_grids.hpp"
-#include "world/world_kinds.hpp"
 
 namespace test_world {
 
@@ -172,13 +168,6 @@ Map island(int size) {
             map[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = (x % 3 == 0 && y % 3 == 0) ? 't' : '.';
     if (size > 2 * frame) map[static_cast<std::size_t>(size / 2)][static_cast<std::size_t>(size / 2)] = '@';
     return map;
-}
-
-void register_map_kinds() {
-    register_world_kinds();
-    register_crafting_kinds();
-    register_creature_kinds();
-    register_item_kinds();
 }
 
 void run_frames(int n) {

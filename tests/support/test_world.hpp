@@ -65,10 +65,6 @@ Map map_named(std::string_view name);
 // cell of a regular pattern, the player in the middle.
 Map island(int size);
 
-// Makes the kinds the map's records name known by number, as game start does (world, placed
-// objects, creatures, ground items), so that streaming and entry can make them.
-void register_map_kinds();
-
 // Runs n frames of the runtime.
 void run_frames(int n);
 
