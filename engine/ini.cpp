@@ -203,7 +203,7 @@ Result IniFile::open(const std::string& path, IniParse parse) {
     store_ = std::make_unique<Store>();
     std::string bytes;
     const Result r = read_with_backup(path, check_text, bytes, &loaded_backup_);
-    if (r) return from_text(bytes);
+    if (r) return load(bytes, Result::success());  // the read has checked the text already
     if (r.not_found) {
         missing_ = true;
         return Result::success();
@@ -220,13 +220,14 @@ Result IniFile::open(const std::string& path, IniParse parse) {
 
 Result IniFile::from_text(std::string_view text, IniParse parse) {
     dropped_lines_ = 0;
-    std::string salvaged;
-    if (parse == IniParse::lenient && !check_text(text)) {
-        salvaged = salvage_text(text, &dropped_lines_);
-        text = salvaged;
-    }
-    auto fresh = std::make_unique<Store>();
     Result checked = check_text(text);
+    if (checked || parse == IniParse::strict) return load(text, std::move(checked));
+    const std::string salvaged = salvage_text(text, &dropped_lines_);
+    return load(salvaged, check_text(salvaged));
+}
+
+Result IniFile::load(std::string_view text, Result checked) {
+    auto fresh = std::make_unique<Store>();
     if (checked) {
         try {
             if (fresh->ini.LoadData(text.data(), text.size()) < 0) checked = Result::failure("not INI text");

@@ -84,6 +84,9 @@ public:
     static std::string salvage_text(std::string_view text, int* dropped = nullptr);
 
 private:
+    // Replaces the contents with text whose check gave `checked`; a failed check leaves them empty.
+    Result load(std::string_view text, Result checked);
+
     struct Store;
     std::unique_ptr<Store> store_;
     std::string path_;
