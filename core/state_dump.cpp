@@ -14,6 +14,8 @@
 #include "frontend/menu_persistance.hpp"
 #include "frontend/splash_screen.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/hud_dump.hpp"
+#include "items/items_dump.hpp"
 #include "world/levels.hpp"
 
 namespace {
@@ -70,5 +72,7 @@ void add_state_dump_sections() {
     engine::add_dump_section("front_end", front_end);
     engine::add_dump_section("settings", settings);
     add_character_dump_section();
+    add_hud_dump_section();
+    add_items_dump_section();
     add_levels_dump_section();
 }

@@ -1,10 +1,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/kind_numbers.hpp"
 #include "engine/instance.hpp"
+
+class obj_dynamic_button;
+
+// The form the modal questions share (the delete question here, the exit question of the game
+// menu): a board centred on the interface under a dark cover, the message on it, and two answers
+// side by side on its lower part.
+struct QuestionBoard {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+QuestionBoard question_board();
+// The left (side 0) or right (side 1) answer, drawn at `depth`; a sound of -1 plays none.
+obj_dynamic_button* question_answer(const QuestionBoard& board, int side, double depth, const char* caption,
+                                    int action, int sound);
+// The cover, the board and the message.
+void draw_question(const QuestionBoard& board, std::string_view message);
 
 // The delete question of character select. It darkens the interface, asks whether the character of
 // player_slot is to be removed and offers "Yes" (act_confirm_delete) and "No" (act_cancel_delete).
@@ -15,10 +31,7 @@ class obj_alert_box : public engine::Instance {
     ENGINE_KIND(obj_alert_box, engine::Instance, kinds::obj_alert_box)
 public:
     static constexpr const char* delete_question = "Are you sure you want to remove that character?";
-    static constexpr double cover_alpha = 0.8;
     static constexpr double layer_depth = -10;  // over the screens and their buttons
-    static constexpr double message_top_px = 28, message_margin_px = 24;
-    static constexpr double buttons_top_px = 88, buttons_gap_px = 20;
 
     std::string message = delete_question;
     engine::InstanceId yes_button = engine::noone, no_button = engine::noone;

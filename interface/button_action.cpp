@@ -23,6 +23,8 @@
 #include "frontend/settings_screen.hpp"
 #include "interface/alert_box.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/game_menu.hpp"
+#include "interface/item_info.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -60,7 +62,7 @@ void step_creation_field(Field field, int by) {
 void apply_settings() {
     runtime().each<obj_settings>([](obj_settings& s) {
         Globals& g = globals();
-        destroy_every(kinds::obj_game_menu);
+        // The game menu stays: the pause lasts until the player resumes.
         if (s.resolution_ != g.game_data[gd::window_mode].real()) {
             g.game_data[gd::window_mode] = s.resolution_;
             scale_client();
@@ -96,7 +98,7 @@ void item_option(const obj_dynamic_button& b) {
     if (b.inv_slot < first_inventory_slot || b.inv_slot > last_inventory_slot || b.option_num < 0 ||
         b.option_num > last_option_chain)
         return;
-    target_absent(act_item_option);
+    item_info_run_option(b);
 }
 
 }  // namespace
@@ -179,6 +181,9 @@ void button_action_run(obj_dynamic_button& b) {
         case act_close_login: destroy_every(kinds::obj_achievement_login); break;
         case act_close_login_success: destroy_every(kinds::obj_achievement_success); break;
         case act_save_game: scr_save_game(); break;
+        case act_ask_exit:
+            if (runtime().count(kinds::obj_exit_save_notification) == 0) runtime().create<obj_exit_save_notification>(0, 0);
+            break;
         case act_load_game: scr_load_game(); break;
         case act_save_and_exit:
             g.save_exit = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/joystick.hpp"
 #include "engine/audio.hpp"
 #include "engine/draw.hpp"
 #include "engine/input.hpp"
@@ -74,6 +75,9 @@ bool obj_dynamic_button::inside_or_on_edge(double px, double py) const {
 void obj_dynamic_button::on_step() {
     if (!visible) return;
     Globals& g = globals();
+    // A press that lands on the button is the button's: the stick, which took it first, lets go
+    // before it presses any key.
+    scr_joystick_overclick(x, y, final_width, final_height, 0);
     if (strictly_inside(g.gui_x, g.gui_y)) {
         state = engine::touch_held(0) ? 2 : 1;
         g.mouse_action = 1;
