@@ -83,7 +83,9 @@ void obj_inventory::on_end_step() {
         const ItemStack s = inventory_stack(slot);
         bool closed = false;
         if (auto* panel = runtime().find<obj_item_info>(item_info)) {
-            if (!s.empty() && panel->item_num == s.item) {
+            // A second tap on the item shown closes its panel. A stack dragged onto a slot of that
+            // item is a move, not a tap: it goes ahead.
+            if (!s.empty() && panel->item_num == s.item && slot == g.inv_holditemno) {
                 closed = true;
                 g.inv_holditemno = 0;
             }
