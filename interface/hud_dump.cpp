@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
+#include "core/window_drag.hpp"
 #include "engine/dump.hpp"
 #include "engine/runtime.hpp"
 #include "interface/button_bar.hpp"
@@ -38,6 +39,11 @@ nlohmann::json hud() {
                 captions.push_back({{"caption", b->message}, {"x", b->x}, {"y", b->y}, {"visible", b->visible}});
         out["item_info"] = {{"item", panel->item_num}, {"slot", panel->inv_num}, {"buttons", captions}};
     }
+    if (const auto* drag = runtime().first<obj_window_drag>())
+        out["window_drag"] = {{"element", drag->element},
+                              {"dragging", g.dragging},
+                              {"drag_attempt", g.drag_attempt},
+                              {"drag_timer", drag->drag_timer}};
     nlohmann::json places = nlohmann::json::array();
     for (const engine::Value& place : g.gui_position.row()) places.push_back({place[0].real(), place[1].real()});
     out["places"] = places;

@@ -60,7 +60,9 @@ void obj_inventory::on_step() {
     if (inventory_stack(g.inv_holditemno).empty()) g.inv_holditemno = 0;
     m_num = scr_detect_multitouch_area(x, y, width, height);
     scr_deactivate_joystick_area(x, y, width, height);
-    if (g.inv_select > 0) {
+    // While a press that began on a cell goes on, it is the window's, and drags no window. Once let
+    // go, the next press may drag the window again.
+    if (g.inv_select > 0 && engine::touch_held(0)) {
         g.mouse_action = 1;
         g.drag_attempt = 1;
     }

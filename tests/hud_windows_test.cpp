@@ -30,6 +30,7 @@ namespace {
 using engine::runtime;
 
 constexpr double arrow = test_world::arrow_item, rock = test_world::rock_item, apple = test_world::apple_item;
+constexpr int camp_stacks = 5;  // lying in the camp: 12 of them arrows
 
 class Hud : public HudTest {
 protected:
@@ -189,7 +190,7 @@ TEST_F(Hud, APanelLeftNamingAnExchangedSlotActsOnNothing) {
     tap(drop->x + drop->final_width / 2.0, drop->y + drop->final_height / 2.0);
     EXPECT_EQ(inventory_stack(1), (ItemStack{arrow, 9, 100}));
     EXPECT_EQ(inventory_stack(2), (ItemStack{rock, 4, 100}));
-    EXPECT_EQ(runtime().count(kinds::obj_ground_item), 4);  // only the camp's own
+    EXPECT_EQ(runtime().count(kinds::obj_ground_item), camp_stacks);  // only the camp's own
 }
 
 TEST_F(Hud, APanelButtonActsOnTheStackItShows) {

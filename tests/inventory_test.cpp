@@ -8,10 +8,13 @@
 
 #include "core/globals.hpp"
 #include "core/gui_file.hpp"
+#include "core/sound_controller.hpp"
+#include "engine/audio.hpp"
 #include "data/kind_numbers.hpp"
 #include "engine/runtime.hpp"
 #include "interface/item_info.hpp"
 #include "interface/speech_bubble.hpp"
+#include "interface/text_log.hpp"
 #include "items/ground_item.hpp"
 #include "items/inventory.hpp"
 #include "items/item_options.hpp"
@@ -298,6 +301,66 @@ TEST_F(Inventory, OptionsOfNoItemOrNoChainDoNothing) {
     EXPECT_EQ(item_option(-1), "");
     EXPECT_EQ(item_type_name(13), "Ammo");
     EXPECT_EQ(item_type_name(24), "");
+}
+
+// ---- ground items ----
+
+struct HomeCase {
+    const char* name;
+    double x, y;
+    int cell_x, cell_y;
+};
+
+class GroundItemHome : public Inventory, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(GroundItemHome, IsTheCellUnderItClampedIntoTheGrid) {
+    globals().resource_grid = engine::Grid<engine::Value>(20, 10, 0.0, 0.0);
+    const HomeCase& c = GetParam();
+    EXPECT_EQ(item_home_cell(c.x, c.y), (std::pair<int, int>{c.cell_x, c.cell_y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroundItemHome,
+                         ::testing::Values(HomeCase{"Origin", 0, 0, 0, 0}, HomeCase{"JustInsideTheFirstCell", 31.9, 31.9, 0, 0},
+                                           HomeCase{"OnTheNextCellsEdge", 32, 64, 1, 2},
+                                           HomeCase{"PastTheMiddleOfTheLastCell", 639.6, 319.6, 19, 9},
+                                           HomeCase{"OnTheFarEdge", 640, 320, 19, 9},
+                                           HomeCase{"OutsideBeforeTheMap", -5, -40, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PickupLine {
+    double count;
+    const char* line;
+};
+
+class PickupFeedback : public Inventory, public ::testing::WithParamInterface<PickupLine> {};
+
+TEST_P(PickupFeedback, LogsTheUnitsTakenWithTheBubble) {
+    item_handle_pickup(apple, GetParam().count, 100);
+    frames(1);
+    ASSERT_NE(runtime().first<obj_text_log>(), nullptr);
+    EXPECT_EQ(runtime().first<obj_text_log>()->text_data[1].text, GetParam().line);
+    EXPECT_EQ(runtime().count(kinds::obj_action_bubble), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PickupFeedback,
+                         ::testing::Values(PickupLine{1, "You pick up a Apple"}, PickupLine{2, "You pick up 2 Apple"}));
+
+TEST_F(Inventory, APickupThatDoesNotAllFitLogsWhatWasTaken) {
+    fill(full_but({{5, {apple, 3, 100}}}));
+    item_handle_pickup(apple, 4, 100);
+    frames(1);
+    EXPECT_EQ(runtime().first<obj_text_log>()->text_data[1].text, "You pick up 2 Apple");
+    EXPECT_EQ(runtime().first<obj_ground_item>()->stack(), (ItemStack{apple, 2, 100}));
+}
+
+TEST_F(Inventory, ThePickupSoundGoesThroughTheEffectsChannel) {
+    // Without the sound controller, which owns the channels and their volumes, nothing plays.
+    engine::audio_stop_all();
+    item_handle_pickup(apple, 1, 100);
+    EXPECT_EQ(engine::audio_playing_count(), 0);
+    runtime().create<obj_sound_controller>(0, 0);
+    item_handle_pickup(apple, 1, 100);
+    EXPECT_EQ(engine::audio_playing_count(), 2);  // the inventory's interface sound and the pickup
 }
 
 }  // namespace

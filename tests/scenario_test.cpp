@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"generate_world 1", "usage: generate_world"},
                                            BadLine{"look 10 20", "usage: look"},
                                            BadLine{"look 10 20 0", "width of 1 or more"},
-                                           BadLine{"button save", "usage: button"}));
+                                           BadLine{"button save", "usage: button"},
+                                           BadLine{"button 63 10", "usage: button"},
+                                           BadLine{"button 63 ten 10", "two numbers"}));
 
 TEST(Script, ReadsAGenerationAndALook) {
     playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\n");

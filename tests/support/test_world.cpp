@@ -37,10 +37,11 @@ constexpr std::string_view thing_chars = "tdopPBi@";
 struct LooseStack {
     double dx, dy, item, count, durability;
 };
-constexpr std::array<LooseStack, 4> loose_stacks{{{-8, 2, arrow_item, 7, 100},
+constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
                                                  {24, 2, arrow_item, 5, 100},
-                                                 {56, 2, rock_item, 4, 100},
-                                                 {-44, -42, apple_item, 2, 100}}};
+                                                 {40, -42, rock_item, 4, 100},
+                                                 {-44, -42, apple_item, 2, 100},
+                                                 {-44, 2, rock_item, 8, 50}}};
 
 engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;

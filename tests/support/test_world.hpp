@@ -22,7 +22,8 @@
 // Things, each on grass in the top-left resource cell of its terrain cell:
 //   t a tree (resource 21)      d a depleted tree      o a stone (resource 13)
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
-//   i loose items: 7 and 5 arrows and 4 rocks along the cell's top, 2 apples beside the cell above
+//   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
+//     2 apples beside the cell above
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>

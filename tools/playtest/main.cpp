@@ -35,6 +35,7 @@
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
 #include "interface/button_action.hpp"
+#include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
@@ -278,6 +279,13 @@ int main(int argc, char** argv) {
                         fail_at(c.line, error);
                     break;
                 case C::button: {
+                    if (c.flag) {
+                        auto* placed = engine::runtime().create<obj_dynamic_button>(c.x, c.y);
+                        placed->action = static_cast<int>(c.count);
+                        placed->button_style = style_text;
+                        placed->message = "Test";
+                        break;
+                    }
                     obj_dynamic_button pressed;
                     pressed.action = static_cast<int>(c.count);
                     button_action_run(pressed);

@@ -30,7 +30,9 @@
 //                          width) centred on it, with the map built round it
 //                          (tools/playtest/harness_view.hpp)
 //   button CODE            carries out a button code as a tapped button bearing it would (for
-//                          controls that are not on screen yet: 58, the game menu's save and exit)
+//                          controls that are not on screen yet)
+//   button CODE X Y        puts a real button bearing the code (a captioned one, 160 x 40) with its
+//                          corner at interface (X, Y), where the next commands can press it
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -50,7 +52,7 @@ struct Command {
     double x = 0, y = 0;
     double width = 0;   // look: the view's width
     int key = -1;
-    bool flag = false;  // focus: gained
+    bool flag = false;  // focus: gained; button: placed at (x, y)
     std::string arg;    // typed text, a path, a test world's name or a character's name
 };
 
