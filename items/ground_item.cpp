@@ -17,6 +17,7 @@
 #include "interface/text_log.hpp"
 #include "items/drop_item.hpp"
 #include "items/inventory.hpp"
+#include "items/pickup_object.hpp"
 
 namespace {
 
@@ -95,18 +96,22 @@ void drop_item(double item) {
     }
 }
 
-void item_handle_pickup(double item, double count, double durability) {
-    const double taken = inventory_add(item, count, durability);
-    if (!(taken > 0)) return;
+void pickup_feedback(double item, double count) {
     action_bubble(item, player_actor, pickup_bubble_s);
     const std::string name = data::item_data_get(item, data::itd::item_name).text();
-    const std::string amount = taken < 2 ? "a " : engine::number_to_text(taken) + " ";
+    const std::string amount = count < 2 ? "a " : engine::number_to_text(count) + " ";
     scr_text_log_add("You pick up " + amount + name, font_default_tiny, color_positive);
     // An effect like every other: through the effects channel and its volume.
     src_sound_add(snd::pickup, 0, 0, 1, obj_sound_controller::channel_effects);
 }
 
+void item_handle_pickup(double item, double count, double durability) {
+    const double taken = inventory_add(item, count, durability);
+    if (taken > 0) pickup_feedback(item, taken);
+}
+
 void register_item_kinds() {
     engine::runtime().register_kind<obj_ground_item>();
     engine::runtime().register_kind<obj_drop_item>();
+    engine::runtime().register_kind<obj_pickup_object>();
 }

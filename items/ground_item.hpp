@@ -50,5 +50,9 @@ void drop_item(double item);
 // character's feet (inventory_add), and the line counts what was taken.
 void item_handle_pickup(double item, double count, double durability);
 
+// The feedback of taking `count` units of an item: its bubble over the character, the log line and
+// the pickup sound.
+void pickup_feedback(double item, double count);
+
 // Makes every item kind known by number (create_kind).
 void register_item_kinds();

@@ -11,6 +11,9 @@
 #include "core/sound_controller.hpp"
 #include "engine/audio.hpp"
 #include "data/kind_numbers.hpp"
+#include "data/items.hpp"
+#include "data/placed_objects.hpp"
+#include "engine/input.hpp"
 #include "engine/runtime.hpp"
 #include "interface/item_info.hpp"
 #include "interface/speech_bubble.hpp"
@@ -18,6 +21,7 @@
 #include "items/ground_item.hpp"
 #include "items/inventory.hpp"
 #include "items/item_options.hpp"
+#include "items/pickup_object.hpp"
 #include "tests/game_environment.hpp"
 
 namespace {
@@ -361,6 +365,26 @@ TEST_F(Inventory, ThePickupSoundGoesThroughTheEffectsChannel) {
     runtime().create<obj_sound_controller>(0, 0);
     item_handle_pickup(apple, 1, 100);
     EXPECT_EQ(engine::audio_playing_count(), 2);  // the inventory's interface sound and the pickup
+}
+
+TEST_F(Inventory, APickUpObjectGivesItsStackOnceToAReleaseOverIt) {
+    auto* thing = runtime().create<obj_pickup_object>(300, 100);
+    engine::Value record(engine::make_row(data::pd::field_count));
+    record[data::md::base_sprite] = data::item_data_get(apple, data::itd::item_icon);
+    record[data::pd::pickup_items] = engine::Row{apple, 0.0, 0.0, 0.0};
+    record[data::pd::pickup_counts] = engine::Row{3.0, 0.0, 0.0, 0.0};
+    record[data::pd::pickup_durabilities] = engine::Row{100.0, 0.0, 0.0, 0.0};
+    thing->take_map_record(record);
+    thing->object_data = engine::make_row(od::cell_pos_y + 1);
+    frames(2);
+    for (int i = 0; i < 2; ++i) {
+        engine::input_feed::touch_down(0, 310, 110);
+        frames(1);
+        engine::input_feed::touch_up(0);
+        frames(1);
+    }
+    EXPECT_EQ(inventory_number(apple), 3);
+    EXPECT_EQ(thing->cell(od::cell_state), 1);
 }
 
 }  // namespace
