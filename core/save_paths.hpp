@@ -9,6 +9,10 @@
 #include "core/records.hpp"
 #include "engine/result.hpp"
 
+namespace engine {
+class IniFile;
+}
+
 // The save slots and the files of one slot.
 //
 // Slot N (0 to 2) is the folder save_data/player_N in the data folder; its player file is the one
@@ -98,3 +102,44 @@ void keep_committed_copy(const std::string& path, std::string_view committed_ser
 
 // Removes the temporary files that writes cut short by a crash leave in a folder.
 void remove_stray_temporaries(const std::string& directory);
+
+// ---- numbers read from and written to save files ----
+
+// What a stored number may be: lo to hi, and a whole number where `whole` says so.
+struct StoredNumber {
+    double lo, hi;
+    bool whole = false;
+};
+// Brings a value within its rule: a fraction rounded where only whole numbers are meant, a value
+// beyond an end taken to that end, `fallback` for anything that is no finite number. True when the
+// value had to change.
+bool fit_stored_number(double& value, const StoredNumber& rule, double fallback);
+// A number of an INI file under its rule; a missing key or one holding no number gives `fallback`.
+// Each change of a value that was there is logged, naming `file`, the key and what it held, and
+// counted in `changes`.
+double read_stored_number(const engine::IniFile& ini, std::string_view section, std::string_view key,
+                          const StoredNumber& rule, double fallback, std::string_view file, int& changes);
+
+// ---- names read from files ----
+
+// What a character's name may hold: ASCII letters, digits, space, '-' and '_', at most
+// player_name_max_chars of them. Character creation keeps typing to it, and every name read from a
+// file (a player file, the settings' slot names) goes through it, so no stored name is longer.
+constexpr int player_name_max_chars = 10;
+bool player_name_char_allowed(char c);
+// The allowed characters of a text, in order.
+std::string player_name_filtered(std::string_view text);
+// A stored name as the game takes it: filtered, without spaces at its ends, cut to the limit. A
+// change is logged naming `file` (the name itself is not repeated: it may be megabytes long); a
+// name the filter leaves empty becomes "" and the log says so.
+std::string player_name_from_file(std::string_view stored, std::string_view file);
+
+// ---- a new character's slot ----
+
+// Whether every file a new game writes into the slot can be written: the slot folder is a folder
+// (or can be made) that takes new files, and no file of the slot nor its backup is anything but a
+// regular file (a folder, a link, a pipe, a device), which the writes would refuse to replace.
+// Nothing is written to the slot but a temporary file that is removed at once.
+engine::Result slot_files_writable(int slot);
+// The words of a new game refused because its slot cannot be written.
+constexpr const char* slot_unwritable_text = "This slot cannot be saved to. Choose another slot.";
