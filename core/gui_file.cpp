@@ -274,7 +274,7 @@ engine::Result write_gui_file() {
 }
 
 void scr_save_gui_data() {
-    if (const engine::Result r = write_gui_file(); !r) engine::debug_log("Interface file not written: " + r.error);
+    if (const engine::Result r = write_gui_file(); !r) engine::log_warning("Interface file not written: " + r.error);
 }
 
 void scr_load_gui_data() {

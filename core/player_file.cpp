@@ -289,14 +289,14 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
     return engine::Result::success();
 }
 
-engine::Result read_player_file(int slot, PlayerFileData& out) {
+engine::Result read_player_file(int slot, PlayerFileData& out, bool previous) {
     const Value& creation = globals().creation_data;
     player_file_from_text("", creation, out);
     PlayerFileData parsed;
     SaveFileRead read;
     const engine::Result r = read_save_file(
         player_save_file_locations(slot).player_file, "",
-        [&](std::string_view body) { return player_file_from_text(body, creation, parsed); }, read);
+        [&](std::string_view body) { return player_file_from_text(body, creation, parsed); }, read, previous);
     if (r) out = std::move(parsed);
     return r;
 }
@@ -330,7 +330,14 @@ engine::Result write_player_file() {
     // Sections of other maps are kept, so the file is read first.
     engine::IniFile ini;
     SaveFileRead read;
-    read_save_file(path, "", [&](std::string_view body) { return ini.from_text(body); }, read);
+    const bool read_file_itself =
+        read_save_file(path, "", [&](std::string_view body) { return ini.from_text(body); }, read) && !read.used_backup;
+    // The set of map and interface files the file on disk commits to.
+    std::map<int, std::string> old_map_serials;
+    for (int l = loc_overworld; l <= loc_cave_last; ++l)
+        if (std::string serial = ini.read_text(section_save_state, map_serial_key(l), ""); !serial.empty())
+            old_map_serials[l] = std::move(serial);
+    const std::string old_gui_serial = ini.read_text(section_save_state, "gui", "");
 
     Value& p = g.player_array;
     if (p.row().size() < static_cast<std::size_t>(pa::count)) p.row_mut().resize(pa::count);
@@ -371,7 +378,12 @@ engine::Result write_player_file() {
         if (location_valid(location)) ini.write_text(section_save_state, map_serial_key(location), serial);
     if (!g.gui_save_serial.empty()) ini.write_text(section_save_state, "gui", g.gui_save_serial);
 
-    engine::Result r = write_save_file(path, ini.to_text(), new_save_serial());
+    // The backup keeps the player file of the save before the last one that wrote map or interface
+    // files: a save of the player file alone commits to the same files as the one it replaces, so
+    // the backup stays, and a load whose last set of files does not hold together can fall back to
+    // the set before it as a whole. A damaged file is never kept as the backup.
+    const bool new_set = old_map_serials != g.map_save_serials || old_gui_serial != g.gui_save_serial;
+    engine::Result r = write_save_file(path, ini.to_text(), new_save_serial(), read_file_itself && new_set);
     if (r) {
         g.player_file_slot = slot;
         g.committed_map_serials = g.map_save_serials;
@@ -394,7 +406,7 @@ SlotSummary scan_save_slot(int slot) {
 }
 
 void scr_save_player_data() {
-    if (const engine::Result r = write_player_file(); !r) engine::debug_log("Player file not written: " + r.error);
+    if (const engine::Result r = write_player_file(); !r) engine::log_warning("Player file not written: " + r.error);
 }
 
 void scr_load_player_data() {

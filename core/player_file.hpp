@@ -44,8 +44,10 @@ engine::Result player_file_from_text(std::string_view body, const engine::Value&
 
 // Reads the slot's player file (its backup when the file is damaged). A missing file fails with
 // not_found and leaves `out` a new character, which is what character creation and world
-// generation want.
-engine::Result read_player_file(int slot, PlayerFileData& out);
+// generation want. With `previous` only the backup is read: the player file of the save before
+// the one the file commits to (saves of the player file alone, which commit to the same map and
+// interface files, leave the backup as it is).
+engine::Result read_player_file(int slot, PlayerFileData& out, bool previous = false);
 
 // Puts what was read into the live records and lists. Saved instance ids (the weather's) are
 // stale and become -4; the records of the lists no longer name a live instance or a target.

@@ -162,7 +162,7 @@ engine::Result delete_slot_files(int slot) {
 void scr_delete_character() {
     const int slot = globals().player_slot;
     if (const engine::Result r = delete_slot_files(slot); !r)
-        engine::debug_log("Slot " + std::to_string(slot) + " not deleted: " + r.error);
+        engine::log_warning("Slot " + std::to_string(slot) + " not deleted: " + r.error);
 }
 
 std::string new_save_serial() {
@@ -226,13 +226,14 @@ engine::Result unseal_save_text(std::string_view text, std::string& body, std::s
     return engine::Result::success();
 }
 
-engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial) {
+engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial,
+                               bool keep_previous) {
     if (!serial_text_valid(serial)) return engine::Result::failure("no save serial for " + path);
-    return engine::atomic_write(path, seal_save_text(body, serial));
+    return engine::atomic_write(path, seal_save_text(body, serial), keep_previous);
 }
 
 engine::Result read_save_file(const std::string& path, std::string_view expected_serial, const SaveBodyCheck& check,
-                              SaveFileRead& out) {
+                              SaveFileRead& out, bool backup_only) {
     struct Copy {
         std::string name;
         bool backup = false;
@@ -247,6 +248,10 @@ engine::Result read_save_file(const std::string& path, std::string_view expected
     auto load = [&](Copy& copy) {
         if (copy.read) return;
         copy.read = true;
+        if (backup_only && !copy.backup) {
+            copy.state = engine::Result::missing("passed over");
+            return;
+        }
         std::string text;
         copy.state = engine::read_file(copy.name, text);
         if (copy.state) copy.state = unseal_save_text(text, copy.body, copy.serial);
@@ -260,12 +265,15 @@ engine::Result read_save_file(const std::string& path, std::string_view expected
                 return false;
             }
         }
-        if (copy.backup) {
+        if (copy.backup && !backup_only) {
             const Copy& file = copies[0];
             const std::string why = file.state.not_found ? std::string("missing")
                                     : file.state         ? std::string("of an unfinished save")
                                                          : "damaged (" + file.state.error + ")";
-            engine::debug_log("Save file " + path + " " + why + "; its backup was loaded");
+            // A crash leaves a missing or unfinished file by design; damage is worth a warning.
+            const std::string line = "Save file " + path + " " + why + "; its backup was loaded";
+            if (file.state.not_found || file.state) engine::debug_log(line);
+            else engine::log_warning(line);
         }
         if (!expected_serial.empty() && copy.serial != expected_serial)
             engine::debug_log("Save file " + copy.name + " is not of the save the player file names; loaded as the best copy left");

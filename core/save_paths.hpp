@@ -71,8 +71,9 @@ std::string new_save_serial();
 // The serial a table of map serials (a player file's, or the globals') gives a map; "" for none.
 std::string map_serial(const std::map<int, std::string>& serials, int location);
 
-// Writes body (INI text) sealed with the serial, through atomic_write.
-engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial);
+// Writes body (INI text) sealed with the serial, through atomic_write (keep_previous as there).
+engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial,
+                               bool keep_previous = true);
 
 // The seal on its own: the text a file holds. unseal_save_text refuses a text whose seal is broken
 // and gives the body and serial ("" for unsealed text) of one that is sound.
@@ -92,8 +93,9 @@ struct SaveFileRead {
 // body. The copy of the expected serial is taken first (the file, then its backup); when none is
 // sound a sound copy of another save is taken rather than nothing, and the debug log says so. Fails
 // with not_found when neither copy exists. An empty expected serial takes the first sound copy.
+// With backup_only the file itself is passed over.
 engine::Result read_save_file(const std::string& path, std::string_view expected_serial, const SaveBodyCheck& check,
-                              SaveFileRead& out);
+                              SaveFileRead& out, bool backup_only = false);
 
 // Run before a file is written again: when the file holds an unfinished save (its serial is not the
 // committed one) while its backup holds the committed one, the file is removed, so the write that

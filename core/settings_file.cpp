@@ -140,7 +140,7 @@ engine::IniFile open_settings() {
 }
 
 void save(const engine::IniFile& ini) {
-    if (const engine::Result r = ini.save(); !r) engine::debug_log("Settings file not written: " + r.error);
+    if (const engine::Result r = ini.save(); !r) engine::log_warning("Settings file not written: " + r.error);
 }
 
 }  // namespace

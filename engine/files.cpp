@@ -158,7 +158,7 @@ std::string backup_path(const std::string& path) {
     return path + ".bak";
 }
 
-Result atomic_write(const std::string& path, std::string_view bytes) {
+Result atomic_write(const std::string& path, std::string_view bytes, bool keep_previous) {
     using file_faults::Step;
     if (path.empty() || path.back() == separator) return Result::failure("no file name in '" + path + "'");
     const std::string dir = parent_dir(path);
@@ -184,7 +184,7 @@ Result atomic_write(const std::string& path, std::string_view bytes) {
     if (close_failed) return abandon("cannot close");
 
     bool renamed_away = false;
-    if (existing > 0) {
+    if (existing > 0 && keep_previous) {
         Result kept = keep_backup(path, renamed_away);
         if (!kept) {
             ::unlink(temp.c_str());

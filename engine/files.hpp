@@ -35,8 +35,9 @@ std::string backup_path(const std::string& path);
 // one, after which the folder is flushed too. The target name always names either the old or the
 // new contents. On failure the old file is left as it was and the temporary file is removed; a
 // failure of the very last step (flushing the folder) is reported although the new contents are
-// already in place.
-Result atomic_write(const std::string& path, std::string_view bytes);
+// already in place. With keep_previous false the backup is left as it is and the current version
+// is simply replaced (for a caller whose backup holds something older worth keeping).
+Result atomic_write(const std::string& path, std::string_view bytes, bool keep_previous = true);
 
 // The most any read takes in: far above the largest save (a 250-cell world's resource file is a
 // few megabytes), far below what would exhaust memory.
