@@ -59,12 +59,13 @@ constexpr double max_stack_count = 1e6;
 // Keeps a stack to what its item allows: a known id (anything else empties it), a whole count of
 // at least 1, a durability from 0 to the item's most. A count that is no number empties the stack;
 // a durability that is none takes the item's most. An empty slot (id 0) keeps what it holds beside
-// the id, as long as that is a number. True when the stack had to change.
+// the id within plain bounds. True when the stack had to change.
 bool fit_stack(double& id, double& count, double& durability) {
     const double before[3] = {id, count, durability};
     if (id == 0) {
-        if (!std::isfinite(count)) count = 0;
-        if (!std::isfinite(durability)) durability = 0;
+        // Chests keep an empty slot as count 1 and durability -1.
+        fit_stored_number(count, {-1, max_stack_count}, 0);
+        fit_stored_number(durability, {-1, max_stack_count}, 0);
     } else if (const data::ItemRecord* record = item_id_sound(id) ? data::item_record(static_cast<int>(id)) : nullptr;
                !record || !std::isfinite(count) || std::round(count) < 1) {
         id = count = durability = 0;

@@ -129,8 +129,8 @@ const Row& world_fallbacks() {
 double for_file(double value, const StoredNumber& rule, double fallback, const std::string& key) {
     const double stored = value;
     if (fit_stored_number(value, rule, fallback))
-        engine::debug_log(std::string(file_label) + ": " + key + " was " + engine::number_to_text(stored) +
-                          " in memory; " + engine::number_to_text(value) + " written");
+        engine::debug_log(std::string(file_label) + ": " + key + " was " + shortest_text(stored) + " in memory; " +
+                          shortest_text(value) + " written");
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -74,6 +75,14 @@ bool serial_text_valid(std::string_view s) {
     for (char c : s)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
+}
+
+// Whether a line starts with `prefix` but for at most two bytes.
+bool resembles(std::string_view line, std::string_view prefix) {
+    if (line.size() < prefix.size()) return line.starts_with(prefix);
+    int differences = 0;
+    for (std::size_t i = 0; i < prefix.size(); ++i) differences += line[i] != prefix[i];
+    return differences <= 2;
 }
 
 std::string_view first_line(std::string_view text) {
@@ -203,7 +212,9 @@ engine::Result unseal_save_text(std::string_view text, std::string& body, std::s
     while (!trimmed.empty() && trimmed.back() == '\n') trimmed.remove_suffix(1);
     const auto last_break = trimmed.rfind('\n');
     const std::string_view last_line = last_break == std::string_view::npos ? trimmed : trimmed.substr(last_break + 1);
-    const bool sealed = line.starts_with(header_prefix) || last_line.starts_with(check_prefix);
+    // A seal line with a byte or two damaged still marks a sealed file, which is then refused as
+    // damaged rather than read as a text some other tool wrote.
+    const bool sealed = resembles(line, header_prefix) || resembles(last_line, check_prefix);
     if (!sealed) {
         body.assign(text);
         serial.clear();
@@ -321,6 +332,12 @@ void remove_stray_temporaries(const std::string& directory) {
     for (const std::string& name : stray) engine::file_delete(engine::path_join(directory, name));
 }
 
+std::string shortest_text(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
 bool fit_stored_number(double& value, const StoredNumber& rule, double fallback) {
     const double before = value;
     if (!std::isfinite(value)) value = fallback;
@@ -339,9 +356,9 @@ double read_stored_number(const engine::IniFile& ini, std::string_view section, 
     const double stored = value;
     if (!fit_stored_number(value, rule, fallback)) return value;
     ++changes;
-    const std::string what = std::isfinite(stored) ? "holds " + engine::number_to_text(stored) : "holds no number";
+    const std::string what = std::isfinite(stored) ? "holds " + shortest_text(stored) : "holds no number";
     engine::debug_log(std::string(file) + ": " + std::string(section) + "." + std::string(key) + " " + what + "; " +
-                      engine::number_to_text(value) + " taken");
+                      shortest_text(value) + " taken");
     return value;
 }
 

@@ -116,6 +116,8 @@ struct StoredNumber {
 // beyond an end taken to that end, `fallback` for anything that is no finite number. True when the
 // value had to change.
 bool fit_stored_number(double& value, const StoredNumber& rule, double fallback);
+// A number as the log shows it: the shortest text that reads back to it ("1e+308", "-5", "0.25").
+std::string shortest_text(double value);
 // A number of an INI file under its rule; a missing key or one holding no number gives `fallback`.
 // Each change of a value that was there is logged, naming `file`, the key and what it held, and
 // counted in `changes`.
