@@ -30,6 +30,11 @@ public:
     void on_destroy() override;
 };
 
+// What the front end runs when it finds its state gone, before the start-up chain: the declaration
+// of the whole global state, which reaches past the front end (game/startup.hpp), so the game sets
+// it when it starts. Unset, the globals are left as they are.
+void set_menu_declare_globals(void (*declare_globals)());
+
 // The start-up chain after the globals: the settings file, the window and interface size, the
 // platform flags and the display, then the menu scene.
 void menu_structure();

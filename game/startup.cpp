@@ -1,4 +1,4 @@
-#include "core/startup.hpp"
+#include "game/startup.hpp"
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
