@@ -108,7 +108,6 @@ struct Globals {
     std::unique_ptr<engine::PathGrid> water_grid;
     std::string data_extension = ".ini";
     std::string text_extension = ".txt";
-    std::string data_direction;  // the writable data folder, base of every save path
     int player_slot = 0;         // 0..2
 
     // ---- records (core/records.hpp) ----

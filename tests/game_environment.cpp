@@ -41,7 +41,6 @@ void GameTest::SetUp() {
     engine::platform_attach();
     connect_game_hooks();
     reset_globals();
-    globals().data_direction = data_dir();
     ads::reset_ad_service();
     engine::input_feed::reset();
     engine::input_step();

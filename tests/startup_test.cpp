@@ -68,7 +68,6 @@ TEST_F(StartUp, DeclaringAgainFreesTheEarlierTargetsAndStartsTheAdsOnce) {
     EXPECT_TRUE(again.temp_data.empty());
     EXPECT_TRUE(again.damage_list.empty());
     EXPECT_EQ(again.menu_state, 0);
-    EXPECT_EQ(again.data_direction, data_dir());
     EXPECT_EQ(again.creation_data[cd::chosen_starting_item].real(), 0);
     EXPECT_EQ(again.player_health.size(), static_cast<std::size_t>(ph::count));
 }
