@@ -16,7 +16,7 @@ public:
     static constexpr int button_count = 5;
     static constexpr int layout_timer = 0;
 
-    std::array<int, button_count> button{-4, -4, -4, -4, -4};
+    std::array<int, button_count> button{engine::noone, engine::noone, engine::noone, engine::noone, engine::noone};
     double alpha = 0;
     double a_step = 0.05;
     std::string rand_string;
