@@ -58,7 +58,6 @@ bool finishes_promptly(const std::function<void()>& step, const std::string& fif
 void SavesTest::SetUp() {
     WorldTest::SetUp();
     engine::set_data_dir(dir);
-    globals().data_direction = dir;
     engine::debug_log_clear();
 }
 
