@@ -62,7 +62,6 @@ protected:
     // The slot as a fresh start of the game finds it.
     engine::Result read_fresh(SlotData& slot, bool allow_previous = true) {
         reset_globals();
-        globals().data_direction = dir;
         return read_slot(0, slot, allow_previous);
     }
 
