@@ -133,6 +133,19 @@ protected:
     }
 };
 
+// The contrast of two colours as screens show it: 1 the same, 21 black on white.
+double contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // ---- character select ----
 
 class SlotOffer : public Characters, public ::testing::WithParamInterface<int> {};
@@ -290,6 +303,37 @@ TEST_F(Characters, ReviveBringsBackOnlyTheCharacterOfItsSlot) {
     std::filesystem::remove_all(save_slot_directory(1));
     run_code(act_revive_slot_0 + 1);
     EXPECT_FALSE(slot_occupied(1));
+}
+
+TEST_F(Characters, TheCardStandsInsideItsSlotFrameWithItsBottomEdgeShowing) {
+    store_character(0, "Brannoc", life_alive);
+    obj_character_select* s = open_select();
+    ASSERT_NE(s, nullptr);
+    frames(1);
+    const engine::Pixels shot = engine::screen_read_pixels();
+    const engine::Pixels frame = engine::sprite_read_pixels(spr::character_slot_bg);
+    // The frame's own inside, left of where the card stands.
+    const engine::Color inside = engine::make_color_rgb(frame.red(10, 100), frame.green(10, 100), frame.blue(10, 100));
+    auto at = [&](int x, int y) { return engine::make_color_rgb(shot.red(x, y), shot.green(x, y), shot.blue(x, y)); };
+    const int x = static_cast<int>(s->column_x(0) + obj_character_select::card_x_px +
+                                   engine::sprites().width(spr::character_slot_card) / 2.0);
+    // Down the card's middle, from below its last counter line to the frame's wood.
+    int y = static_cast<int>(s->panel_y + obj_character_select::name_top_px + obj_character_select::stats_below_name_px +
+                             10 * obj_character_select::stats_step_px);
+    const int frame_bottom = static_cast<int>(s->panel_y + obj_character_select::slot_bg_top_px +
+                                              engine::sprites().height(spr::character_slot_bg));
+    int wood = -1;
+    for (int row = y; row < frame_bottom; ++row)
+        if (shot.red(x, row) > 2 * shot.blue(x, row) + 20) {
+            wood = row;
+            break;
+        }
+    ASSERT_GT(wood, y);
+    // The frame's inside shows between the card and the wood, and the card's edge stands out from it.
+    int gap = 0;
+    for (y = wood - 1; y > 0 && at(x, y) == inside; --y) ++gap;
+    EXPECT_GE(gap, 3);
+    EXPECT_GE(contrast(at(x, y), inside), 1.5) << "the card's bottom edge";
 }
 
 // ---- character creation ----
@@ -581,19 +625,6 @@ TEST_F(Characters, TheNameIsDrawnCentredInItsBox) {
         ASSERT_GE(first, 0);
         EXPECT_NEAR((first + last + 1) / 2.0, left + box.width / 2, 1.5);
     }
-}
-
-// The contrast of two colours as screens show it: 1 the same, 21 black on white.
-double contrast(engine::Color a, engine::Color b) {
-    auto luminance = [](engine::Color c) {
-        auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class CursorPhase : public Characters, public ::testing::WithParamInterface<int> {};
