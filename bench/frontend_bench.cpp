@@ -7,7 +7,6 @@
 #include "bench/bench_support.hpp"
 #include "core/globals.hpp"
 #include "core/settings_file.hpp"
-#include "core/startup.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
@@ -15,6 +14,7 @@
 #include "engine/sprites.hpp"
 #include "frontend/menu_persistance.hpp"
 #include "frontend/menu_switch.hpp"
+#include "game/startup.hpp"
 
 namespace {
 
@@ -40,7 +40,6 @@ void BM_OpenCharacterCreation(benchmark::State& state) {
         engine::reset_runtime();
         engine::platform_attach();
         scr_declare_globals();
-        globals().data_direction = data.path;
         scr_load_game_data();
         engine::runtime().create<obj_menu_persistance>(0, 0);
         menu_switch(menu_character_select);
