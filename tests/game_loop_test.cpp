@@ -16,6 +16,7 @@
 #include "engine/render_target.hpp"
 #include "engine/textures.hpp"
 #include "engine/tiles.hpp"
+#include "game/button_action.hpp"
 #include "interface/button_action.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/game_menu.hpp"

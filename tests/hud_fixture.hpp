@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_start.hpp"
+#include "game/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/player.hpp"
 #include "engine/input.hpp"

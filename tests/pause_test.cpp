@@ -12,6 +12,7 @@
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
 #include "frontend/settings_screen.hpp"
+#include "game/button_action.hpp"
 #include "interface/button_action.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/game_menu.hpp"
