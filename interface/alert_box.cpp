@@ -38,13 +38,7 @@ obj_dynamic_button* question_answer(const QuestionBoard& board, int side, double
     const double button_w = engine::sprites().width(spr::button_text) / obj_dynamic_button::states;
     const double cx = board.x + board.width / 2;
     const double bx = side == 0 ? cx - buttons_gap_px / 2 - button_w : cx + buttons_gap_px / 2;
-    auto* b = runtime().create<obj_dynamic_button>(bx, board.y + buttons_top_px);
-    b->depth = depth;
-    b->action = action;
-    b->button_style = style_text;
-    b->message = caption;
-    b->sound = sound;
-    return b;
+    return make_dynamic_button(bx, board.y + buttons_top_px, action, style_text, caption, depth, true, sound);
 }
 
 void draw_question(const QuestionBoard& board, std::string_view message) {

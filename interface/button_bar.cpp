@@ -79,16 +79,6 @@ void close_tab_window(int tab) {
     }
 }
 
-obj_dynamic_button* view_button(double bx, double by, double depth, int action, int style) {
-    auto* b = runtime().create<obj_dynamic_button>(bx, by);
-    b->action = action;
-    b->button_style = style;
-    b->sound = sound_button_click;
-    b->depth = depth;
-    b->visible = false;
-    return b;
-}
-
 double health(int field) {
     return globals().player_health[static_cast<std::size_t>(field)].real();
 }
@@ -160,8 +150,9 @@ void obj_button_bar::on_timer(int n) {
     if (n == view_buttons_timer) {
         runtime().destroy(button_zoom_in);
         runtime().destroy(button_zoom_out);
-        button_zoom_in = view_button(x + zoom_in_x, y + zoom_y, depth - 1, act_widen_view, style_widen_view)->id();
-        button_zoom_out = view_button(x + zoom_out_x, y + zoom_y, depth - 1, act_narrow_view, style_narrow_view)->id();
+        button_zoom_in = make_dynamic_button(x + zoom_in_x, y + zoom_y, act_widen_view, style_widen_view, "", depth - 1, false)->id();
+        button_zoom_out =
+            make_dynamic_button(x + zoom_out_x, y + zoom_y, act_narrow_view, style_narrow_view, "", depth - 1, false)->id();
         return;
     }
     if (n != toggle_timer) return;

@@ -7,6 +7,7 @@
 #include "engine/audio.hpp"
 #include "engine/draw.hpp"
 #include "engine/input.hpp"
+#include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "engine/strings.hpp"
 #include "engine/text.hpp"
@@ -35,6 +36,18 @@ button_code_runner hold_runner = nullptr;
 void set_button_code_runners(button_code_runner release, button_code_runner hold) {
     release_runner = release;
     hold_runner = hold;
+}
+
+obj_dynamic_button* make_dynamic_button(double x, double y, int action, int style, const std::string& caption,
+                                        double depth, bool visible, int sound) {
+    auto* b = engine::runtime().create<obj_dynamic_button>(x, y);
+    b->action = action;
+    b->button_style = style;
+    b->message = caption;
+    b->sound = sound;
+    b->depth = depth;
+    b->visible = visible;
+    return b;
 }
 
 void obj_dynamic_button::on_create() {

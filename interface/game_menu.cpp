@@ -50,14 +50,7 @@ void obj_game_menu::on_create() {
     x = std::round(engine::gui_width() / 2.0 - width / 2);
     y = std::round(engine::gui_height() / 2.0 - height / 2);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* b = runtime().create<obj_dynamic_button>(x, y);
-        b->action = entries[i].action;
-        b->button_style = style_menu_stretch;
-        b->message = entries[i].caption;
-        b->sound = sound_button_click;
-        b->depth = depth - 1;
-        b->visible = false;
-        button[i] = b->id();
+        button[i] = make_dynamic_button(x, y, entries[i].action, style_menu_stretch, entries[i].caption, depth - 1, false)->id();
     }
     scr_toggle_gui(0);
     start_pause();

@@ -61,8 +61,9 @@ void obj_inventory::on_step() {
     m_num = scr_detect_multitouch_area(x, y, width, height);
     scr_deactivate_joystick_area(x, y, width, height);
     // While a press that began on a cell goes on, it is the window's, and drags no window. Once let
-    // go, the next press may drag the window again.
-    if (g.inv_select > 0 && engine::touch_held(0)) {
+    // go, the next press (on the border, say) may drag the window again.
+    if (!engine::touch_held(0)) pressing_cell = false;
+    if (g.inv_select > 0 && pressing_cell) {
         g.mouse_action = 1;
         g.drag_attempt = 1;
     }
@@ -70,6 +71,7 @@ void obj_inventory::on_step() {
     g.mouse_action = 1;
     const int slot = cell_under(m_num);
     g.inv_select = slot;
+    pressing_cell = slot > 0;
     if (slot > 0 && g.dbl_click == 0) {
         g.inv_holditemno = slot;
         if (!inventory_stack(slot).empty()) g.drag_attempt = 1;

@@ -17,6 +17,7 @@ public:
 
     engine::InstanceId item_info = engine::noone;  // the panel it opened
     int m_num = -1;  // the touch inside the window this frame, -1 none
+    bool pressing_cell = false;  // the press going on began on one of its cells
 
     void on_create() override;
     void on_step() override;

@@ -43,14 +43,8 @@ double shadowed(double x, double y, const std::string& text, engine::Color colou
 }
 
 obj_dynamic_button* make_button(const obj_item_info& panel, const std::string& caption, int action) {
-    auto* b = runtime().create<obj_dynamic_button>(panel.x, panel.y);
-    b->action = action;
-    b->button_style = style_option_stretch;
-    b->message = caption;
-    b->sound = sound_button_click;
-    b->depth = panel.depth - buttons_depth_ahead;
-    b->visible = false;
-    return b;
+    return make_dynamic_button(panel.x, panel.y, action, style_option_stretch, caption, panel.depth - buttons_depth_ahead,
+                               false);
 }
 
 const obj_item_info* panel_of(const obj_dynamic_button& button) {

@@ -258,6 +258,15 @@ TEST_F(Hud, AWindowIsDraggedByItsBorderAndAnItemByItsCell) {
     EXPECT_EQ(window()->y, y1);
 }
 
+TEST_F(Hud, TheFirstPressOnTheBorderAfterATapOnAnItemDragsTheWindow) {
+    inventory_set_stack(2, {rock, 4, 100});
+    open_inventory();
+    tap_slot(2);
+    const double x0 = window()->x, y0 = window()->y;
+    drag(x0 + 3, y0 + 100, x0 - 47, y0 + 100);
+    EXPECT_EQ(window()->x, x0 - 50);
+}
+
 TEST_F(Hud, AWindowPassesAnEdgeByOneMoveAtMostAndComesBackOnlyInwards) {
     open_inventory();
     frames(obj_window_drag::drag_wait_frames);
