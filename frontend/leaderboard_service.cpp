@@ -80,7 +80,7 @@ std::string_view board_title(int board) {
 }
 
 std::string scores_file_path() {
-    return engine::path_join(globals().data_direction, scores_file);
+    return engine::path_join(engine::data_dir(), scores_file);
 }
 
 std::vector<double> best_scores(std::string_view board_id, int n) {

@@ -42,7 +42,7 @@ bool ads_shown_here() {
 
 void obj_menu_persistance::on_create() {
     persistent = true;
-    button_back = -4;
+    button_back = engine::noone;
     screen_width = screen_height = 0;
     set_timer(essentials_timer, 1);
     if (globals().free_version == 1) set_timer(ad_load_timer, ad_load_delay_s * engine::room_speed);
@@ -112,7 +112,7 @@ void obj_menu_persistance::on_step() {
 void obj_menu_persistance::on_end_step() {
     if (globals().menu_state == menu_main || globals().creation_handed_over == 1) {
         runtime().destroy(button_back);
-        button_back = -4;
+        button_back = engine::noone;
         return;
     }
     auto* b = runtime().find<obj_dynamic_button>(button_back);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.hpp"
 #include "core/display_scaling.hpp"
+#include "core/globals.hpp"
 #include "core/mouse.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
@@ -25,11 +25,11 @@
 #include "frontend/menu_persistance.hpp"
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
-#include "interface/button_action.hpp"
+#include "frontend/text_button.hpp"
+#include "game/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/exit_question.hpp"
 #include "interface/game_menu.hpp"
-#include "interface/text_button.hpp"
 #include "tests/game_environment.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "frontend/leaderboards.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_switch.hpp"
-#include "interface/button_action.hpp"
+#include "game/button_action.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/game_environment.hpp"
 

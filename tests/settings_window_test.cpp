@@ -14,7 +14,7 @@
 #include "engine/ini.hpp"
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
-#include "interface/button_action.hpp"
+#include "game/button_action.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/game_menu.hpp"
 #include "tests/game_environment.hpp"

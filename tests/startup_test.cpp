@@ -1,4 +1,4 @@
-#include "core/startup.hpp"
+#include "game/startup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/display_scaling.hpp"
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/scenes.hpp"
@@ -24,6 +23,7 @@
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
 #include "frontend/splash_screen.hpp"
+#include "game/game_start.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/game_environment.hpp"
 #include "tests/support/debug_log_lines.hpp"
@@ -68,7 +68,6 @@ TEST_F(StartUp, DeclaringAgainFreesTheEarlierTargetsAndStartsTheAdsOnce) {
     EXPECT_TRUE(again.temp_data.empty());
     EXPECT_TRUE(again.damage_list.empty());
     EXPECT_EQ(again.menu_state, 0);
-    EXPECT_EQ(again.data_direction, data_dir());
     EXPECT_EQ(again.creation_data[cd::chosen_starting_item].real(), 0);
     EXPECT_EQ(again.player_health.size(), static_cast<std::size_t>(ph::count));
 }

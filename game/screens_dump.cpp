@@ -1,4 +1,4 @@
-#include "frontend/screens_dump.hpp"
+#include "game/screens_dump.hpp"
 
 #include <nlohmann/json.hpp>
 

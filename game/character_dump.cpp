@@ -1,4 +1,4 @@
-#include "frontend/character_dump.hpp"
+#include "game/character_dump.hpp"
 
 #include <nlohmann/json.hpp>
 
