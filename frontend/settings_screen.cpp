@@ -134,6 +134,7 @@ void obj_settings::on_create() {
         const VolumeButton& v = volume_buttons[i];
         obj_dynamic_button* b = window_button(*this, x + v.x, y + v.y, v.style, v.action);
         b->repeatative = 1;
+        b->visible = false;  // shown on the sound tab alone
         button[i] = b->id();
     }
     obj_dynamic_button* apply = window_button(*this, x, y + window_height, style_text, act_apply_settings);
