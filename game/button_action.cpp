@@ -25,7 +25,6 @@
 #include "frontend/settings_screen.hpp"
 #include "interface/alert_box.hpp"
 #include "interface/dynamic_button.hpp"
-#include "interface/exit_question.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -175,7 +174,6 @@ void button_action_run(obj_dynamic_button& b) {
             destroy_every(kinds::obj_alert_box);
             menu_switch(menu_character_select);
             break;
-        case act_ask_exit: open_exit_question(); break;
         case act_chest_take_all: start_timer_of_every(kinds::obj_gui_chest, 1); break;
         case act_chest_close: destroy_every(kinds::obj_gui_chest); break;
         case act_chest_take: start_timer_of_every(kinds::obj_gui_chest, 2); break;
@@ -186,8 +184,8 @@ void button_action_run(obj_dynamic_button& b) {
         case act_tutorial_no: destroy_every(kinds::obj_activate_tutorial); break;
         case act_widen_view: zoom_view(zoom_out); break;
         case act_narrow_view: zoom_view(zoom_in); break;
-        // Saving and loading, crafting, placing, equipment, dialogue, the view, reviving and
-        // deleting.
+        // Saving and loading, crafting, placing, equipment, dialogue, the view, the exit question,
+        // reviving and deleting.
         default: target_absent(code); break;
     }
 }

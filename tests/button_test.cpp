@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "core/display_scaling.hpp"
 #include "core/globals.hpp"
@@ -28,8 +27,6 @@
 #include "frontend/text_button.hpp"
 #include "game/button_action.hpp"
 #include "interface/button_style.hpp"
-#include "interface/exit_question.hpp"
-#include "interface/game_menu.hpp"
 #include "tests/game_environment.hpp"
 
 namespace {
@@ -250,27 +247,6 @@ TEST_F(Button, CodesThatActOnAKindActOnEveryOneAndOnNoneQuietly) {
     b.action = 999;  // no row
     button_action_run(b);
     EXPECT_TRUE(engine::debug_log_recent().empty());
-}
-
-TEST_F(Button, TheExitQuestionHoldsTheGameMenuAndOffersSaveAndExit) {
-    runtime().create<obj_game_menu>(0, 0);
-    obj_dynamic_button b;
-    b.action = act_ask_exit;
-    button_action_run(b);
-    button_action_run(b);  // one question at a time
-    EXPECT_EQ(runtime().count<obj_exit_save_notification>(), 1);
-    EXPECT_EQ(runtime().count<obj_game_menu>(), 0);
-    EXPECT_TRUE(runtime().any_including_suspended(kinds::obj_game_menu));
-    frames(2);
-    const auto* question = runtime().first<obj_exit_save_notification>();
-    std::vector<int> answers;
-    for (engine::InstanceId id : question->button) {
-        const auto* answer = runtime().find<obj_dynamic_button>(id);
-        ASSERT_NE(answer, nullptr);
-        EXPECT_TRUE(answer->visible);
-        answers.push_back(answer->action);
-    }
-    EXPECT_EQ(answers, (std::vector<int>{act_save_and_exit, act_exit_without_saving}));
 }
 
 TEST_F(Button, CreationChoicesStepAndWrapRound) {
