@@ -102,6 +102,7 @@ void apply(const Event& e) {
         }
         case Event::wheel: i.wheel += e.a; break;
         case Event::text:
+            if (media::prompt_take_typed(e.typed)) break;
             i.typed += e.typed;
             i.running += e.typed;
             if (i.running.size() > running_text_limit) i.running.erase(0, i.running.size() - running_text_limit);
@@ -281,6 +282,7 @@ void input_begin_frame() {
         i.released[code] = !now && (was || tap);
         i.before[code] = now;
     }
+    prompt_take_keys();
 }
 
 }  // namespace media
@@ -413,7 +415,10 @@ void close_window() { push(SDL_QUIT); }
 void renderer_reset(bool device) { push(device ? SDL_RENDER_DEVICE_RESET : SDL_RENDER_TARGETS_RESET); }
 void keyboard(bool present) { in().keyboard = present ? 1 : 0; }
 
-void reset() { in() = Input{}; }
+void reset() {
+    in() = Input{};
+    media::prompt_reset();
+}
 
 }  // namespace input_feed
 
