@@ -11,6 +11,7 @@
 #include "frontend/ad_service.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_persistance.hpp"
+#include "game/screens_dump.hpp"
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
@@ -74,5 +75,6 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_hud_dump_section();
     add_items_dump_section();
+    add_screens_dump_sections();
     add_levels_dump_section();
 }

@@ -17,41 +17,52 @@ namespace {
 
 using engine::runtime;
 
-constexpr double cover_alpha = 0.8;
-constexpr double message_top_px = 28, message_margin_px = 24;
-constexpr double buttons_top_px = 88, buttons_gap_px = 20;
+double panel_width() {
+    return engine::sprites().width(spr::alert_box_panel);
+}
 
 }  // namespace
 
-QuestionBoard question_board() {
-    QuestionBoard b;
-    b.width = engine::sprites().width(spr::alert_box_panel);
-    b.height = engine::sprites().height(spr::alert_box_panel);
-    b.x = std::round(engine::gui_width() / 2.0 - b.width / 2);
-    b.y = std::round(engine::gui_height() / 2.0 - b.height / 2);
+void question_panel_corner(double& x, double& y) {
+    x = std::round(engine::gui_width() / 2.0 - panel_width() / 2);
+    y = std::round(engine::gui_height() / 2.0 - engine::sprites().height(spr::alert_box_panel) / 2.0);
+}
+
+double question_answer_x(double panel_x, int which) {
+    // Fixed-look buttons are one state frame of their image wide.
+    const double button_w = engine::sprites().width(spr::button_text) / obj_dynamic_button::states;
+    const double cx = panel_x + panel_width() / 2;
+    if (which == 0) return cx - obj_alert_box::buttons_gap_px / 2 - button_w;
+    if (which == 1) return cx + obj_alert_box::buttons_gap_px / 2;
+    return std::round(cx - button_w / 2);
+}
+
+double question_answer_y(double panel_y) {
+    return panel_y + obj_alert_box::buttons_top_px;
+}
+
+obj_dynamic_button* question_answer(double x, double y, double depth, const char* caption, int action) {
+    auto* b = runtime().create<obj_dynamic_button>(x, y);
+    b->depth = depth;
+    b->action = action;
+    b->button_style = style_text;
+    b->message = caption;
+    b->sound = sound_button_click;
     return b;
 }
 
-obj_dynamic_button* question_answer(const QuestionBoard& board, int side, double depth, const char* caption,
-                                    int action, int sound) {
-    // Fixed-look buttons are one state frame of their image wide.
-    const double button_w = engine::sprites().width(spr::button_text) / obj_dynamic_button::states;
-    const double cx = board.x + board.width / 2;
-    const double bx = side == 0 ? cx - buttons_gap_px / 2 - button_w : cx + buttons_gap_px / 2;
-    return make_dynamic_button(bx, board.y + buttons_top_px, action, style_text, caption, depth, true, sound);
-}
-
-void draw_question(const QuestionBoard& board, std::string_view message) {
+void draw_question_panel(double x, double y, const std::string& message, engine::Font font) {
     engine::set_color(engine::c_black);
-    engine::set_alpha(cover_alpha);
+    engine::set_alpha(obj_alert_box::cover_alpha);
     engine::draw_rectangle(0, 0, engine::gui_width(), engine::gui_height(), false);
     engine::set_alpha(1);
-    engine::draw_sprite(spr::alert_box_panel, 0, board.x, board.y);
-    engine::set_font(engine::Font::default_font);
+    engine::draw_sprite(spr::alert_box_panel, 0, x, y);
+    engine::set_font(font);
     engine::set_halign(engine::HAlign::center);
-    const double wrap = board.width - 2 * message_margin_px;
-    draw_text_shadowed(board.x + board.width / 2, board.y + message_top_px, message, wrap);
+    const double wrap = panel_width() - 2 * obj_alert_box::message_margin_px;
+    draw_text_shadowed(x + panel_width() / 2, y + obj_alert_box::message_top_px, message, wrap);
     engine::set_halign(engine::HAlign::left);
+    engine::set_font(engine::Font::default_font);
 }
 
 void open_delete_question() {
@@ -65,18 +76,14 @@ void obj_alert_box::on_create() {
         b.visible = false;
         hidden_buttons.push_back(b.id());
     });
-    const QuestionBoard board = question_board();
-    panel_x = board.x;
-    panel_y = board.y;
-    yes_button = question_answer(board, 0, depth - 1, "Yes", act_confirm_delete, sound_button_click)->id();
-    no_button = question_answer(board, 1, depth - 1, "No", act_cancel_delete, sound_button_click)->id();
+    question_panel_corner(panel_x, panel_y);
+    const double by = question_answer_y(panel_y);
+    yes_button = question_answer(question_answer_x(panel_x, 0), by, depth - 1, "Yes", act_confirm_delete)->id();
+    no_button = question_answer(question_answer_x(panel_x, 1), by, depth - 1, "No", act_cancel_delete)->id();
 }
 
 void obj_alert_box::on_draw_gui() {
-    QuestionBoard board = question_board();
-    board.x = panel_x;
-    board.y = panel_y;
-    draw_question(board, message);
+    draw_question_panel(panel_x, panel_y, message, engine::Font::default_font);
 }
 
 void obj_alert_box::on_destroy() {

@@ -1,26 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/kind_numbers.hpp"
 #include "engine/instance.hpp"
+#include "engine/text.hpp"
 
 class obj_dynamic_button;
-
-// The form the modal questions share (the delete question here, the exit question of the game
-// menu): a board centred on the interface under a dark cover, the message on it, and two answers
-// side by side on its lower part.
-struct QuestionBoard {
-    double x = 0, y = 0, width = 0, height = 0;
-};
-QuestionBoard question_board();
-// The left (side 0) or right (side 1) answer, drawn at `depth`; a sound of -1 plays none.
-obj_dynamic_button* question_answer(const QuestionBoard& board, int side, double depth, const char* caption,
-                                    int action, int sound);
-// The cover, the board and the message.
-void draw_question(const QuestionBoard& board, std::string_view message);
 
 // The delete question of character select. It darkens the interface, asks whether the character of
 // player_slot is to be removed and offers "Yes" (act_confirm_delete) and "No" (act_cancel_delete).
@@ -31,7 +18,10 @@ class obj_alert_box : public engine::Instance {
     ENGINE_KIND(obj_alert_box, engine::Instance, kinds::obj_alert_box)
 public:
     static constexpr const char* delete_question = "Are you sure you want to remove that character?";
+    static constexpr double cover_alpha = 0.8;
     static constexpr double layer_depth = -10;  // over the screens and their buttons
+    static constexpr double message_top_px = 28, message_margin_px = 24;
+    static constexpr double buttons_top_px = 88, buttons_gap_px = 20;
 
     std::string message = delete_question;
     engine::InstanceId yes_button = engine::noone, no_button = engine::noone;
@@ -46,3 +36,14 @@ public:
 
 // Opens the delete question unless one is up already.
 void open_delete_question();
+
+// The form every question of the game shares (the delete and exit questions, the leaderboard
+// dialogs): the board centred on the interface over a dark cover, its text centred near its top and
+// its answers side by side across its middle.
+void question_panel_corner(double& x, double& y);
+void draw_question_panel(double x, double y, const std::string& message, engine::Font font);
+// Where answer `which` stands: 0 left, 1 right, -1 alone in the middle.
+double question_answer_x(double panel_x, int which);
+double question_answer_y(double panel_y);
+// A captioned answer with the interface click, `depth` its drawing layer.
+obj_dynamic_button* question_answer(double x, double y, double depth, const char* caption, int action);

@@ -79,7 +79,8 @@ void obj_game_menu::on_timer(int n) {
         b->y = std::round(top);
         top += b->final_height + buttons_gap_px;
     }
-    visible = true;
+    // A settings window open over the menu keeps it hidden until it closes.
+    visible = runtime().count(kinds::obj_settings) == 0;
 }
 
 void obj_game_menu::on_end_step() {
@@ -98,9 +99,7 @@ void obj_game_menu::on_draw_gui() {
 
 void obj_exit_save_notification::on_create() {
     depth = question_depth;
-    const QuestionBoard board = question_board();
-    panel_x = board.x;
-    panel_y = board.y;
+    question_panel_corner(panel_x, panel_y);
     for (engine::Instance* menu : runtime().all(kinds::obj_game_menu)) {
         for (engine::InstanceId id : static_cast<obj_game_menu*>(menu)->button)
             if (auto* b = runtime().find<obj_dynamic_button>(id)) b->visible = false;
@@ -111,11 +110,9 @@ void obj_exit_save_notification::on_create() {
 
 void obj_exit_save_notification::on_timer(int n) {
     if (n != buttons_timer) return;
-    QuestionBoard board = question_board();
-    board.x = panel_x;
-    board.y = panel_y;
-    save_button = question_answer(board, 0, depth - 1, "Save", act_save_and_exit, -1)->id();
-    exit_button = question_answer(board, 1, depth - 1, "Exit", act_exit_without_saving, -1)->id();
+    const double by = question_answer_y(panel_y);
+    save_button = question_answer(question_answer_x(panel_x, 0), by, depth - 1, "Save", act_save_and_exit)->id();
+    exit_button = question_answer(question_answer_x(panel_x, 1), by, depth - 1, "Exit", act_exit_without_saving)->id();
 }
 
 void obj_exit_save_notification::on_destroy() {
@@ -124,8 +121,5 @@ void obj_exit_save_notification::on_destroy() {
 }
 
 void obj_exit_save_notification::on_draw_gui() {
-    QuestionBoard board = question_board();
-    board.x = panel_x;
-    board.y = panel_y;
-    draw_question(board, question);
+    draw_question_panel(panel_x, panel_y, question, engine::Font::default_font);
 }

@@ -33,6 +33,10 @@
 //                          controls that are not on screen yet)
 //   button CODE X Y        puts a real button bearing the code (a captioned one, 160 x 40) with its
 //                          corner at interface (X, Y), where the next commands can press it
+//   dead_character SLOT NIGHTS KILLS FIRES NAME
+//                          writes slot SLOT's player file as a death leaves it: the character NAME,
+//                          dead, with those nights survived, creatures killed and fires lit (its
+//                          score their sum); character select shows it when it next scans
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -44,7 +48,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dead_character };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
@@ -54,6 +58,7 @@ struct Command {
     int key = -1;
     bool flag = false;  // focus: gained; button: placed at (x, y)
     std::string arg;    // typed text, a path, a test world's name or a character's name
+    std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit
 };
 
 struct Script {
