@@ -47,9 +47,8 @@ nlohmann::json hud() {
     nlohmann::json places = nlohmann::json::array();
     for (const engine::Value& place : g.gui_position.row()) places.push_back({place[0].real(), place[1].real()});
     out["places"] = places;
-    const auto* pause = runtime().all_including_suspended(kinds::obj_pause).empty()
-                            ? nullptr
-                            : static_cast<const obj_pause*>(runtime().all_including_suspended(kinds::obj_pause).front());
+    const std::vector<engine::Instance*> pauses = runtime().all_including_suspended(kinds::obj_pause);
+    const auto* pause = pauses.empty() ? nullptr : static_cast<const obj_pause*>(pauses.front());
     out["paused"] = {{"menu", runtime().any_including_suspended(kinds::obj_game_menu)},
                      {"pause", pause != nullptr},
                      {"frozen", pause && pause->initialised == 1},

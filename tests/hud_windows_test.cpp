@@ -378,10 +378,11 @@ TEST_F(Hud, ATapWithinReachCallsAnItemThatFliesInAndIsPickedUpWithItsFeedback) {
     frames(1);
     const engine::View& v = runtime().view();
     const double scale = engine::gui_width() / v.width;
+    const engine::InstanceId id = item->id();
     tap((item->x + 16 - v.x) * scale, (item->y + 16 - v.y) * scale, 0);
     EXPECT_EQ(item->activated, 1);
     frames(20);
-    EXPECT_FALSE(item->alive());
+    EXPECT_FALSE(runtime().exists(id));
     EXPECT_EQ(inventory_number(apple), 1);
     EXPECT_EQ(runtime().count(kinds::obj_action_bubble), 1);
     frames(1);
