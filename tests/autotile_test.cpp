@@ -162,6 +162,23 @@ TEST_F(WorldTest, TillingTilesTheBuiltRingAgainWithoutStacking) {
     EXPECT_EQ(engine::tile_x(globals().tile_grid.get(1, 1)[9].whole()), 64);
 }
 
+TEST_F(WorldTest, TillingTilesUnbuiltNeighboursTooAndTheirBuildLeavesNoTileBehind) {
+    build_test_world({"gggg", "gggg", "gggg", "gggg"});
+    view_at(0, 0);
+    Globals& g = globals();
+    g.terrain_grid.set(1, 1, terrain_farm_soil);
+    autotile_reinit_region(1, 1, 0);  // nothing is built yet
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(g.tile_grid.get(x, y).is_row(), x < 3 && y < 3) << x << ", " << y;
+    scr_draw_map(1);
+    // Every tile is some cell's, so the cull and the teardown reach it.
+    int listed = 0;
+    for (const engine::Value& cell : g.tile_grid.cells())
+        if (cell.is_row())
+            for (const engine::Value& handle : cell.row()) listed += engine::tile_exists(handle.whole());
+    EXPECT_EQ(listed, engine::tile_count());
+}
+
 // ---- wall codes and the water grid ----
 
 TEST_F(WorldTest, CaveWallNextToVoidGetsFullPiecesAndNoTiles) {

@@ -350,8 +350,9 @@ void autotile_reinit_region(int x, int y, int mode, int record_index) {
         if (cx < INT32_MIN || cy < INT32_MIN || cx > INT32_MAX || cy > INT32_MAX) continue;
         const int ix = static_cast<int>(cx), iy = static_cast<int>(cy);
         if (mode == 0) {
-            // Only what is built: a cell beyond the built ring is tiled when it is built.
-            if (!g.terrain_grid.inside(ix, iy) || g.drawn_grid.get(ix, iy) != 1) continue;
+            // Built or not: an unbuilt neighbour's tiles wait in tile_grid, and building the cell
+            // replaces them rather than stacking new ones on them.
+            if (!g.terrain_grid.inside(ix, iy)) continue;
             auto_tile(static_cast<int>(g.terrain_grid.get(ix, iy)), ix, iy, g.terrain_grid);
         } else if (mode == 1) {
             const engine::Value& cell = g.resource_grid.get(ix, iy);

@@ -87,8 +87,8 @@ CellTiling plan_auto_tile(int code, int x, int y, const engine::Grid<double>& gr
 void auto_tile(int code, int x, int y, const engine::Grid<double>& grid);
 
 // Tiles again the cell and its eight neighbours (order: the cell, east, north, south, west,
-// north-west, north-east, south-west, south-east). Mode 0: terrain cells that are built. Mode 1:
-// autotile_object on the resource cells holding record_index.
+// north-west, north-east, south-west, south-east). Mode 0: every terrain cell of the nine on the
+// map, built or not. Mode 1: autotile_object on the resource cells holding record_index.
 void autotile_reinit_region(int x, int y, int mode, int record_index = 0);
 
 // Facilities nothing calls: deleting the tiles of a depth at the cell's four quarter points, and the
