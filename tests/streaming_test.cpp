@@ -13,10 +13,14 @@
 #include "data/creatures.hpp"
 #include "data/placed_objects.hpp"
 #include "data/sprite_ids/terrain.hpp"
+#include "data/sprite_ids/world.hpp"
+#include "engine/display.hpp"
 #include "engine/draw.hpp"
+#include "engine/input.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/tiles.hpp"
+#include "engine/world_pass.hpp"
 #include "items/ground_item.hpp"
 #include "tests/world_test_support.hpp"
 #include "world/map_streaming.hpp"
@@ -248,6 +252,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DetailOrderCase{"character_just_north_of_the_cell", 188},
                       DetailOrderCase{"character_with_its_feet_in_the_cell", 212}),
     [](const ::testing::TestParamInfo<DetailOrderCase>& p) { return std::string(p.param.name); });
+
+// ---- the cursor's reach ----
+
+struct ReachCase {
+    double cursor_x, cursor_y;  // world px
+    double range, block;
+    int within;
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.cursor_x << ", " << c.cursor_y << " in " << c.range; }
+
+class CursorReach : public WorldTest, public ::testing::WithParamInterface<ReachCase> {};
+
+// The stand-in character at (320, 200) wears a tree's image, whose origin lies 92 px down: its
+// middle is (320, 154).
+TEST_P(CursorReach, MeasuresFromTheCharactersMiddleToTheCursorOnTheBlockGrid) {
+    const ReachCase& c = GetParam();
+    build_test_world(grass_map(10, 6));
+    view_at(0, 0);
+    engine::set_world_layer(0, 0, world_test::frame_width, world_test::frame_height);
+    engine::runtime().create<test_player>(320, 200)->sprite_index = spr::tree_dead;
+    const double to_gui = static_cast<double>(engine::gui_width()) / world_test::frame_width;
+    engine::input_feed::touch_move(0, c.cursor_x * to_gui, c.cursor_y * to_gui);
+    engine::input_step();
+    EXPECT_EQ(scr_tile_within_range(c.range, c.block), c.within);
+    engine::input_feed::reset();
+    engine::input_step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursors, CursorReach,
+                         ::testing::Values(ReachCase{330, 150, 50, 32, 1},   // to (320, 160)
+                                           ReachCase{369, 154, 50, 32, 0},   // 49 px off, but its block is 64
+                                           ReachCase{366, 154, 50, 32, 1},   // its block is 32 px off
+                                           ReachCase{320, 210, 70, 32, 0},   // exactly the range: outside
+                                           ReachCase{320, 210, 70.5, 32, 1},
+                                           ReachCase{330, 150, 50, 0, 0}));  // no block grid
+
+TEST_F(WorldTest, WithoutACharacterNoCursorIsWithinReach) {
+    build_test_world(grass_map(4, 4));
+    EXPECT_EQ(scr_tile_within_range(1000, 32), 0);
+}
 
 // ---- handing back out of view ----
 
