@@ -120,6 +120,55 @@ INSTANTIATE_TEST_SUITE_P(
         PopularityCase{"deep_water_stays", {5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5}, 5}),
     [](const ::testing::TestParamInfo<PopularityCase>& p) { return std::string(p.param.name); });
 
+// ---- the map's east and south edges ----
+
+// The overworld ends in three columns and three rows of shallow water. Land of each region meeting
+// that frame in the east is tiled as the same land meeting it in the south, turned over the map's
+// diagonal; and so are the frame's last column and last row.
+class CoastEdges : public WorldTest, public ::testing::WithParamInterface<char> {};
+
+// The plan of the cell turned over the diagonal: the side slots and the corner slots trade places,
+// the north-east and south-west quarters swap, and horizontal-only becomes vertical-only.
+CellTiling turned(const CellTiling& p) {
+    CellTiling t = p;
+    constexpr std::array<int, 9> slot_of{2, 3, 0, 1, 4, 6, 5, 7, 8};
+    for (std::size_t s = 0; s < 9; ++s) t.slots[static_cast<std::size_t>(slot_of[s])].sprite = p.slots[s].sprite;
+    auto swap_kind = [](int s) { return s == corner_horizontal ? corner_vertical : s == corner_vertical ? corner_horizontal : s; };
+    t.situations = {swap_kind(p.situations[0]), swap_kind(p.situations[2]), swap_kind(p.situations[1]),
+                    swap_kind(p.situations[3])};
+    return t;
+}
+
+void expect_alike(const CellTiling& east, const CellTiling& south) {
+    const CellTiling t = turned(south);
+    EXPECT_EQ(east.situations, t.situations);
+    for (std::size_t s = 0; s < 9; ++s) EXPECT_EQ(east.slots[s].sprite, t.slots[s].sprite) << "slot " << s;
+    EXPECT_EQ(east.current_code, south.current_code);
+}
+
+TEST_P(CoastEdges, TheEastEdgeTilesAsTheSouthEdge) {
+    const std::string land(5, GetParam());
+    const std::string row = land + "www";
+    build_test_world({row, row, row, row, row, "wwwwwwww", "wwwwwwww", "wwwwwwww"});
+    const engine::Grid<double>& grid = globals().terrain_grid;
+    auto plan = [&](int x, int y) { return plan_auto_tile(static_cast<int>(grid.get(x, y)), x, y, grid); };
+    {
+        SCOPED_TRACE("the land's last column against its last row");
+        expect_alike(plan(4, 2), plan(2, 4));
+    }
+    {
+        SCOPED_TRACE("the frame's first water against the land");
+        expect_alike(plan(5, 2), plan(2, 5));
+    }
+    {
+        SCOPED_TRACE("the map's last column against its last row");
+        expect_alike(plan(7, 2), plan(2, 7));
+    }
+}
+
+// Shore, grass and ground of the temperate region; snow and its rim; lava and its rim.
+INSTANTIATE_TEST_SUITE_P(Regions, CoastEdges, ::testing::Values('s', 'g', 'd', 'n', 'N', 'l', 'L'));
+
 // ---- placing the tiles ----
 
 TEST_F(WorldTest, AutoTilePlacesThePlanAndListsItsHandlesInOrder) {
