@@ -65,12 +65,22 @@ struct QuarterFrame {
     bool north() const { return q == Quadrant::nw || q == Quadrant::ne; }
     double u(double px) const { return west() ? px : quarter_art - px; }
     double v(double py) const { return north() ? py : quarter_art - py; }
+    // The edge's irregularity at (along, across): a horizontal edge reads it at (x, y), a vertical
+    // one at (y, x), so that an edge wobbles alike whichever way it faces.
+    double wobble_at(int along, int across) const {
+        return m.wobble * (pnoise(along, across, m.seed ^ 0x5bd1e995u, 8) * 2 - 1) * 0.75 +
+               m.wobble * (pnoise(along, across, m.seed ^ 0x68e31da4u, 4) * 2 - 1) * 0.25;
+    }
     // Signed distance at pixel (x, y) of the quarter, which may lie beyond it (the quarter's own
-    // shape, extended), with the edge's wobble at that place.
+    // shape, extended), with the edge's wobble at that place. Round corners blend the two readings by
+    // the way the edge faces there; straight edges take theirs alone, so they meet the quarters
+    // beside them.
     double sd(int x, int y) const {
-        const double wob = m.wobble * (pnoise(x, y, m.seed ^ 0x5bd1e995u, 8) * 2 - 1) * 0.75 +
-                           m.wobble * (pnoise(x, y, m.seed ^ 0x68e31da4u, 4) * 2 - 1) * 0.25;
-        return sd_canonical(m, s, u(x + 0.5), v(y + 0.5)) + (s == Situation::full ? 0 : wob);
+        if (s == Situation::full) return sd_canonical(m, s, u(x + 0.5), v(y + 0.5));
+        double nx = 0, ny = 0;
+        normal(x, y, &nx, &ny);
+        const double wob = ny * ny * wobble_at(x, y) + nx * nx * wobble_at(y, x);
+        return sd_canonical(m, s, u(x + 0.5), v(y + 0.5)) + wob;
     }
     void normal(int x, int y, double* nx, double* ny) const {
         const double px = x + 0.5, py = y + 0.5;
