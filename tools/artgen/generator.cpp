@@ -96,12 +96,7 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
         return p;
     }
     Canvas strip = make_strip(def.frames, def.width, def.height);
-    if (const Painter* painter = painters.find(def.name)) {
-        (*painter)(def, strip);
-    } else {
-        p.fallback = true;
-        paint_fallback(def, strip);
-    }
+    p.fallback = !paint_strip(def, painters, strip);
     measure_bbox(def, strip, p.entry.bbox);
     // The contact sheet shows the first frame with anything on it (wall pieces leave their first
     // frames empty); with nothing painted anywhere, any frame shows the same.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/painters/kit.hpp"
 #include "tools/artgen/painters/painters.hpp"
@@ -32,11 +34,27 @@ Ramp ramp_of(std::uint32_t dark, std::uint32_t mid, std::uint32_t light) {
     return make_ramp(Color::hex(dark), Color::hex(mid), Color::hex(light), 6);
 }
 
-// A volume-shaded ellipse: the basic body part.
+// Every pixel of the part takes the nearest step of its ramp (alpha kept): the light falls in the
+// palette's steps, as on everything else, instead of in a smooth gradient.
+void snap_to_ramp(Canvas& part, const Ramp& r) {
+    part.each([&](int, int, Color& p) {
+        if (p.a == 0) return;
+        int best = 0, best_d = 1 << 30;
+        for (int i = 0; i < r.size(); ++i) {
+            const int dr = p.r - r[i].r, dg = p.g - r[i].g, db = p.b - r[i].b;
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < best_d) best = i, best_d = d;
+        }
+        p = r[best].with_alpha(p.a);
+    });
+}
+
+// A volume-shaded ellipse in the ramp's steps: the basic body part.
 void blob(Canvas& c, double cx, double cy, double rx, double ry, const Ramp& r, int base = 3) {
     Canvas part(c.width(), c.height());
     part.ellipse(cx, cy, rx, ry, r[base]);
     shade_volume(part, cx, cy, rx, ry, 0.45);
+    snap_to_ramp(part, r);
     c.blit(part, 0, 0);
 }
 
@@ -84,7 +102,7 @@ void beast(Canvas& c, const Pose& p, const BeastShape& s, const Look& look, int 
         blob(side, hx, hy, s.head_r, s.head_r * 0.9, s.wool ? ramp_of(0x1a1418, 0x3a3034, 0x6a5c60) : r);
         if (s.snout) side.ellipse(hx - s.head_r * 0.8, hy + s.head_r * 0.3, s.head_r * 0.55, s.head_r * 0.45, look.accent);
         if (s.long_ears) {
-            side.rect(static_cast<int>(hx), static_cast<int>(hy - s.head_r - 4), 2, 4, r[3]);
+            side.rect(static_cast<int>(hx), static_cast<int>(hy - s.head_r - 3), 2, 3, r[3]);
             side.set(static_cast<int>(hx), static_cast<int>(hy - s.head_r - 3), look.accent);
         } else {
             side.set(static_cast<int>(hx + 1), static_cast<int>(hy - s.head_r), r[2]);
@@ -246,7 +264,7 @@ void spider(Canvas& c, const Pose& p, int foot) {
         const double lift = p.action == Action::attack && i == 0 ? p.step * 1.5 : 0;
         for (int dir : {-1, 1}) {
             const double kx = cx + dir * (3 + i * 0.6) * (side ? 0.7 : 1), ky = body_y - 3 + i - lift;
-            const double fx = cx + dir * (6 + i) * (side ? 0.8 : 1) + phase * dir, fy = foot - (i % 2) * 0.5 - lift;
+            const double fx = cx + dir * (5.5 + i) * (side ? 0.8 : 1) + phase * dir, fy = foot - (i % 2) * 0.5 - lift;
             s.line(cx, static_cast<int>(body_y), static_cast<int>(kx), static_cast<int>(ky), r[2]);
             s.line(static_cast<int>(kx), static_cast<int>(ky), static_cast<int>(fx), static_cast<int>(fy), r[1]);
         }
@@ -294,10 +312,11 @@ void slime(Canvas& c, const Pose& p, int foot) {
     const int cx = c.width() / 2;
     const Ramp r = ramp_of(0x1a4a10, 0x4aa02a, 0xb0f080);
     const double squash = p.action == Action::attack ? 1 + p.step * 0.12 : 1 + (p.step % 2 ? 0.12 : -0.05);
-    const double rx = 6 * squash, ry = 5 / squash;
+    const double rx = 5.2 * squash, ry = 4.6 / squash;
     Canvas s(c.width(), c.height());
     s.ellipse(cx, foot - ry, rx, ry, r[3].with_alpha(220));
     shade_volume(s, cx, foot - ry, rx, ry, 0.4);
+    snap_to_ramp(s, r);
     s.rect(cx - 3, static_cast<int>(foot - ry - 3), 2, 1, r[5]);
     if (p.facing != Facing::up) {
         const int off = p.facing == Facing::left ? -2 : p.facing == Facing::right ? 2 : 0;
@@ -316,7 +335,7 @@ void worm(Canvas& c, const Pose& p, int foot) {
     const double rise = p.action == Action::attack ? p.step * 1.3 : 0;
     for (int i = 4; i >= 0; --i) {
         const double wave = std::sin((p.step + i) * M_PI / 2) * 0.8;
-        const double x = side ? cx - 5 + i * 2.4 : cx + wave;
+        const double x = side ? cx - 4.5 + i * 2.1 : cx + wave;
         const double y = side ? foot - 2 - wave * 0.6 - (i == 0 ? rise : 0) : foot - 2 - i * 1.8 * (p.facing == Facing::up ? -0.4 : 0.4) - (i == 0 ? rise : 0);
         blob(w, x, y, 1.8, 1.6, r);
     }
@@ -348,7 +367,7 @@ void chicken(Canvas& c, const Pose& p, int foot) {
         ch.set(static_cast<int>(side ? hx - 1 : hx - 1), static_cast<int>(hy - 1), pal::outline_dark);
         if (!side) ch.set(static_cast<int>(hx + 1), static_cast<int>(hy - 1), pal::outline_dark);
     }
-    if (side) ch.polygon({{cx + 3.0, by - 1}, {cx + 6.0, by - 4}, {cx + 5.0, by + 1}}, r[3]);
+    if (side) ch.polygon({{cx + 3.0, by - 1}, {cx + 5.0, by - 4}, {cx + 4.5, by + 1}}, r[3]);
     outline(ch, pal::outline_dark);
     c.blit(p.facing == Facing::right ? ch.flipped_x() : ch, 0, 0);
 }
@@ -379,18 +398,25 @@ void sea_snake(Canvas& c, const Pose& p, int foot) {
 
 void dummy(Canvas& c, int frame, bool broken) {
     // A straw sack on a post; struck, it rocks; broken, it slumps and spills.
-    const int cx = c.width() / 2, foot = c.height() - 2;
-    const double tilt = broken ? frame * 0.25 : std::sin(frame * M_PI / 4) * 0.25;
-    c.rect(cx - 1, foot - 16, 2, 16, pal::wood[2]);
-    const double top_x = cx + std::sin(tilt) * 14, top_y = foot - 16 - std::cos(tilt) * 8;
+    // Sized so that its widest rock and its slump stay inside the frame with their outline.
+    const int cx = c.width() / 2, foot = c.height() - 3;
+    const double tilt = broken ? frame * 0.3 : std::sin(frame * M_PI / 4) * 0.2;
+    const double base_x = cx - (broken ? frame : 0), base_y = foot - 12 + (broken ? frame * 1.5 : 0);
+    c.rect(cx - 1, static_cast<int>(base_y), 2, foot - static_cast<int>(base_y), pal::wood[2]);
+    const double ux = std::sin(tilt), uy = -std::cos(tilt);
+    const double top_x = base_x + ux * 5, top_y = base_y + uy * 5;
     Canvas sack(c.width(), c.height());
-    sack.thick_line(cx, foot - 16, top_x, top_y, 7, pal::cloth[3]);
-    sack.circle(top_x + std::sin(tilt) * 4, top_y - 4, 3.2, pal::cloth[4]);
-    sack.thick_line(cx - 5, foot - 18, cx + 5, foot - 18, 2, pal::wood[3]);
-    shade_volume(sack, cx, foot - 20, 6, 8, 0.35);
-    sack.rect(cx - 1, static_cast<int>(top_y + 2), 3, 1, Color::hex(0xb02020));  // the target's ring
+    sack.thick_line(base_x, base_y, top_x, top_y, 5.5, pal::cloth[3]);
+    sack.circle(top_x + ux * 3, top_y + uy * 3, 2.5, pal::cloth[4]);
+    sack.thick_line(base_x - 4 * std::cos(tilt), base_y - 2 - 4 * std::sin(tilt), base_x + 4 * std::cos(tilt),
+                    base_y - 2 + 4 * std::sin(tilt), 2, pal::wood[3]);
+    shade_volume(sack, base_x, base_y - 4, 5, 6, 0.35);
+    Ramp sack_colours = pal::cloth;
+    sack_colours.colors.insert(sack_colours.colors.end(), pal::wood.colors.begin(), pal::wood.colors.end());
+    snap_to_ramp(sack, sack_colours);
+    sack.rect(static_cast<int>(base_x + ux * 2) - 1, static_cast<int>(base_y + uy * 2), 3, 1, Color::hex(0xb02020));  // the target's ring
     if (broken)
-        for (int i = 0; i < frame * 3; ++i) sack.set(cx - 4 + (i * 5) % 9, foot - 1 - (i % 3), pal::gold[3]);
+        for (int i = 0; i < frame * 3; ++i) sack.set(cx - 4 + (i * 5) % 9, foot - (i % 2), pal::gold[3]);
     c.blit(sack, 0, 0);
     outline(c, pal::outline_dark);
 }
@@ -406,6 +432,7 @@ void golem_dead(Canvas& c, int frame) {
         const double y0 = foot - 6 - i * 2.2, y1 = foot - 1.5 - rng.range(0.0, 4.0);
         kit::rock(c, x, y0 + (y1 - y0) * fall, rng.range(2.0, 3.2), rng.range(1.6, 2.4), pal::stone, rng);
     }
+    snap_to_ramp(c, pal::stone);
     if (frame < 2) c.set(cx - 1, foot - 18 + frame * 5, Color::hex(0x60f0ff));
     outline(c, pal::outline_dark);
 }
@@ -458,10 +485,10 @@ void paint_skeleton(Canvas& c, const Pose& p, int foot) {
     for (int y = foot - 15; y < foot - 10; y += 2) c.rect(cx - 2, y, 4, 1, Color::hex(0x6a6050));
 }
 void paint_imp(Canvas& c, const Pose& p, int foot) {
-    walker(c, p, {18, 6, false, true, true}, {ramp_of(0x4a0e0e, 0xb02a1e, 0xf07050), Color::hex(0x2a1a10), Color::hex(0xffe040)}, foot);
+    walker(c, p, {16, 6, false, true, true}, {ramp_of(0x4a0e0e, 0xb02a1e, 0xf07050), Color::hex(0x2a1a10), Color::hex(0xffe040)}, foot);
 }
 void paint_golem(Canvas& c, const Pose& p, int foot) {
-    walker(c, p, {28, 12, false, false, false}, {ramp_of(0x2a2830, 0x6a6670, 0xb0acb4), Color::hex(0x3a3a40), Color::hex(0x60f0ff)}, foot);
+    walker(c, p, {26, 12, false, false, false}, {ramp_of(0x2a2830, 0x6a6670, 0xb0acb4), Color::hex(0x3a3a40), Color::hex(0x60f0ff)}, foot);
     // Seams between its stones, and moss on its shoulders.
     const int cx = c.width() / 2;
     c.each([&](int x, int y, Color& q) {
@@ -483,7 +510,7 @@ void paint_bee(Canvas& c, const Pose& p, int foot) {
     flier(c, p, ramp_of(0x8aa0b0, 0xd0e8f4, 0xffffff), ramp_of(0x4a3a08, 0xe0b020, 0xfff080), 4, true, false, foot);
 }
 void paint_bat(Canvas& c, const Pose& p, int foot) {
-    flier(c, p, ramp_of(0x1a1020, 0x3a2a48, 0x6a5a80), ramp_of(0x1a1020, 0x3a2a48, 0x6a5a80), 7, false, true, foot);
+    flier(c, p, ramp_of(0x1a1020, 0x3a2a48, 0x6a5a80), ramp_of(0x1a1020, 0x3a2a48, 0x6a5a80), 6, false, true, foot);
 }
 void paint_spider(Canvas& c, const Pose& p, int foot) { spider(c, p, foot); }
 void paint_ice_beetle(Canvas& c, const Pose& p, int foot) { beetle(c, p, pal::ice, Color::hex(0xe0ffff), foot); }
@@ -496,17 +523,52 @@ void paint_sea_snake(Canvas& c, const Pose& p, int foot) { sea_snake(c, p, foot)
 const Ramp butterfly_wings[4] = {ramp_of(0x6a2a08, 0xe87a1a, 0xffd080), ramp_of(0x0a2a6a, 0x2a7ae8, 0xa0e0ff),
                                  ramp_of(0x6a5a08, 0xe8d02a, 0xfff8b0), ramp_of(0x6a1a4a, 0xe85aa8, 0xffc8e8)};
 
+// Each facing's frames are painted with room around them, then cut to the frame so that the block's
+// union of shapes keeps a clear pixel on every side: a lunge or a wing beat that would reach past
+// the frame moves the block's frames back in together, so nothing is cut and nothing jitters.
 void paint_sheet(const data::SpriteDef& def, Canvas& strip, Action action, CreaturePainter paint) {
     const int per_block = std::max(1, def.frames / 4);
-    for (int f = 0; f < def.frames; ++f) {
-        Canvas half((def.width + 1) / 2, (def.height + 1) / 2);
-        const Pose pose{static_cast<Facing>(std::min(f / per_block, 3)), f % per_block * 4 / per_block, action};
-        paint(half, pose, def.yorigin / 2);
-        // A soft shadow at the feet, under everything.
-        Canvas out(half.width(), half.height());
-        out.ellipse(half.width() / 2.0, def.yorigin / 2.0, half.width() * 0.28, 1.3, Color(10, 8, 20, 60));
-        out.blit(half, 0, 0);
-        put_frame(strip, f, def.width, out.scaled2());
+    const int w = (def.width + 1) / 2, h = (def.height + 1) / 2, room = 6;
+    for (int block = 0; block * per_block < def.frames; ++block) {
+        std::vector<Canvas> frames;
+        int x0 = w + 2 * room, y0 = h + 2 * room, x1 = -1, y1 = -1;
+        for (int f = block * per_block; f < std::min(def.frames, (block + 1) * per_block); ++f) {
+            Canvas big(w + 2 * room, h + 2 * room);
+            const Pose pose{static_cast<Facing>(std::min(block, 3)), f % per_block * 4 / per_block, action};
+            // A soft shadow at the feet, under everything.
+            // The feet stand a pixel above the origin's row, so their outline stays inside the frame.
+            const int foot = def.yorigin / 2 - 1 + room;
+            big.ellipse(big.width() / 2.0, foot, w * 0.28, 1.1, Color(10, 8, 20, 60));
+            Canvas body(big.width(), big.height());
+            paint(body, pose, foot);
+            big.blit(body, 0, 0);
+            big.each([&](int x, int y, Color& p) {
+                if (p.a == 0) return;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            });
+            frames.push_back(std::move(big));
+        }
+        auto fit = [](int lo, int hi, int size, int start) {
+            if (hi < lo || hi - lo > size - 3) return start;
+            if (lo - start < 1) return lo - 1;
+            if (hi - start > size - 2) return hi - (size - 2);
+            return start;
+        };
+        const int ox = fit(x0, x1, w, room), oy = fit(y0, y1, h, room);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            // A block too wide to move in whole moves each frame that fits on its own.
+            int fx = ox, fy = oy;
+            if (x1 - x0 > w - 3 || y1 - y0 > h - 3) {
+                int a0 = frames[i].width(), b0 = frames[i].height(), a1 = -1, b1 = -1;
+                frames[i].each([&](int x, int y, Color& p) {
+                    if (p.a == 0) return;
+                    a0 = std::min(a0, x), a1 = std::max(a1, x), b0 = std::min(b0, y), b1 = std::max(b1, y);
+                });
+                if (x1 - x0 > w - 3) fx = fit(a0, a1, w, room);
+                if (y1 - y0 > h - 3) fy = fit(b0, b1, h, room);
+            }
+            put_frame(strip, block * per_block + static_cast<int>(i), def.width, frames[i].sub(fx, fy, w, h).scaled2());
+        }
     }
 }
 

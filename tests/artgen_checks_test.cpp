@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/sound_ids.hpp"
+#include "data/sprite_defs.hpp"
+#include "data/tracks.hpp"
+#include "tests/support/file_text.hpp"
+#include "tools/artgen/generator.hpp"
+#include "tools/artgen/png.hpp"
+
+// Checks on what the generator wrote into the build's assets: the pictures and sounds as the game
+// will load them.
+namespace {
+
+const std::string built_assets = QUORLAN_ASSET_DIR;
+
+struct BuiltSprite {
+    std::string name;
+    int id = 0, frames = 0, width = 0, height = 0;
+};
+
+std::vector<BuiltSprite> built_sprites() {
+    const nlohmann::json m = nlohmann::json::parse(test_support::file_text(built_assets + "/manifest.json"), nullptr, false);
+    std::vector<BuiltSprite> out;
+    if (!m.is_object() || !m["sprites"].is_array()) return out;
+    for (const auto& s : m["sprites"])
+        out.push_back({s["name"].get<std::string>(), s["id"].get<int>(), s["frames"].get<int>(), s["width"].get<int>(),
+                       s["height"].get<int>()});
+    return out;
+}
+
+artgen::Canvas sprite_strip(const BuiltSprite& s) {
+    static const bool png_ready = IMG_Init(IMG_INIT_PNG) != 0;
+    (void)png_ready;
+    return artgen::read_png(built_assets + "/sprites/" + s.name + ".png");
+}
+
+// The trees, rocks, cactus and crops, the creatures, the explosion, the float and the sun's glow stand
+// alone in the world: a pixel on their frame's edge is a shape cut flat there. (Terrain, walls and
+// fences join their neighbours, and panels fill their rectangle, by design.)
+bool stands_alone(const BuiltSprite& s) {
+    if ((s.id >= 300 && s.id < 400) || (s.id >= 700 && s.id < 1000)) return true;
+    static const std::set<std::string> effects = {"spr_explosion", "spr_fishing_float", "spr_sun_puff", "spr_cloud", "spr_sun"};
+    return effects.count(s.name) > 0;
+}
+
+}  // namespace
+
+TEST(ArtgenCoverage, EverySpriteOfTheDefinitionsHasAPainter) {
+    artgen::Registry registry;
+    artgen::fill_registry(registry);
+    int without = 0;
+    for (const data::SpriteDef& d : data::all_sprite_defs())
+        if (!registry.painters.find(d.name)) {
+            ADD_FAILURE() << d.name << " has no painter";
+            ++without;
+        }
+    EXPECT_EQ(without, 0);
+}
+
+TEST(ArtgenSprites, NoStandingSpriteIsCutAtItsFrameEdge) {
+    const std::vector<BuiltSprite> sprites = built_sprites();
+    ASSERT_FALSE(sprites.empty());
+    int checked = 0;
+    for (const BuiltSprite& s : sprites) {
+        if (!stands_alone(s)) continue;
+        const artgen::Canvas strip = sprite_strip(s);
+        ASSERT_EQ(strip.width(), s.frames * s.width) << s.name;
+        ++checked;
+        for (int f = 0; f < s.frames; ++f) {
+            const int x0 = f * s.width;
+            int top = 0, bottom = 0, left = 0, right = 0;
+            for (int i = 0; i < s.width; ++i) top += strip.get(x0 + i, 0).a > 0;
+            for (int i = 0; i < s.width; ++i) bottom += strip.get(x0 + i, s.height - 1).a > 0;
+            for (int i = 0; i < s.height; ++i) left += strip.get(x0, i).a > 0;
+            for (int i = 0; i < s.height; ++i) right += strip.get(x0 + s.width - 1, i).a > 0;
+            EXPECT_EQ(top + bottom + left + right, 0)
+                << s.name << " frame " << f << ": " << top << " on top, " << bottom << " at the bottom, " << left << " left, " << right << " right";
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// Creatures are shaded in the palette's steps like everything else; smooth gradients show up as
+// hundreds of colours in a sheet.
+TEST(ArtgenSprites, CreatureSheetsKeepToFewColours) {
+    int checked = 0;
+    for (const BuiltSprite& s : built_sprites()) {
+        if (s.id < 700 || s.id >= 1000) continue;
+        const artgen::Canvas strip = sprite_strip(s);
+        ASSERT_GT(strip.width(), 0) << s.name;
+        std::set<std::uint32_t> colours;
+        for (const artgen::Color& c : strip.pixels())
+            if (c.a > 0) colours.insert(static_cast<std::uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
+        EXPECT_LE(colours.size(), 40u) << s.name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// --- Sounds -----------------------------------------------------------------------------------
+
+namespace {
+
+struct Wav {
+    int rate = 0;
+    std::vector<double> samples;  // -1 .. 1
+};
+
+// The generator's own format: 16-bit mono PCM with a 44-byte header.
+Wav read_wav(const std::string& name) {
+    const std::string bytes = test_support::file_text(built_assets + "/sounds/" + name + ".wav");
+    Wav w;
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return w;
+    auto le32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<std::uint8_t>(bytes[at + k]);
+        return v;
+    };
+    w.rate = static_cast<int>(le32(24));
+    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+        const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+        w.samples.push_back(v / 32768.0);
+    }
+    return w;
+}
+
+double rms_db(const std::vector<double>& s, std::size_t from, std::size_t to) {
+    double e = 0;
+    for (std::size_t i = from; i < to; ++i) e += s[i] * s[i];
+    return 10 * std::log10(e / static_cast<double>(std::max<std::size_t>(to - from, 1)) + 1e-12);
+}
+
+}  // namespace
+
+TEST(ArtgenSounds, EffectsPlayAtOneLoudness) {
+    std::vector<std::pair<double, std::string>> levels;
+    for (const snd::SoundName& s : snd::all_sound_names()) {
+        if (snd::is_music(s.id)) continue;
+        const Wav w = read_wav(s.name);
+        ASSERT_GT(w.samples.size(), 100u) << s.name;
+        levels.push_back({rms_db(w.samples, 0, w.samples.size()), s.name});
+    }
+    std::vector<std::pair<double, std::string>> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2].first;
+    for (const auto& [db, name] : levels) EXPECT_NEAR(db, median, 3.0) << name << " against the median " << median << " dB";
+}
+
+// A sound that stops while it still sounds clicks: its high-frequency energy falls off a cliff from
+// one 2-ms window to the next. Short struck sounds die fast, but never that fast from full level.
+TEST(ArtgenSounds, NoEffectBreaksOffWhileSounding) {
+    for (const snd::SoundName& s : snd::all_sound_names()) {
+        if (snd::is_music(s.id)) continue;
+        const Wav w = read_wav(s.name);
+        const std::size_t win = static_cast<std::size_t>(w.rate * 0.002);
+        std::vector<double> step(w.samples.size(), 0);
+        for (std::size_t i = 1; i < w.samples.size(); ++i) step[i] = w.samples[i] - w.samples[i - 1];
+        for (std::size_t i = 0; i + 2 * win <= step.size(); i += win) {
+            const double before = rms_db(step, i, i + win), after = rms_db(step, i + win, i + 2 * win);
+            EXPECT_FALSE(before > -40 && before - after > 18)
+                << s.name << " breaks off at " << static_cast<double>(i + win) / w.rate << " s (" << before << " to " << after << " dB)";
+        }
+    }
+}
+
+// A piece that does not loop ends: its last moments fall well under its level, instead of stopping
+// mid-phrase at full level.
+TEST(ArtgenSounds, MusicThatDoesNotLoopEndsQuietly) {
+    int checked = 0;
+    for (const data::TrackRecord& t : data::track_records()) {
+        if (t.track_loop != 0) continue;
+        const char* name = nullptr;
+        for (const snd::SoundName& s : snd::all_sound_names())
+            if (s.id == t.track_sound) name = s.name;
+        if (!name) continue;
+        const Wav w = read_wav(name);
+        ASSERT_GT(w.samples.size(), static_cast<std::size_t>(w.rate)) << name;
+        const std::size_t n = w.samples.size(), tail = static_cast<std::size_t>(w.rate * 0.25);
+        const double body = rms_db(w.samples, 0, n), last = rms_db(w.samples, n - tail, n);
+        EXPECT_LT(last, body - 24) << name << ": the last quarter second at " << last << " dB, the piece at " << body;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
+}
