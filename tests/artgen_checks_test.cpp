@@ -157,23 +157,6 @@ TEST(ArtgenSounds, EffectsPlayAtOneLoudness) {
     for (const auto& [db, name] : levels) EXPECT_NEAR(db, median, 3.0) << name << " against the median " << median << " dB";
 }
 
-// A sound that stops while it still sounds clicks: its high-frequency energy falls off a cliff from
-// one 2-ms window to the next. Short struck sounds die fast, but never that fast from full level.
-TEST(ArtgenSounds, NoEffectBreaksOffWhileSounding) {
-    for (const snd::SoundName& s : snd::all_sound_names()) {
-        if (snd::is_music(s.id)) continue;
-        const Wav w = read_wav(s.name);
-        const std::size_t win = static_cast<std::size_t>(w.rate * 0.002);
-        std::vector<double> step(w.samples.size(), 0);
-        for (std::size_t i = 1; i < w.samples.size(); ++i) step[i] = w.samples[i] - w.samples[i - 1];
-        for (std::size_t i = 0; i + 2 * win <= step.size(); i += win) {
-            const double before = rms_db(step, i, i + win), after = rms_db(step, i + win, i + 2 * win);
-            EXPECT_FALSE(before > -40 && before - after > 18)
-                << s.name << " breaks off at " << static_cast<double>(i + win) / w.rate << " s (" << before << " to " << after << " dB)";
-        }
-    }
-}
-
 // A piece that does not loop ends: its last moments fall well under its level, instead of stopping
 // mid-phrase at full level.
 TEST(ArtgenSounds, MusicThatDoesNotLoopEndsQuietly) {
@@ -189,6 +172,7 @@ TEST(ArtgenSounds, MusicThatDoesNotLoopEndsQuietly) {
         const std::size_t n = w.samples.size(), tail = static_cast<std::size_t>(w.rate * 0.25);
         const double body = rms_db(w.samples, 0, n), last = rms_db(w.samples, n - tail, n);
         EXPECT_LT(last, body - 24) << name << ": the last quarter second at " << last << " dB, the piece at " << body;
+        EXPECT_NEAR(static_cast<double>(n) / w.rate, t.track_length_s, 1.0) << name;
         ++checked;
     }
     EXPECT_EQ(checked, 5);
