@@ -331,9 +331,11 @@ Texture texture_lava() {
     return [](int x, int y) {
         const double n = fine(x, y, 81);
         // Glowing seams where two cells of the crust pattern meet.
-        const double vein = std::abs(pnoise(x, y, 82, 4) - pnoise(x, y, 83, 4));
-        if (vein < 0.05) return pal::lava[5];
-        if (vein < 0.11) return pal::lava[4];
+        // Glowing seams where two cells of the crust pattern meet, small enough not to show the
+        // texture's period.
+        const double vein = std::abs(pnoise(x, y, 82, 2) - pnoise(x, y, 83, 2));
+        if (vein < 0.03) return pal::lava[5];
+        if (vein < 0.08) return pal::lava[4];
         if (n > 0.55) return dithered(pal::lava, 3, smooth(0.55, 0.8, n), x, y);
         return dithered(pal::lava, 2, smooth(0.3, 0.55, n), x, y);
     };
@@ -424,9 +426,11 @@ Texture texture_snow_rim() {
     return [](int x, int y) {
         // Packed, wind-blown snow: a shade greyer than fresh snow, with glazed patches.
         const double n = fine(x, y, 151);
-        Color c = dithered(pal::snow, 2, 0.3 + smooth(0.25, 0.75, n) * 0.6, x, y);
-        if (n > 0.7) c = pal::ice[4];
+        // Only fine grain and single glints: a patch large enough to catch the eye would show the
+        // texture's period across a field.
+        Color c = dithered(pal::snow, 2, 0.4 + smooth(0.2, 0.8, n) * 0.35, x, y);
         if (speck(x, y, 152, 47)) c = pal::snow[5];
+        else if (speck(x, y, 153, 61)) c = pal::ice[4];
         return c;
     };
 }
@@ -449,7 +453,7 @@ Texture texture_rock_top() {
         // the period.
         const double n = fine(x, y, 171, cell_period_art);
         Color c = dithered(pal::stone, 1, smooth(0.3, 0.75, n), x, y);
-        if (n < 0.3) c = dither(x, y, 0.5) ? pal::stone[0] : pal::stone[1];
+        if (n < 0.22) c = dither(x, y, 0.5) ? pal::stone[0] : pal::stone[1];
         const Cells cl = cells(x, y, 172, cell_period_art);
         if (cl.id % 4 == 0) {
             // A loose stone: lit on its top-left, shaded below.
@@ -566,9 +570,12 @@ Material material_lava() {
         if (e.sd < 3) return pal::lava[4];
         return c;
     };
-    m.outside = [](const EdgeSample& e) {
-        if (e.sd > -1.2) return Color(255, 110, 30, 80);
-        return clear_color;
+    // The pool lies inside its basalt rim: the margin is crusted with the rim's own basalt, so the rim
+    // runs up to the pool's edge with no dirt between.
+    m.outside = [basalt = texture_lava_rim()](const EdgeSample& e) {
+        const Color crust = basalt(e.x, e.y);
+        if (e.sd > -1.2) return over(crust.with_alpha(240), Color(255, 110, 30, 80));
+        return crust.with_alpha(240);
     };
     return m;
 }
@@ -641,10 +648,11 @@ Material material_shore_grass() {
     m.corner_radius = 6;
     m.texture = texture_shore_grass();
     m.seed = 209;
-    m.edge = [](Color c, const EdgeSample& e) {
-        if (e.sd < 1) return pal::sand[1];
-        return c;
-    };
+    // Dune grass grows on the beach itself: it runs to its cell's border with no line of its own, so
+    // it meets the sand beside it in the beach's one edge.
+    m.margin = 0.6;
+    m.wobble = 0.5;
+    m.corner_radius = 4;
     return m;
 }
 
@@ -680,13 +688,8 @@ Material material_snow() {
     m.corner_radius = 6;
     m.texture = texture_snow();
     m.seed = 212;
-    m.edge = [](Color c, const EdgeSample& e) {
-        const double lit = facing_light(e.nx, e.ny);
-        if (e.sd < 1) return lit > 0 ? pal::snow[5] : pal::snow[1];
-        if (e.sd < 2 && lit < -0.2) return pal::snow[2];
-        return c;
-    };
-    m.outside = cast_shadow(60);
+    // Snow lies inside its rim, and the margins between the two show the snow fill, which is this
+    // texture: with no line of its own, the rim's edge is the only one in a snow field.
     return m;
 }
 
@@ -724,6 +727,10 @@ Material material_lava_rim() {
     m.corner_radius = 6;
     m.texture = texture_lava_rim();
     m.seed = 215;
+    // Reaching almost to the cell's border, where the pool's crust takes over.
+    m.margin = 0.6;
+    m.wobble = 0.5;
+    m.corner_radius = 4;
     m.edge = soft_edge(1.0);
     return m;
 }
