@@ -574,8 +574,8 @@ Material material_lava() {
     // runs up to the pool's edge with no dirt between.
     m.outside = [basalt = texture_lava_rim()](const EdgeSample& e) {
         const Color crust = basalt(e.x, e.y);
-        if (e.sd > -1.2) return over(crust.with_alpha(240), Color(255, 110, 30, 80));
-        return crust.with_alpha(240);
+        if (e.sd > -1.2) return over(crust.with_alpha(225), Color(255, 110, 30, 80));
+        return crust.with_alpha(225);
     };
     return m;
 }
@@ -650,9 +650,10 @@ Material material_shore_grass() {
     m.seed = 209;
     // Dune grass grows on the beach itself: it runs to its cell's border with no line of its own, so
     // it meets the sand beside it in the beach's one edge.
-    m.margin = 0.6;
-    m.wobble = 0.5;
+    m.margin = 1.0;
+    m.wobble = 0.4;
     m.corner_radius = 4;
+    m.outside = [tufts = texture_shore_grass()](const EdgeSample& e) { return tufts(e.x, e.y).with_alpha(e.sd > -1.5 ? 205 : 0); };
     return m;
 }
 
@@ -727,11 +728,13 @@ Material material_lava_rim() {
     m.corner_radius = 6;
     m.texture = texture_lava_rim();
     m.seed = 215;
-    // Reaching almost to the cell's border, where the pool's crust takes over.
-    m.margin = 0.6;
-    m.wobble = 0.5;
+    // Reaching almost to the cell's border, and crumbling over its margin, where the pool's crust
+    // takes over: rim and pool meet with no dirt between.
+    m.margin = 1.0;
+    m.wobble = 0.4;
     m.corner_radius = 4;
     m.edge = soft_edge(1.0);
+    m.outside = [basalt = texture_lava_rim()](const EdgeSample& e) { return basalt(e.x, e.y).with_alpha(e.sd > -1.5 ? 215 : 0); };
     return m;
 }
 
