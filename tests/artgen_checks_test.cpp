@@ -177,3 +177,53 @@ TEST(ArtgenSounds, MusicThatDoesNotLoopEndsQuietly) {
     }
     EXPECT_EQ(checked, 5);
 }
+
+// --- Terrain ----------------------------------------------------------------------------------
+
+namespace {
+
+// The largest difference in mean brightness between 16-px windows anywhere on a tile that repeats.
+// A texture with a patch bright or dark enough to catch the eye shows its period across a field as a
+// grid of such patches; an even grain does not.
+double window_spread(const artgen::Canvas& tile) {
+    const int n = tile.width(), win = 16;
+    double lo = 1e9, hi = -1e9;
+    for (int oy = 0; oy < n; oy += 4)
+        for (int ox = 0; ox < n; ox += 4) {
+            double sum = 0;
+            for (int j = 0; j < win; ++j)
+                for (int i = 0; i < win; ++i) {
+                    const artgen::Color c = tile.get((ox + i) % n, (oy + j) % n);
+                    sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+                }
+            lo = std::min(lo, sum / (win * win));
+            hi = std::max(hi, sum / (win * win));
+        }
+    return hi - lo;
+}
+
+BuiltSprite built(const std::string& name) {
+    for (const BuiltSprite& s : built_sprites())
+        if (s.name == name) return s;
+    return {};
+}
+
+}  // namespace
+
+TEST(ArtgenTerrain, FieldsShowNoRepeatingPatch) {
+    // The full quarter of a corner sheet is one period of its texture.
+    for (const char* name : {"spr_terrain_snow", "spr_terrain_snow_rim", "spr_terrain_lava", "spr_terrain_lava_rim"}) {
+        const artgen::Canvas sheet = sprite_strip(built(name));
+        ASSERT_GT(sheet.width(), 0) << name;
+        EXPECT_LE(window_spread(sheet.sub(36 * 2 + 2, 36 * 4 + 2, 32, 32)), 15.0) << name;
+    }
+    // A wall's texture repeats once a cell: its four full quarters side by side.
+    for (const char* name : {"spr_wall_cave", "spr_wall_cliff"}) {
+        const artgen::Canvas strip = sprite_strip(built(name));
+        ASSERT_GT(strip.width(), 0) << name;
+        artgen::Canvas cell(64, 64);
+        const int frames[4] = {18, 17, 14, 13};  // full nw, ne, sw, se
+        for (int q = 0; q < 4; ++q) cell.blit(strip.sub(frames[q] * 32, 0, 32, 32), (q % 2) * 32, (q / 2) * 32);
+        EXPECT_LE(window_spread(cell), 15.0) << name;
+    }
+}
