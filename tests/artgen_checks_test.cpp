@@ -108,6 +108,36 @@ TEST(ArtgenSprites, CreatureSheetsKeepToFewColours) {
     EXPECT_GT(checked, 30);
 }
 
+// An attack is told from a walk in every facing: in each facing's block, a good share of the shape
+// differs from the walk's frame at the same step.
+TEST(ArtgenSprites, EveryAttackDiffersFromItsWalkInEveryFacing) {
+    const std::vector<BuiltSprite> sprites = built_sprites();
+    int checked = 0;
+    for (const BuiltSprite& attack : sprites) {
+        const std::size_t at = attack.name.rfind("_attack");
+        if (at == std::string::npos || at + 7 != attack.name.size()) continue;
+        const std::string walk_name = attack.name.substr(0, at) + "_walk";
+        const auto walk = std::find_if(sprites.begin(), sprites.end(), [&](const BuiltSprite& s) { return s.name == walk_name; });
+        ASSERT_NE(walk, sprites.end()) << walk_name;
+        const artgen::Canvas a = sprite_strip(attack), w = sprite_strip(*walk);
+        const int per_block = attack.frames / 4;
+        for (int block = 0; block < 4; ++block) {
+            int differing = 0, shape = 0;
+            for (int f = block * per_block; f < (block + 1) * per_block; ++f)
+                for (int y = 0; y < attack.height; ++y)
+                    for (int x = 0; x < attack.width; ++x) {
+                        const artgen::Color p = a.get(f * attack.width + x, y), q = w.get(f * attack.width + x, y);
+                        if (p.a == 0 && q.a == 0) continue;
+                        ++shape;
+                        differing += p != q;
+                    }
+            EXPECT_GT(differing, shape / 10) << attack.name << " facing " << block << ": " << differing << " of " << shape;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
+}
+
 // --- Sounds -----------------------------------------------------------------------------------
 
 namespace {

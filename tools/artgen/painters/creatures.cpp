@@ -71,6 +71,7 @@ struct BeastShape {
     double head_r;
     double neck;  // how far forward and up the head sits
     bool long_ears, horns, snout, tail_fluff, wool;
+    bool rat = false;  // round ears and a long bare tail, which is what tells a rat from behind
 };
 
 void beast(Canvas& c, const Pose& p, const BeastShape& s, const Look& look, int foot) {
@@ -86,19 +87,32 @@ void beast(Canvas& c, const Pose& p, const BeastShape& s, const Look& look, int 
 
     if (p.facing == Facing::left || p.facing == Facing::right) {
         Canvas side(c.width(), c.height());
-        const double hx = cx - s.length / 2 - s.head_r * 0.4 - lunge, hy = body_y - s.neck + graze * (s.neck + s.height * 0.6);
+        // A lunge: the body crouches and springs forward, the forelegs reach, the head stretches out
+        // low on its neck with the jaws open. The head never leaves the body: a neck joins them.
+        const double spring = lunge * 0.6, crouch = p.action == Action::attack ? std::min(1.0, lunge * 0.5) : 0;
+        const double bx = cx - spring, by = body_y + crouch;
+        const double hx = bx - s.length / 2 - s.head_r * 0.4 - lunge * 0.5,
+                     hy = by - s.neck + graze * (s.neck + s.height * 0.6) + lunge * 0.4;
+        const double reach = p.action == Action::attack ? lunge * 0.8 : 0;
         // Far legs, body, near legs, head.
-        leg(side, cx - s.length / 3 + stride * 1.5, body_y, foot - 0.5, s.leg_w, dark_leg);
-        leg(side, cx + s.length / 3 - stride * 1.5, body_y, foot - 0.5, s.leg_w, dark_leg);
-        blob(side, cx, body_y, s.length / 2, s.height / 2, r);
+        leg(side, bx - s.length / 3 + stride * 1.5 - reach, by, foot - 0.5, s.leg_w, dark_leg);
+        leg(side, bx + s.length / 3 - stride * 1.5 + reach * 0.5, by, foot - 0.5, s.leg_w, dark_leg);
+        blob(side, bx, by, s.length / 2, s.height / 2, r);
+        side.thick_line(bx - s.length / 2 + 1.5, by - s.height * 0.2, hx + s.head_r * 0.4, hy + s.head_r * 0.2,
+                        std::max(2.0, s.head_r * 1.2), r[3]);
         if (s.wool)
             for (int i = 0; i < 6; ++i) side.set(cx - 4 + i * 2, static_cast<int>(body_y - s.height / 2 + 1 + (i % 2)), r[5]);
-        leg(side, cx - s.length / 3 - stride * 1.5, body_y + 1, foot, s.leg_w, leg_col);
-        leg(side, cx + s.length / 3 + stride * 1.5, body_y + 1, foot, s.leg_w, leg_col);
+        leg(side, bx - s.length / 3 - stride * 1.5 - reach, by + 1, foot, s.leg_w, leg_col);
+        leg(side, bx + s.length / 3 + stride * 1.5 + reach * 0.5, by + 1, foot, s.leg_w, leg_col);
         // Tail.
-        if (s.tail_fluff) side.circle(cx + s.length / 2, body_y - 1, 1.6, r[5]);
-        else side.line(cx + static_cast<int>(s.length / 2), static_cast<int>(body_y - 1), cx + static_cast<int>(s.length / 2) + 2,
-                       static_cast<int>(body_y + 1 + stride), r[2]);
+        if (s.tail_fluff) side.circle(bx + s.length / 2, by - 1, 1.6, r[5]);
+        else if (s.rat) {
+            side.line(static_cast<int>(bx + s.length / 2), static_cast<int>(by), static_cast<int>(bx + s.length / 2) + 2,
+                      static_cast<int>(by + 2), look.accent);
+            side.line(static_cast<int>(bx + s.length / 2) + 2, static_cast<int>(by + 2), static_cast<int>(bx + s.length / 2) + 3,
+                      static_cast<int>(by + 2 + stride), look.accent);
+        } else side.line(static_cast<int>(bx + s.length / 2), static_cast<int>(by - 1), static_cast<int>(bx + s.length / 2) + 2,
+                       static_cast<int>(by + 1 + stride), r[2]);
         blob(side, hx, hy, s.head_r, s.head_r * 0.9, s.wool ? ramp_of(0x1a1418, 0x3a3034, 0x6a5c60) : r);
         if (s.snout) side.ellipse(hx - s.head_r * 0.8, hy + s.head_r * 0.3, s.head_r * 0.55, s.head_r * 0.45, look.accent);
         if (s.long_ears) {
@@ -111,8 +125,12 @@ void beast(Canvas& c, const Pose& p, const BeastShape& s, const Look& look, int 
         if (s.horns) side.line(static_cast<int>(hx), static_cast<int>(hy - s.head_r), static_cast<int>(hx - 2),
                                static_cast<int>(hy - s.head_r - 2), Color::hex(0xe8dcc0));
         side.set(static_cast<int>(hx - s.head_r * 0.4), static_cast<int>(hy - s.head_r * 0.2), look.eye);
-        if (p.action == Action::attack && p.step >= 2)  // open jaws
-            side.set(static_cast<int>(hx - s.head_r - 0.5), static_cast<int>(hy + s.head_r * 0.5), pal::outline_dark);
+        if (p.action == Action::attack && p.step >= 1) {  // open jaws, teeth showing
+            const int jx = static_cast<int>(hx - s.head_r - 0.5), jy = static_cast<int>(hy + s.head_r * 0.4);
+            side.rect(jx - 1, jy, 3, 1, pal::outline_dark);
+            side.set(jx - 1, jy - 1, pal::white);
+            side.set(jx - 1, jy + 1, pal::white);
+        }
         outline(side, pal::outline_dark);
         c.blit(p.facing == Facing::right ? side.flipped_x() : side, 0, 0);
         return;
@@ -120,22 +138,32 @@ void beast(Canvas& c, const Pose& p, const BeastShape& s, const Look& look, int 
 
     // Front (down) and back (up): the body seen end-on, the near legs under it, the head in front
     // (down) or just its crown showing over the back (up).
-    const double bw = s.height * 0.5 + s.length * 0.12;
+    const double bw = s.height * 0.5 + s.length * 0.12 + (s.rat ? 0.8 : 0);
     const double spread = bw * 0.5;
     const bool front = p.facing == Facing::down;
-    const double swing = stride * 1.2;
+    const double swing = p.action == Action::attack ? 0 : stride * 1.2;
     const Ramp head_ramp = s.wool ? ramp_of(0x1a1418, 0x3a3034, 0x6a5c60) : r;
+    // Attacking away from the viewer, it rears: the body rises, the head lunges up and forward and
+    // the hind legs brace apart.
+    const double rear = !front && p.action == Action::attack ? lunge : 0;
+    const double brace = rear > 0 ? 1 : 0;
     if (!front) {
-        const double hy = body_y - s.height / 2 + graze * s.height * 0.5;
+        const double hy = body_y - s.height / 2 + graze * s.height * 0.5 - rear * 0.9;
+        if (rear > 0) c.thick_line(cx, body_y - s.height / 2, cx, hy, std::max(2.0, s.head_r * 1.1), r[2]);
         blob(c, cx, hy, s.head_r * 0.85, s.head_r * 0.7, head_ramp);
         if (s.long_ears)
-            for (int ex : {cx - 2, cx + 1}) c.rect(ex, static_cast<int>(hy - s.head_r - 3), 1, 4, r[3]);
+            for (int ex : {cx - 2, cx + 1}) c.rect(ex, static_cast<int>(hy - s.head_r - 2), 1, 3, r[3]);
+        else if (s.rat)
+            for (int ex : {cx - 2, cx + 2}) {
+                c.circle(ex, hy - s.head_r * 0.6, 1.1, r[3]);
+                c.set(ex, static_cast<int>(hy - s.head_r * 0.6), look.accent);
+            }
         else
             for (int ex : {cx - 2, cx + 1}) c.set(ex, static_cast<int>(hy - s.head_r), r[2]);
     }
-    leg(c, cx - spread, body_y, foot - std::max(0.0, swing), s.leg_w, r[1]);
-    leg(c, cx + spread, body_y, foot - std::max(0.0, -swing), s.leg_w, r[1]);
-    blob(c, cx, body_y, bw, s.height / 2 + 0.5, r);
+    leg(c, cx - spread - brace, body_y, foot - std::max(0.0, swing), s.leg_w, r[1]);
+    leg(c, cx + spread + brace, body_y, foot - std::max(0.0, -swing), s.leg_w, r[1]);
+    blob(c, cx, body_y - rear * 0.4, bw, s.height / 2 + 0.5, r);
     if (s.wool)
         for (int i = 0; i < 4; ++i) c.set(cx - 3 + i * 2, static_cast<int>(body_y - s.height / 2 + 1), r[5]);
     if (front) {
@@ -157,7 +185,11 @@ void beast(Canvas& c, const Pose& p, const BeastShape& s, const Look& look, int 
         }
     } else {
         if (s.tail_fluff) c.circle(cx, body_y + 1, 1.6, r[5]);
-        else c.line(cx, static_cast<int>(body_y), cx + static_cast<int>(stride), static_cast<int>(body_y + 3), r[2]);
+        else if (s.rat) {
+            // The long bare tail, curling on the ground behind it.
+            c.line(cx, static_cast<int>(body_y + 1), cx + 1 + static_cast<int>(stride), foot - 1, look.accent);
+            c.line(cx + 1 + static_cast<int>(stride), foot - 1, cx + 3 + static_cast<int>(stride), foot - 1, look.accent);
+        } else c.line(cx, static_cast<int>(body_y), cx + static_cast<int>(stride), static_cast<int>(body_y + 3), r[2]);
     }
     outline(c, pal::outline_dark);
 }
@@ -182,11 +214,27 @@ void walker(Canvas& c, const Pose& p, const WalkerShape& s, const Look& look, in
     const double shoulder = hip - torso_h;
     const double head_y = shoulder - head_r * 0.9;
     const bool side = p.facing == Facing::left || p.facing == Facing::right;
-    const double swing = p.action == Action::attack ? -1.0 + p.step * 0.9 : stride;
+    const double swing = stride;
+    const bool attack = p.action == Action::attack;
     Canvas w(c.width(), c.height());
+    // An attack winds up with the arms raised over the head (steps 0 and 1) and brings them down in
+    // front in a blow (2 and 3); a walk swings them at the sides.
+    const double arm_len = torso_h * 0.9 + 1;
     auto arm = [&](double sx, double dir, Color col) {
-        const double ax = sx + dir * (side ? swing * 2.5 : 0.5), ay = shoulder + torso_h * 0.8 - (p.action == Action::attack ? p.step * 1.2 : 0);
+        double ax = sx + dir * (side ? swing * 2.5 : 0.5), ay = shoulder + torso_h * 0.8;
+        if (attack) {
+            const double a = p.step < 2 ? -2.2 + p.step * 0.5 : -0.2 + (p.step - 2) * 0.5;  // angle from straight out
+            if (side) {
+                ax = sx - std::cos(a) * arm_len;
+                ay = shoulder + 1 + std::sin(a) * arm_len;
+            } else {
+                ax = sx + dir * std::cos(a) * arm_len * 0.45;
+                ay = shoulder + 1 + std::sin(a) * arm_len;
+            }
+            ay = std::max(ay, head_y - head_r + 1);  // raised no higher than the head, so inside the frame
+        }
         w.thick_line(sx, shoulder + 1, ax, ay, s.width * 0.22, col);
+        if (attack) w.circle(ax, ay, s.width * 0.16 + 0.4, col);  // the fist or claw at the end of the blow
     };
     if (s.wings) {
         const double flap = (p.step % 2) ? 1.5 : 0;
@@ -194,7 +242,7 @@ void walker(Canvas& c, const Pose& p, const WalkerShape& s, const Look& look, in
         w.polygon({{cx + 1.0, shoulder + 1}, {cx + s.width * 0.9, shoulder - 3 - flap}, {cx + s.width * 0.7, shoulder + 3}}, r[1]);
     }
     if (!side) arm(cx - s.width / 2, -1, r[2]), arm(cx + s.width / 2, 1, r[2]);
-    else arm(cx + 1, 1, r[1]);
+    else if (!attack) arm(cx + 1, 1, r[1]);
     // Legs or a wisp.
     if (s.floating) {
         w.polygon({{cx - s.width / 2, hip - 1}, {cx + s.width / 2, hip - 1}, {cx + 1 + stride, hip + 5}, {cx - 1 + stride, hip + 6}}, r[3]);
@@ -208,6 +256,8 @@ void walker(Canvas& c, const Pose& p, const WalkerShape& s, const Look& look, in
     blob(w, cx, shoulder + torso_h / 2, side ? s.width * 0.4 : s.width / 2, torso_h / 2 + 0.5, r);
     blob(w, cx + (side ? -0.5 : 0), head_y, head_r, head_r, r, 4);
     if (side) arm(cx - 1, -1, r[3]);
+    // In front view the blow comes towards the viewer: the arms are drawn over the body and head.
+    if (attack && !side && p.facing == Facing::down) arm(cx - s.width / 2, -1, r[3]), arm(cx + s.width / 2, 1, r[3]);
     if (s.horns) {
         w.line(cx - 2, static_cast<int>(head_y - head_r + 1), cx - 3, static_cast<int>(head_y - head_r - 2), look.accent);
         w.line(cx + 2, static_cast<int>(head_y - head_r + 1), cx + 3, static_cast<int>(head_y - head_r - 2), look.accent);
@@ -237,13 +287,20 @@ void flier(Canvas& c, const Pose& p, const Ramp& wing, const Ramp& body, double 
     if (bat) {
         f.polygon({{cx - 1.0, hover}, {cx - reach, wy}, {cx - reach * 0.7, hover + 2}, {cx - reach * 0.4, hover + 1}}, wing[2]);
         f.polygon({{cx + 1.0, hover}, {cx + reach, wy}, {cx + reach * 0.7, hover + 2}, {cx + reach * 0.4, hover + 1}}, wing[2]);
+    } else if (side) {
+        // Seen from the side the wings stand up over the body as one bright sail, open or closing.
+        const double open = up ? 1.0 : 0.6;
+        f.ellipse(cx + 0.5, hover - span * 0.4 * open + 0.5, span * 0.55, span * 0.42 * open + 0.3, wing[3]);
+        f.ellipse(cx + 1.5, hover - span * 0.2, span * 0.35, span * 0.3, wing[2]);
+        f.set(cx, static_cast<int>(hover - span * 0.45 * open + 0.5), wing[5]);
+        f.set(cx + 1, static_cast<int>(hover - span * 0.45 * open), wing[4]);
     } else {
         f.ellipse(cx - reach * 0.55, (wy + hover) / 2, reach * 0.5, span * 0.32, wing[3]);
         f.ellipse(cx + reach * 0.55, (wy + hover) / 2, reach * 0.5, span * 0.32, wing[3]);
         f.set(static_cast<int>(cx - reach * 0.6), static_cast<int>((wy + hover) / 2), wing[5]);
         f.set(static_cast<int>(cx + reach * 0.6), static_cast<int>((wy + hover) / 2), wing[5]);
     }
-    f.ellipse(cx, hover, side ? 2.5 : 1.6, 2.2, body[2]);
+    f.ellipse(cx, hover, side ? 2.5 : 1.6, side && !bat ? 1.2 : 2.2, body[2]);
     if (stripes)
         for (int y = static_cast<int>(hover) - 1; y <= static_cast<int>(hover) + 1; y += 2) f.rect(cx - 2, y, 4, 1, pal::outline_dark);
     if (p.facing != Facing::up) f.set(side ? cx - 2 : cx, static_cast<int>(hover) - 1, bat ? Color::hex(0xff4040) : body[5]);
@@ -445,7 +502,7 @@ const BeastShape cow_shape{16, 9, 6, 2, 3.5, 3, false, true, true, false, false}
 const BeastShape pig_shape{12, 7, 3.5, 2, 3, 1, false, false, true, false, false};
 const BeastShape wolf_shape{14, 6, 6, 1.5, 3, 3, false, false, true, true, false};
 const BeastShape rabbit_shape{6, 4.5, 1.5, 1, 2.2, 2, true, false, false, true, false};
-const BeastShape rat_shape{6, 3.5, 1.5, 1, 2, 1, false, false, true, false, false};
+const BeastShape rat_shape{5, 3.5, 1.5, 1, 2, 1, false, false, true, false, false, true};
 
 void paint_sheep(Canvas& c, const Pose& p, int foot) {
     beast(c, p, sheep_shape, {ramp_of(0x8a847c, 0xe8e4dc, 0xffffff), Color::hex(0x2a2226)}, foot);
