@@ -416,11 +416,12 @@ private:
                 break;
             case HairStyle::mohawk:
             case HairStyle::longhawk:
+                // A crest short enough to lie under any headgear's crown.
                 if (side) {
-                    for (double a = -165; a <= -55; a += 22) s.push_back(spike(h, rx - 0.7, ry - 0.7, a, 3.0, 2.8));
+                    for (double a = -160; a <= -60; a += 20) s.push_back(spike(h, rx - 0.7, ry - 0.7, a, 1.5, 2.4));
                     s.push_back(ellipse(cap_c, rx, ry).above(hy - 2.2).right_of(hx - 2.6).left_of(hx + 2.6));
                 } else {
-                    s.push_back(polygon({{hx - 1.5, hy - 3.2}, {hx - 1.6, hy - 6.6}, {hx - 0.8, hy - 8.2}, {hx, hy - 7.2}, {hx + 0.8, hy - 8.4}, {hx + 1.6, hy - 6.6}, {hx + 1.5, hy - 3.2}}));
+                    s.push_back(polygon({{hx - 1.5, hy - 3.2}, {hx - 1.6, hy - 5.6}, {hx - 0.8, hy - 6.4}, {hx, hy - 6.0}, {hx + 0.8, hy - 6.5}, {hx + 1.6, hy - 5.6}, {hx + 1.5, hy - 3.2}}));
                     if (back) s.push_back(capsule({hx, hy - 4}, {hx, hy + 2.8}, 1.5));
                 }
                 break;
