@@ -138,6 +138,41 @@ TEST(ArtgenSprites, EveryAttackDiffersFromItsWalkInEveryFacing) {
     EXPECT_GE(checked, 5);
 }
 
+// Items that share an icon share one sprite (the catalogue gives all seeds one, and so on); no two
+// icon sprites look alike, and things that are easily mixed up have shapes of their own.
+TEST(ArtgenSprites, ItemIconsAreToldApart) {
+    std::vector<std::pair<std::string, artgen::Canvas>> icons;
+    for (const BuiltSprite& s : built_sprites())
+        if (s.id >= 1000 && s.id < 1300) icons.push_back({s.name, sprite_strip(s)});
+    ASSERT_GT(icons.size(), 100u);
+    auto share = [](const artgen::Canvas& a, const artgen::Canvas& b, bool shape_only) {
+        int differing = 0, shape = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const artgen::Color p = a.get(x, y), q = b.get(x, y);
+                if (p.a == 0 && q.a == 0) continue;
+                ++shape;
+                differing += shape_only ? (p.a > 0) != (q.a > 0) : p != q;
+            }
+        return shape ? static_cast<double>(differing) / shape : 0.0;
+    };
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        for (std::size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_GT(share(icons[i].second, icons[j].second, false), 0.1) << icons[i].first << " and " << icons[j].first;
+    auto icon = [&](const std::string& name) {
+        for (const auto& [n, c] : icons)
+            if (n == "spr_item_" + name) return c;
+        ADD_FAILURE() << "no icon " << name;
+        return artgen::Canvas(32, 32);
+    };
+    static const std::pair<const char*, const char*> mistaken[] = {
+        {"apple", "tomato"},       {"apple", "orange"},       {"tomato", "orange"},    {"arrow", "bone_arrow"},
+        {"cooked_meat", "cooked_pork"}, {"raw_meat", "raw_pork"}, {"agate", "amethyst"}, {"agate", "jade"},
+        {"agate", "ruby"},         {"amethyst", "jade"},      {"amethyst", "ruby"},    {"jade", "ruby"},
+    };
+    for (const auto& [a, b] : mistaken) EXPECT_GT(share(icon(a), icon(b), true), 0.1) << a << " and " << b << " share an outline";
+}
+
 // --- Sounds -----------------------------------------------------------------------------------
 
 namespace {
