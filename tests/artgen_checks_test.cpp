@@ -173,6 +173,25 @@ TEST(ArtgenSprites, ItemIconsAreToldApart) {
     for (const auto& [a, b] : mistaken) EXPECT_GT(share(icon(a), icon(b), true), 0.1) << a << " and " << b << " share an outline";
 }
 
+// One art pixel is two world pixels: every sprite is made of whole 2 x 2 blocks, so nothing is
+// blurred or offset by a single pixel.
+TEST(ArtgenSprites, EverySpriteKeepsTheTwoPixelGrid) {
+    for (const BuiltSprite& s : built_sprites()) {
+        // The speech bubble's corners and tail meet the 3-px edges the game draws round the text.
+        if (s.name == "spr_spch_corner" || s.name == "spr_spch_left_flick") continue;
+        const artgen::Canvas strip = sprite_strip(s);
+        int off = 0;
+        for (int f = 0; f < s.frames; ++f)
+            for (int y = 0; y + 1 < s.height; y += 2)
+                for (int x = 0; x + 1 < s.width; x += 2) {
+                    const int px = f * s.width + x;
+                    const artgen::Color c = strip.get(px, y);
+                    off += strip.get(px + 1, y) != c || strip.get(px, y + 1) != c || strip.get(px + 1, y + 1) != c;
+                }
+        EXPECT_EQ(off, 0) << s.name;
+    }
+}
+
 // --- Sounds -----------------------------------------------------------------------------------
 
 namespace {
