@@ -23,7 +23,7 @@ void make_world(const std::string& folder) {
     reset_globals();
     engine::debug_log_set_echo(false);
     Globals& g = globals();
-    g.data_direction = folder;
+    engine::set_data_dir(folder);
     g.player_slot = 0;
     g.player_file_slot = 0;
     g.game_data = new_game_data();

@@ -42,7 +42,7 @@ engine::Result player_file_from_text(std::string_view body, const engine::Value&
 engine::Result read_player_file(int slot, PlayerFileData& out);
 
 // Puts what was read into the live records and lists. Saved instance ids (the weather's) are
-// stale and become -4; the records of the lists no longer name a live instance or a target.
+// stale and become engine::noone; the records of the lists no longer name a live instance or a target.
 void apply_player_file(PlayerFileData data);
 
 // scr_save_player_data with its outcome: the whole file for player_slot, lists written for the map

@@ -97,10 +97,7 @@ bool save_slot_valid(int slot) {
 }
 
 const std::string& save_data_root() {
-    // data_direction is the data folder as start-up found it; before start-up has run it is the
-    // folder the platform gives.
-    const std::string& found = globals().data_direction;
-    return found.empty() ? engine::data_dir() : found;
+    return engine::data_dir();
 }
 
 std::string save_slot_directory(int slot) {

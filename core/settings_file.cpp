@@ -135,7 +135,7 @@ void save(const engine::IniFile& ini) {
 }  // namespace
 
 std::string settings_file_path() {
-    return engine::path_join(globals().data_direction, settings_file);
+    return engine::path_join(engine::data_dir(), settings_file);
 }
 
 Row new_game_data() {

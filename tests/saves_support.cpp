@@ -25,7 +25,6 @@ void put_file(const std::string& path, std::string_view text) {
 void SavesTest::SetUp() {
     WorldTest::SetUp();
     engine::set_data_dir(dir);
-    globals().data_direction = dir;
     engine::debug_log_clear();
 }
 

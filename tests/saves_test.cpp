@@ -6,18 +6,15 @@
 
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
-#include "core/leave_world.hpp"
-#include "core/scenes.hpp"
-#include "interface/button_action.hpp"
-#include "interface/dynamic_button.hpp"
-#include "interface/game_menu.hpp"
 #include "core/gui_file.hpp"
+#include "core/leave_world.hpp"
 #include "core/load_game.hpp"
 #include "core/map_files.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/save_paths.hpp"
+#include "core/scenes.hpp"
 #include "core/settings_file.hpp"
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
@@ -25,6 +22,9 @@
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "game/button_action.hpp"
+#include "interface/dynamic_button.hpp"
+#include "interface/game_menu.hpp"
 #include "items/drop_item.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
@@ -174,7 +174,6 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     const Value saved_world = g.world_data;
 
     reset_globals();
-    globals().data_direction = dir;
     scr_load_player_data();
     const Globals& l = globals();
     for (int field : {3, 4, 5, 10, 14, 17, 21, 34, 40, 41, 42, 46, pa::location, pa::life_state, pa::limb_health})
@@ -309,7 +308,6 @@ TEST_F(SavesTest, TheInterfaceFileRoundTripsWhatTheCharacterCarries) {
     const std::string serial = g.gui_save_serial;
 
     reset_globals();
-    globals().data_direction = dir;
     globals().gui_save_serial = serial;
     scr_load_gui_data();
     const Globals& l = globals();
@@ -710,7 +708,6 @@ TEST_F(SavesTest, ASlotRoundTripsWholeThroughAFullSave) {
     const engine::Grid<double> terrain = g.terrain_grid;
 
     reset_globals();
-    globals().data_direction = dir;
     globals().player_slot = 2;
     SlotData slot;
     ASSERT_TRUE(read_slot(2, slot));
@@ -757,7 +754,6 @@ TEST_F(SavesTest, PlacementsSinceTheLastFullSaveSurviveAnAutosaveAndAnAbruptEnd)
     game_loop_autosave();
     // The process ends here without a word.
     reset_globals();
-    globals().data_direction = dir;
     SlotData slot;
     ASSERT_TRUE(read_slot(0, slot));
     EXPECT_EQ(slot.map.resources.get(3, 2), Value(0.0));
@@ -786,7 +782,6 @@ TEST_F(SavesTest, TheApplicationEndEmptiesTheBackupSoNoStaleCopyIsReplayed) {
     ASSERT_TRUE(write_application_end_save());
     EXPECT_TRUE(g.temp_data.empty());
     reset_globals();
-    globals().data_direction = dir;
     SlotData slot;
     ASSERT_TRUE(read_slot(0, slot));
     apply_slot(std::move(slot));

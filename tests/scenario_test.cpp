@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/placeholder_scene.hpp"
 #include "engine/draw.hpp"
 #include "engine/keys.hpp"
 #include "engine/textures.hpp"
+#include "game/placeholder_scene.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tools/playtest/script.hpp"
 

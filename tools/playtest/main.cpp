@@ -23,7 +23,6 @@
 
 #include <unistd.h>
 
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "engine/dump.hpp"
@@ -34,7 +33,8 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
-#include "interface/button_action.hpp"
+#include "game/button_action.hpp"
+#include "game/game_start.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
