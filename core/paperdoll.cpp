@@ -17,6 +17,7 @@
 #include "engine/textures.hpp"
 #include "interface/button_bar.hpp"
 #include "interface/toggle_gui.hpp"
+#include "world/lighting.hpp"
 
 namespace {
 
@@ -348,6 +349,8 @@ void obj_reinit_surfaces::on_draw() {
         const engine::View& view = engine::runtime().view();
         engine::draw_sprite(g.pause_sprite, 0, view.x, view.y);
     }
+    // The lighting is suspended with everything else; its last light map still darkens the picture.
+    lsys_draw();
 }
 
 void obj_reinit_surfaces::on_draw_gui() {
