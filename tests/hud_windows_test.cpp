@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabCells,
                                            TabPoint{"ThirdCell", 22, 100, 2}, TabPoint{"BetweenTabsThreeAndFour", 22, 174, -1},
                                            TabPoint{"GameMenuCellLower", 22, 176, 4}, TabPoint{"LeftOfTheCells", -1, 20, -1},
                                            TabPoint{"BelowTheLastCell", 22, 220, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Hud, APressOnTheBarOutsideItsTabsTogglesNothing) {
     tap(bar()->x + 20, bar()->y + 200, 2);

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                 full_but({{5, {apple, 5, 100}}}), 2},
         AddCase{"NothingFitsEverythingDrops", full_but({}), apple, 3, 100, full_but({}), 3},
         AddCase{"AnExactFitFillsTheStack", {{2, {arrow, 25, 100}}}, arrow, 5, 40, {{2, {arrow, 30, 100}}}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- removing ----
 
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, {bow, 1, 50}}}},
         DeleteCase{"ANumberThatIsNoCountChangesNothing", {{2, {apple, 4, 100}}}, 0, apple, std::nan(""), 0,
                    {{2, {apple, 4, 100}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Inventory, RemovingTheLastUnitsClosesThePanelOfTheItemAndOnlyThen) {
     fill({{2, {apple, 4, 100}}, {3, {apple, 1, 100}}});
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"DifferentItemsExchange", {apple, 2, 100}, {rock, 9, 30}, {rock, 9, 30}, {apple, 2, 100}},
         SwitchCase{"OntoAnEmptySlotMoves", {rock, 9, 30}, empty_stack, empty_stack, {rock, 9, 30}},
         SwitchCase{"UnstackablesExchange", {bow, 1, 20}, {bow, 1, 100}, {bow, 1, 100}, {bow, 1, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Inventory, AMoveFromOrToSlotZeroOrOntoItselfDoesNothing) {
     fill({{4, {apple, 2, 100}}});
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoomCase{"UnstackableWithAnEmptySlot", full_but({}, {3}), bow, 1, 1, false},
                       RoomCase{"UnstackableFull", full_but({}), bow, 1, 0, true},
                       RoomCase{"AnIdWithoutARecordCountsAsUnstackable", {}, 0, 1, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- the count text ----
 
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroundItemHome,
                                            HomeCase{"PastTheMiddleOfTheLastCell", 639.6, 319.6, 19, 9},
                                            HomeCase{"OnTheFarEdge", 640, 320, 19, 9},
                                            HomeCase{"OutsideBeforeTheMap", -5, -40, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct PickupLine {
     double count;

@@ -112,7 +112,5 @@ constexpr int inventory_window = 1907;
 constexpr int hotbar = 1908;
 // The item panel at the bottom centre.
 constexpr int item_info_panel = 1909;
-// The game menu's board.
-constexpr int options_menu = 1910;
 
 }  // namespace spr

@@ -8,7 +8,7 @@
 #include "tools/artgen/palette.hpp"
 
 // The HUD's windows: the button bar with its vital troughs, body figure and tab column, the tab
-// icons, the vital fills, the inventory and hotbar cells, the item panel and the game menu's board.
+// icons, the vital fills, the inventory and hotbar cells and the item panel.
 // Painted at half size and doubled like the other boards; every place named here is where the
 // game draws into the picture (half of the window's own pixel offsets).
 namespace artgen {
@@ -185,11 +185,6 @@ void paint_item_info(Canvas& c, int, const data::SpriteDef& def, Rng&) {
     framed_board(c, 3, seed_of(def.name));
 }
 
-void paint_options_menu(Canvas& c, int, const data::SpriteDef& def, Rng&) {
-    framed_board(c, 4, seed_of(def.name));
-    heading(c, c.width() / 2, 7, "Game menu", 9);
-}
-
 }  // namespace
 
 void add_interface_hud_painters(Registry& r) {
@@ -204,7 +199,6 @@ void add_interface_hud_painters(Registry& r) {
     p.add_half("spr_inventory", paint_inventory);
     p.add_half("spr_hotbar", paint_hotbar);
     p.add_half("spr_item_info", paint_item_info);
-    p.add_half("spr_options_menu", paint_options_menu);
 }
 
 }  // namespace artgen
