@@ -14,6 +14,7 @@
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/textbox.hpp"
 #include "world/levels.hpp"
 
 namespace {
@@ -71,4 +72,5 @@ void add_state_dump_sections() {
     engine::add_dump_section("settings", settings);
     add_character_dump_section();
     add_levels_dump_section();
+    add_textbox_dump_section();
 }

@@ -31,6 +31,9 @@
 //                          (tools/playtest/harness_view.hpp)
 //   button CODE            carries out a button code as a tapped button bearing it would (for
 //                          controls that are not on screen yet: 58, the game menu's save and exit)
+//   dialogue file NAME     opens the dialogue box on a dialogue file of the game's data, or on a
+//   dialogue text "..."    literal text (escapes as for text), with the character as speaker, the
+//                          way examining a thing will
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -42,7 +45,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
@@ -50,8 +53,8 @@ struct Command {
     double x = 0, y = 0;
     double width = 0;   // look: the view's width
     int key = -1;
-    bool flag = false;  // focus: gained
-    std::string arg;    // typed text, a path, a test world's name or a character's name
+    bool flag = false;  // focus: gained; dialogue: the source is a file
+    std::string arg;    // typed text, a path, a test world's name, a character's name or a dialogue source
 };
 
 struct Script {
