@@ -70,6 +70,8 @@ public:
     // The file and first line of the conversation loaded last ("" and 0 for a literal text).
     std::string loaded_file;
     int loaded_line = 0;
+    // Bumped at every load, so a run of commands stops once one of them has loaded a conversation.
+    int loads = 0;
 
     // ---- the command queues: each command's text and the position it runs at ----
     std::deque<std::string> cmd_data_queue;
@@ -127,8 +129,6 @@ public:
     // The step that a tap on the arrow or an answer starts.
     void step();
     void remove_answer_buttons();
-    // Bumped at every load, so a run of commands stops once one of them has loaded a conversation.
-    int loads = 0;
 
 private:
     void type_or_run();

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"generate_world 1", "usage: generate_world"},
                                            BadLine{"look 10 20", "usage: look"},
                                            BadLine{"look 10 20 0", "width of 1 or more"},
-                                           BadLine{"button save", "usage: button"}));
+                                           BadLine{"button save", "usage: button"},
+                                           BadLine{"dialogue file", "usage: dialogue"},
+                                           BadLine{"dialogue say \"hi\"", "usage: dialogue"},
+                                           BadLine{"dialogue text hi", "usage: dialogue"}));
 
 TEST(Script, ReadsAGenerationAndALook) {
     playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\n");
@@ -66,6 +69,17 @@ TEST(Script, ReadsAGenerationAndALook) {
     EXPECT_EQ(s.commands[1].type, Command::look);
     EXPECT_EQ(s.commands[1].y, 4800.5);
     EXPECT_EQ(s.commands[1].width, 1600);
+}
+
+TEST(Script, ReadsADialogueOfAFileAndOfAText) {
+    playtest::Script s = parse_script("dialogue file dialog/a b.txt\ndialogue text \"[N:Ann\\\\]] \\\"Hi\\\"\"\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].type, Command::dialogue);
+    EXPECT_TRUE(s.commands[0].flag);
+    EXPECT_EQ(s.commands[0].arg, "dialog/a b.txt");
+    EXPECT_FALSE(s.commands[1].flag);
+    EXPECT_EQ(s.commands[1].arg, "[N:Ann\\]] \"Hi\"");
 }
 
 TEST(Script, ReadsEveryCommand) {
