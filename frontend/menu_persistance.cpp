@@ -53,6 +53,12 @@ void obj_menu_persistance::on_timer(int n) {
     ads::AdService& service = ads::ad_service();
     switch (n) {
         case essentials_timer:
+            // On a return from the game the start-up goes to the menu scene once more; what is made
+            // before that change would go with the scene it leaves, so it waits for the scene it stays in.
+            if (runtime().scene_change_pending()) {
+                set_timer(essentials_timer, 1);
+                break;
+            }
             create_if_missing<obj_handle_delta>();
             create_if_missing<obj_sound_controller>();
             create_if_missing<obj_mouse>();
