@@ -54,6 +54,7 @@ struct Context {
 Context& context();
 SDL_Renderer* renderer();  // null before the platform starts
 
+// The media layer's warnings (an image, a device or a render target that failed): log_warning.
 void log(const char* format, ...);
 
 SDL_BlendMode sdl_blend(BlendMode mode);
