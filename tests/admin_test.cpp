@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdminZoom,
                                            ZoomCase{"OutStopsAtTenThousand", engine::vk::page_down, 10000, 2, 10000},
                                            ZoomCase{"InByEightPercent", engine::vk::page_up, 640, 2, 640 * 0.92 * 0.92},
                                            ZoomCase{"InStopsAt320", engine::vk::page_up, 320, 2, 320}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Admin, TheSwitchOffCycleTakesOneKindAPressAndStartsAgainAfterTheJoystick) {
     enter(1);

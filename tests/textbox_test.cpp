@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextboxTyping,
                              // The pause's own frame, then five frames counted and one to clear it.
                              TypingCase{"PauseOfFiveHoldsSixFramesAfterItsOwn", "ab[P:5]cd", 11, {1, 8, 1}},
                              TypingCase{"IgnoredSpeedKeepsItsPace", "[S:Q]abc", 12, {1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- the voice ----
 
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextboxVoice,
                                            VoiceCase{"SlowerAllButSpaces", "[S:R]a b c", 3},
                                            VoiceCase{"VoiceNoneIsSilent", "[V:0]abcdefgh", 0},
                                            VoiceCase{"UnknownVoiceKeepsTheMedium", "[V:Z]abcdefgh", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- what a box shows and does once typed out ----
 
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_LE(b.loaded_line, 3);
                         EXPECT_EQ(b.total_boxes, 0);
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Textbox, ACommandAfterAnInsertionRunsAtItsPlaceCountedWithoutIt) {
     obj_textbox* box = open("a[X:test_level]bc[SH:2]d");
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextboxAnswer,
                          ::testing::Values(AnswerCase{1, test_file, 2},
                                            // Answer 0 has no pointer: nothing is loaded, the box stays.
                                            AnswerCase{0, "", 0}),
-                         [](const auto& info) { return "Answer" + std::to_string(info.param.answer); });
+                         [](const auto& test) { return "Answer" + std::to_string(test.param.answer); });
 
 TEST_F(Textbox, WhileAQuestionIsUpTheHiddenArrowTakesNoTap) {
     obj_textbox* box = open("Which way?[QP:0,3][QP:1,4][Q:Y]");
@@ -380,7 +380,9 @@ TEST_P(TextboxWalk, MoreThanFiftyPixelsAwayAlongAnAxisClosesTheBoxEvenDuringAQue
     player->y += GetParam().dy;
     run(1);
     EXPECT_EQ(textbox_open() != nullptr, GetParam().stays);
-    if (!GetParam().stays) EXPECT_EQ(runtime().count<obj_dynamic_button>(), 0);
+    if (!GetParam().stays) {
+        EXPECT_EQ(runtime().count<obj_dynamic_button>(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextboxWalk,
