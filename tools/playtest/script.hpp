@@ -34,6 +34,10 @@
 //   dialogue file NAME     opens the dialogue box on a dialogue file of the game's data, or on a
 //   dialogue text "..."    literal text (escapes as for text), with the character as speaker, the
 //                          way examining a thing will
+//   dead_character SLOT NIGHTS KILLS FIRES NAME
+//                          writes slot SLOT's player file as a death leaves it: the character NAME,
+//                          dead, with those nights survived, creatures killed and fires lit (its
+//                          score their sum); character select shows it when it next scans
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -45,7 +49,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue, dead_character };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
@@ -55,6 +59,7 @@ struct Command {
     int key = -1;
     bool flag = false;  // focus: gained; dialogue: the source is a file
     std::string arg;    // typed text, a path, a test world's name, a character's name or a dialogue source
+    std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit
 };
 
 struct Script {
