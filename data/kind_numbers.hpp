@@ -95,6 +95,9 @@ constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 constexpr int obj_window_drag = 152;
 
+// Core: the developer overlay.
+constexpr int obj_admin = 190;
+
 // Core: saving and loading a slot.
 constexpr int obj_save_game = 170;
 constexpr int obj_load_game = 171;

@@ -17,6 +17,7 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/hud_dump.hpp"
 #include "items/items_dump.hpp"
+#include "interface/textbox.hpp"
 #include "world/levels.hpp"
 
 namespace {
@@ -77,4 +78,5 @@ void add_state_dump_sections() {
     add_items_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_textbox_dump_section();
 }
