@@ -82,6 +82,7 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
     prepare_texture(texture, blend, alpha, turn == 0 && flip == 0);
     if (turn == 0 && flip == 0) {
         SDL_FRect dst = snapped(float(left), float(top), float(left + src.w * adx), float(top + src.h * ady));
+        note_drawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
         SDL_RenderCopyF(r, texture, &src, &dst);
         return;
     }
@@ -122,6 +123,7 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    note_drawn(min_x, min_y, max_x, max_y);
     SDL_RenderGeometry(r, texture, quad, 4, indices, 6);
 }
 
@@ -133,6 +135,7 @@ void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x,
     SDL_FRect dst = snapped(t.x(x), t.y(y), t.x(x + w), t.y(y + h));
     int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     prepare_texture(texture, blend, alpha, flip == 0);
+    note_drawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     if (flip)
         SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else
@@ -280,6 +283,12 @@ struct Geometry {
     void draw() {
         SDL_Renderer* r = renderer();
         if (!r || indices.empty()) return;
+        float l = vertices[0].position.x, rt = l, t = vertices[0].position.y, b = t;
+        for (const SDL_Vertex& v : vertices) {
+            l = std::min(l, v.position.x), rt = std::max(rt, v.position.x);
+            t = std::min(t, v.position.y), b = std::max(b, v.position.y);
+        }
+        note_drawn(l, t, rt, b);
         SDL_SetRenderDrawBlendMode(r, sdl_blend(context().blend));
         SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
@@ -298,6 +307,7 @@ void fill_rect(double x1, double y1, double x2, double y2) {
     SDL_FRect rect = snapped(t.x(x1), t.y(y1), t.x(x2), t.y(y2));
     if (rect.w < 1) rect.w = 1;
     if (rect.h < 1) rect.h = 1;
+    note_drawn(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
     SDL_RenderFillRectF(r, &rect);
 }
 
@@ -481,6 +491,7 @@ void draw_clear(Color c, double alpha) {
     if (!r) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, red(c), green(c), blue(c), alpha_byte(alpha));
+    note_cleared(alpha_byte(alpha) == 0 && (c & 0xFFFFFF) == 0);
     SDL_RenderClear(r);
 }
 

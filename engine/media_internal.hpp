@@ -77,6 +77,14 @@ void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x,
 void draw_texture_part(SDL_Texture* texture, const SDL_Rect& picture, int left, int top, int width, int height,
                        double x, double y, double xscale, double yscale, Color blend, double alpha);
 
+// Everything drawn says where (destination pixels, any order of corners): a render target keeps the
+// box of what was drawn into it since it was last cleared, so that drawing an empty target costs
+// nothing and drawing one costs only its drawn part.
+void note_drawn(float x1, float y1, float x2, float y2);
+// A clear of the whole destination: to transparent black (which no blend mode draws) empties a
+// target's box, anything else fills it.
+void note_cleared(bool transparent);
+
 // Reads the frame's size from the renderer (the window may have been resized).
 void refresh_size();
 

@@ -1,6 +1,7 @@
 #include "engine/render_target.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/media_internal.hpp"
@@ -13,6 +14,9 @@ namespace {
 struct Target {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    // What was drawn into it since it was last cleared to transparent (empty: nothing); outside this
+    // box every pixel is transparent.
+    SDL_Rect drawn{0, 0, 0, 0};
 };
 
 struct Targets {
@@ -51,6 +55,39 @@ SDL_Texture* make_texture(int width, int height) {
 SDL_Texture* target_texture(int target) {
     auto it = targets().live.find(target);
     return it == targets().live.end() ? nullptr : it->second.texture;
+}
+
+namespace {
+
+Target* current_target() {
+    const auto& stack = context().target_stack;
+    if (stack.empty()) return nullptr;
+    auto it = targets().live.find(stack.back());
+    return it == targets().live.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void note_drawn(float x1, float y1, float x2, float y2) {
+    Target* t = current_target();
+    if (!t) return;
+    // A pixel further on every side: rasterisers may touch the pixel a border runs through.
+    const int l = std::max(0, static_cast<int>(std::floor(std::min(x1, x2))) - 1);
+    const int tp = std::max(0, static_cast<int>(std::floor(std::min(y1, y2))) - 1);
+    const int r = std::min(t->width, static_cast<int>(std::ceil(std::max(x1, x2))) + 1);
+    const int b = std::min(t->height, static_cast<int>(std::ceil(std::max(y1, y2))) + 1);
+    if (r <= l || b <= tp) return;
+    if (t->drawn.w <= 0 || t->drawn.h <= 0) {
+        t->drawn = SDL_Rect{l, tp, r - l, b - tp};
+        return;
+    }
+    const int dl = std::min(l, t->drawn.x), dt = std::min(tp, t->drawn.y);
+    const int dr = std::max(r, t->drawn.x + t->drawn.w), db = std::max(b, t->drawn.y + t->drawn.h);
+    t->drawn = SDL_Rect{dl, dt, dr - dl, db - dt};
+}
+
+void note_cleared(bool transparent) {
+    if (Target* t = current_target()) t->drawn = transparent ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, t->width, t->height};
 }
 
 void apply_destination() {
@@ -143,17 +180,74 @@ void draw_target(int target, double x, double y) {
     draw_target_ext(target, x, y, 1, 1, 0, c_white, context().alpha);
 }
 
+namespace {
+
+bool blank(const Target& t) { return t.drawn.w <= 0 || t.drawn.h <= 0; }
+
+// The smallest run of target pixels that covers a whole number of destination pixels at that scale
+// (1 at whole scales, 5 at 1.6), so that a copy cut at multiples of it lands on exactly the pixels
+// of the whole copy (of a target whose sides are multiples of it); 0 when none is short enough to be
+// worth it.
+int exact_period(double scale) {
+    constexpr int longest = 64;
+    for (int k = 1; k <= longest; ++k) {
+        const double device = k * std::abs(scale);
+        if (std::abs(device - std::round(device)) < 1e-9) return k;
+    }
+    return 0;
+}
+
+// Whether a copy to that rectangle of destination pixels lies wholly inside the destination: the
+// renderer takes another road for a copy it must clip, which may round colours otherwise.
+bool inside_destination(float left, float top, float right, float bottom) {
+    int w = 0, h = 0;
+    if (const Target* t = current_target()) {
+        w = t->width;
+        h = t->height;
+    } else {
+        w = context().width;
+        h = context().height;
+    }
+    return std::floor(left + 0.5f) >= 0 && std::floor(top + 0.5f) >= 0 && std::floor(right + 0.5f) <= w &&
+           std::floor(bottom + 0.5f) <= h;
+}
+
+// [from, to) widened outward to multiples of the period, within [0, size).
+void align(int& from, int& to, int period, int size) {
+    from = from / period * period;
+    to = std::min(size, (to + period - 1) / period * period);
+}
+
+}  // namespace
+
 void draw_target_ext(int target, double x, double y, double xscale, double yscale, double angle, Color blend,
                      double alpha) {
     auto it = targets().live.find(target);
     if (it == targets().live.end()) return;
-    SDL_Rect src{0, 0, it->second.width, it->second.height};
-    draw_texture(it->second.texture, src, x, y, 0, 0, xscale, yscale, angle, blend, alpha);
+    const Target& t = it->second;
+    // Nothing was drawn into it: every pixel is transparent, and a transparent copy changes nothing
+    // in any blend mode.
+    if (blank(t)) return;
+    SDL_Rect src{0, 0, t.width, t.height};
+    const Transform& layer = context().current;
+    const int px = exact_period(xscale * layer.sx), py = exact_period(yscale * layer.sy);
+    if (std::fmod(angle, 360.0) == 0 && xscale > 0 && yscale > 0 && px > 0 && py > 0 && t.width % px == 0 &&
+        t.height % py == 0 &&
+        inside_destination(layer.x(x), layer.y(y), layer.x(x + t.width * xscale), layer.y(y + t.height * yscale))) {
+        // Only the drawn part, cut where the whole copy's pixels begin.
+        int l = t.drawn.x, r = t.drawn.x + t.drawn.w, tp = t.drawn.y, b = t.drawn.y + t.drawn.h;
+        align(l, r, px, t.width);
+        align(tp, b, py, t.height);
+        src = SDL_Rect{l, tp, r - l, b - tp};
+        draw_texture(t.texture, src, x + l * xscale, y + tp * yscale, 0, 0, xscale, yscale, 0, blend, alpha);
+        return;
+    }
+    draw_texture(t.texture, src, x, y, 0, 0, xscale, yscale, angle, blend, alpha);
 }
 
 void draw_target_stretched(int target, double x, double y, double width, double height) {
     auto it = targets().live.find(target);
-    if (it == targets().live.end()) return;
+    if (it == targets().live.end() || blank(it->second)) return;
     SDL_Rect src{0, 0, it->second.width, it->second.height};
     draw_texture_stretched(it->second.texture, src, x, y, width, height, c_white, context().alpha);
 }
@@ -166,6 +260,11 @@ void draw_target_part_ext(int target, int left, int top, int width, int height, 
                           double yscale, Color blend, double alpha) {
     auto it = targets().live.find(target);
     if (it == targets().live.end()) return;
+    const SDL_Rect& drawn = it->second.drawn;
+    // A part that holds nothing drawn is wholly transparent.
+    if (blank(it->second) || left >= drawn.x + drawn.w || top >= drawn.y + drawn.h || left + width <= drawn.x ||
+        top + height <= drawn.y)
+        return;
     const SDL_Rect whole{0, 0, it->second.width, it->second.height};
     draw_texture_part(it->second.texture, whole, left, top, width, height, x, y, xscale, yscale, blend, alpha);
 }

@@ -119,4 +119,100 @@ TEST_F(MediaTest, SpriteCopiedFromATargetKeepsItsPixels) {
     EXPECT_EQ(sprite_create_from_target(t, 0, 0, 2, 2, 0, 0), -1);
 }
 
+// ---- the drawn box: only what was drawn into a target is copied out of it ----
+
+struct CopyCase {
+    const char* name;
+    double xscale, yscale;
+    BlendMode mode;
+};
+
+class TargetCopy : public MediaTest, public ::testing::WithParamInterface<CopyCase> {};
+
+// A frame of stripes to copy onto, so that every blend mode shows what it changes.
+void stripes() {
+    for (int x = 0; x < media_test::frame_width; x += 4) {
+        set_color(make_color_rgb(40 + x, 200 - x / 2, 90));
+        draw_rectangle(x, 0, x + 3, media_test::frame_height, false);
+    }
+}
+
+// Draws into the target away from its edges; with `whole`, transparent points in two corners make
+// its box the whole target, so the copy is the full one.
+void draw_content(int t, bool whole) {
+    target_set(t);
+    draw_clear(c_black, 0);
+    set_alpha(0.6);
+    set_color(c_orange);
+    draw_rectangle(23, 11, 41, 27, false);
+    set_alpha(1);
+    set_color(c_aqua);
+    draw_circle(57, 33, 9, false);
+    draw_line(30, 40, 70, 44, 2);
+    if (whole) {
+        set_alpha(0);
+        draw_point(0, 0);
+        draw_point(target_width(t) - 1, target_height(t) - 1);
+        set_alpha(1);
+    }
+    target_reset();
+}
+
+Pixels copy_onto_stripes(int t, const CopyCase& c) {
+    draw_clear(c_black);
+    stripes();
+    set_blend_mode(c.mode);
+    draw_target_ext(t, 7, 5, c.xscale, c.yscale, 0, c_white, 1);
+    set_blend_mode(BlendMode::normal);
+    return screen_read_pixels();
+}
+
+TEST_P(TargetCopy, PartDrawnIntoCopiesTheSamePixelsAsTheWholeTarget) {
+    const CopyCase& c = GetParam();
+    const int t = target_create(90, 55);
+    draw_content(t, true);
+    const Pixels whole = copy_onto_stripes(t, c);
+    draw_content(t, false);
+    const Pixels part = copy_onto_stripes(t, c);
+    ASSERT_EQ(whole.rgba.size(), part.rgba.size());
+    EXPECT_TRUE(whole.rgba == part.rgba);
+    target_free(t);
+}
+
+TEST_P(TargetCopy, TargetClearedToTransparentChangesNothing) {
+    const CopyCase& c = GetParam();
+    const int t = target_create(90, 55);
+    draw_content(t, false);
+    target_set(t);
+    draw_clear(c_black, 0);
+    target_reset();
+    draw_clear(c_black);
+    stripes();
+    const Pixels before = screen_read_pixels();
+    EXPECT_TRUE(copy_onto_stripes(t, c).rgba == before.rgba);
+    target_free(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TargetCopy,
+                         ::testing::Values(CopyCase{"interface_at_1280x720", 1.6, 1.5, BlendMode::normal},
+                                           CopyCase{"double", 2, 2, BlendMode::normal},
+                                           CopyCase{"one_to_one_additive", 1, 1, BlendMode::additive},
+                                           CopyCase{"shrunk", 0.5, 0.6, BlendMode::normal},
+                                           CopyCase{"uneven_multiply", 1.7, 1.2, BlendMode::multiply},
+                                           CopyCase{"light_map_multiply", 1.6, 1.5, BlendMode::multiply}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MediaTest, TargetClearedToAColourCopiesWhole) {
+    const int t = target_create(40, 30);
+    target_set(t);
+    draw_clear(c_red, 0.5);
+    target_reset();
+    draw_target(t, 0, 0);
+    const Pixels frame = screen_read_pixels();
+    EXPECT_NE(pixel(frame, 0, 0), c_black);
+    EXPECT_NE(pixel(frame, 39, 29), c_black);
+    EXPECT_EQ(pixel(frame, 40, 30), c_black);
+    target_free(t);
+}
+
 }  // namespace
