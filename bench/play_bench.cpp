@@ -56,11 +56,14 @@ void BM_PlayFrame250(benchmark::State& state) {
     }
     const bool night = state.range(0) == 1;
     const double darkness = night ? night_darkness : 0;
-    static bool shown[2] = {false, false};
-    if (!shown[night]) {
-        shown[night] = true;
-        for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(darkness);
-        bench::shot(night ? "play_night" : "play_day");
+    // Both shots before any measured frame, so that they show the same frames in every run.
+    static bool shown = false;
+    if (!shown) {
+        shown = true;
+        for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(0);
+        bench::shot("play_day");
+        for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(night_darkness);
+        bench::shot("play_night");
     }
     for (auto _ : state) bench::walk_frame(darkness);
     state.SetLabel(night ? "night" : "day");
