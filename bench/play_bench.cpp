@@ -30,7 +30,8 @@
 namespace {
 
 constexpr double night_darkness = 1;
-constexpr int shot_after_frames = 120;  // the frame the shots show, counted from the set-up's end
+constexpr int shot_after_frames = 120;  // frames between shots, from the set-up's end
+constexpr int shots_per_scene = 3;
 
 void BM_MenuFrame(benchmark::State& state) {
     if (std::string error = bench::game_in_main_menu(); !error.empty()) {
@@ -60,10 +61,14 @@ void BM_PlayFrame250(benchmark::State& state) {
     static bool shown = false;
     if (!shown) {
         shown = true;
-        for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(0);
-        bench::shot("play_day");
-        for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(night_darkness);
-        bench::shot("play_night");
+        for (int n = 1; n <= shots_per_scene; ++n) {
+            for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(0);
+            bench::shot("play_day_" + std::to_string(n));
+        }
+        for (int n = 1; n <= shots_per_scene; ++n) {
+            for (int i = 0; i < shot_after_frames; ++i) bench::walk_frame(night_darkness);
+            bench::shot("play_night_" + std::to_string(n));
+        }
     }
     for (auto _ : state) bench::walk_frame(darkness);
     state.SetLabel(night ? "night" : "day");
