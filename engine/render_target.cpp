@@ -25,7 +25,8 @@ struct Targets {
 };
 
 Targets& targets() {
-    static Targets t;
+    // Never destroyed: owners may free their targets while the statics end at exit.
+    static Targets& t = *new Targets;
     return t;
 }
 
