@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/media_internal.hpp"
 
@@ -257,6 +258,67 @@ void draw_target_part(int target, int left, int top, int width, int height, doub
     draw_target_part_ext(target, left, top, width, height, x, y, 1, 1, c_white, context().alpha);
 }
 
+namespace {
+
+// The frame's pixels where the software renderer composes them, or null.
+SDL_Surface* software_frame() {
+    Context& c = context();
+    SDL_Renderer* r = renderer();
+    SDL_RendererInfo info{};
+    if (!r || !c.target_stack.empty() || SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        SDL_RenderIsClipEnabled(r))
+        return nullptr;
+    SDL_Surface* frame = c.offscreen ? c.offscreen : (c.window ? SDL_GetWindowSurface(c.window) : nullptr);
+    if (!frame || (frame->format->format != SDL_PIXELFORMAT_ARGB8888 && frame->format->format != SDL_PIXELFORMAT_RGB888))
+        return nullptr;
+    return frame;
+}
+
+// A stretched multiplying copy of a target onto the software renderer's frame, done here: the
+// renderer's own road blends each pixel through a general routine, several times slower than this
+// loop, which computes the same pixels (the renderer's nearest samples, the renderer's arithmetic).
+// False when it does not apply.
+bool multiply_onto_frame(const Target& t, const SDL_Rect& src, const SDL_FRect& dst_f) {
+    SDL_Surface* frame = software_frame();
+    SDL_Renderer* r = renderer();
+    if (!frame || src.w <= 0 || src.h <= 0) return false;
+    const SDL_Rect dst{static_cast<int>(dst_f.x), static_cast<int>(dst_f.y), static_cast<int>(dst_f.w),
+                       static_cast<int>(dst_f.h)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    std::vector<Uint32> texels(static_cast<std::size_t>(src.w) * src.h);
+    SDL_RenderFlush(r);
+    SDL_SetRenderTarget(r, t.texture);
+    const bool read = SDL_RenderReadPixels(r, &src, SDL_PIXELFORMAT_ARGB8888, texels.data(), src.w * 4) == 0;
+    apply_destination();
+    if (!read) return false;
+    SDL_RenderFlush(r);
+    if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return false;
+    const Uint32 inc_x = (static_cast<Uint32>(src.w) << 16) / static_cast<Uint32>(dst.w);
+    const Uint32 inc_y = (static_cast<Uint32>(src.h) << 16) / static_cast<Uint32>(dst.h);
+    const int x0 = std::max(0, dst.x), x1 = std::min(frame->w, dst.x + dst.w);
+    const int y0 = std::max(0, dst.y), y1 = std::min(frame->h, dst.y + dst.h);
+    for (int y = y0; y < y1; ++y) {
+        const Uint32 sy = (inc_y / 2 + static_cast<Uint32>(y - dst.y) * inc_y) >> 16;
+        const Uint32* from = texels.data() + static_cast<std::size_t>(std::min<Uint32>(sy, src.h - 1)) * src.w;
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(y) * frame->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 sx = (inc_x / 2 + static_cast<Uint32>(x - dst.x) * inc_x) >> 16;
+            const Uint32 m = from[std::min<Uint32>(sx, src.w - 1)];
+            const Uint32 d = row[x];
+            const Uint32 ma = m >> 24, keep = 255 - ma;
+            auto mul = [&](int shift) {
+                const Uint32 sc = (m >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+                return std::min<Uint32>(255, (sc * dc + dc * keep) / 255) << shift;
+            };
+            row[x] = mul(24) | mul(16) | mul(8) | mul(0);
+        }
+    }
+    if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+    return true;
+}
+
+}  // namespace
+
 void draw_target_part_ext(int target, int left, int top, int width, int height, double x, double y, double xscale,
                           double yscale, Color blend, double alpha) {
     auto it = targets().live.find(target);
@@ -267,6 +329,19 @@ void draw_target_part_ext(int target, int left, int top, int width, int height, 
         top + height <= drawn.y)
         return;
     const SDL_Rect whole{0, 0, it->second.width, it->second.height};
+    if (context().blend == BlendMode::multiply && (blend & 0xFFFFFF) == 0xFFFFFF && alpha >= 1 && xscale > 0 &&
+        yscale > 0) {
+        // Where draw_texture_part puts it.
+        const int l = std::max(0, left), t = std::max(0, top);
+        const int r = std::min(whole.w, left + width), b = std::min(whole.h, top + height);
+        if (r <= l || b <= t) return;
+        const Transform& tr = context().current;
+        const double px = x + (l - left) * xscale, py = y + (t - top) * yscale;
+        const float dl = std::floor(tr.x(px) + 0.5f), dt = std::floor(tr.y(py) + 0.5f);
+        const float dr = std::floor(static_cast<float>(tr.x(px) + (r - l) * xscale * tr.sx) + 0.5f);
+        const float db = std::floor(static_cast<float>(tr.y(py) + (b - t) * yscale * tr.sy) + 0.5f);
+        if (multiply_onto_frame(it->second, SDL_Rect{l, t, r - l, b - t}, SDL_FRect{dl, dt, dr - dl, db - dt})) return;
+    }
     draw_texture_part(it->second.texture, whole, left, top, width, height, x, y, xscale, yscale, blend, alpha);
 }
 

@@ -215,4 +215,53 @@ TEST_F(MediaTest, TargetClearedToAColourCopiesWhole) {
     target_free(t);
 }
 
+// ---- a multiplying copy onto the software frame is done by hand: the renderer's own pixels ----
+
+struct MultiplyCase {
+    const char* name;
+    int left, top, width, height;  // the part of the 12 x 8 map copied
+    double x, y, xscale, yscale;
+};
+
+class MultiplyCopy : public MediaTest, public ::testing::WithParamInterface<MultiplyCase> {};
+
+TEST_P(MultiplyCopy, GivesThePixelsOfTheRenderersOwnCopy) {
+    const MultiplyCase& c = GetParam();
+    const int map = target_create(12, 8);
+    target_set(map);
+    draw_clear(c_black);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            set_color(make_color_rgb(20 * x + 3, 255 - 30 * y, (x * y * 37) % 256));
+            set_alpha(x == 5 && y == 2 ? 0.5 : 1);  // one partly transparent pixel
+            draw_point(x, y);
+        }
+    set_alpha(1);
+    target_reset();
+    auto copy = [&] {
+        draw_clear(c_black);
+        stripes();
+        set_blend_mode(BlendMode::multiply);
+        draw_target_part_ext(map, c.left, c.top, c.width, c.height, c.x, c.y, c.xscale, c.yscale, c_white, 1);
+        set_blend_mode(BlendMode::normal);
+    };
+    // Into a target of the frame's size the renderer copies it itself.
+    const int frame_sized = target_create(media_test::frame_width, media_test::frame_height);
+    target_set(frame_sized);
+    copy();
+    target_reset();
+    const Pixels by_renderer = target_read_pixels(frame_sized);
+    copy();
+    EXPECT_TRUE(screen_read_pixels().rgba == by_renderer.rgba);
+    target_free(frame_sized);
+    target_free(map);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, MultiplyCopy,
+                         ::testing::Values(MultiplyCase{"light_map_at_twenty", 0, 0, 12, 8, 0, 0, 20, 20},
+                                           MultiplyCase{"cut_by_the_frames_edge", 1, 2, 10, 6, -7, -13, 20, 20},
+                                           MultiplyCase{"past_the_map", -2, 3, 20, 9, 4, 2, 9, 9},
+                                           MultiplyCase{"uneven", 0, 0, 12, 8, 3.3, 1.7, 13.3, 11.1}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
