@@ -246,13 +246,13 @@ int whole_scale(double v) {
 }
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
-// World pixels a composite covers a side: about 512 frame pixels, a multiple of the cells.
-int composite_px(int scale) { return scale <= 2 ? 256 : scale <= 4 ? 128 : 64; }
+// World pixels a composite covers a side: about 256 frame pixels, a multiple of the cells.
+int composite_px(int scale) { return scale <= 2 ? 128 : 64; }
 
 // Frames a composite that is not drawn is kept, and how many frame pixels of them are kept at most
 // beyond those drawn in this frame.
-constexpr long composite_keep_frames = 90;
-constexpr double composite_budget_px = 8e6;
+constexpr long composite_keep_frames = 60;
+constexpr double composite_budget_px = 1e6;
 
 void age_composites(long frame) {
     auto& all = store().composites;
