@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/game_start.hpp"
 #include "engine/platform.hpp"
+#include "game/game_start.hpp"
 
 int main() {
     engine::PlatformOptions options;

@@ -8,7 +8,7 @@
 #include <set>
 #include <span>
 
-#include "core/game_start.hpp"
+#include "game/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/key_bindings.hpp"
 #include "core/records.hpp"

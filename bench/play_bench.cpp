@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/bench_support.hpp"
-#include "core/game_start.hpp"
+#include "game/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/scenes.hpp"
 #include "engine/input.hpp"

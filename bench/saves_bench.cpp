@@ -4,12 +4,13 @@
 
 #include "bench/bench_support.hpp"
 #include "core/enter_world.hpp"
-#include "core/game_start.hpp"
+#include "game/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/load_game.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/scenes.hpp"
+#include "game/scenes.hpp"
 #include "core/settings_file.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
@@ -35,7 +36,6 @@ void fresh_state(const std::string& folder) {
     engine::debug_log_set_echo(false);
     engine::set_data_dir(folder);
     Globals& g = globals();
-    g.data_direction = folder;
     g.player_slot = 0;
     g.player_file_slot = 0;
     g.game_data = new_game_data();

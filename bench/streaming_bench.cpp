@@ -6,7 +6,6 @@
 #include <string>
 
 #include "bench/bench_support.hpp"
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "engine/files.hpp"
@@ -15,6 +14,7 @@
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "engine/tiles.hpp"
+#include "game/game_start.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"

@@ -94,7 +94,6 @@ void BM_GenerationRunnerPass(benchmark::State& state) {
         engine::set_data_dir(folder.path);
         std::filesystem::remove_all(std::filesystem::path(folder.path) / "save_data");
         Globals& g = globals();
-        g.data_direction = folder.path;
         g.player_slot = 0;
         g.game_data = new_game_data();
         g.creation_data[cd::chosen_name] = "Bench";

@@ -86,7 +86,7 @@ void obj_action_button::on_draw_gui() {
 
 void obj_action_button::on_destroy() {
     engine::virtual_key_delete(screen_key);
-    if (globals().virtual_control == screen_key) globals().virtual_control = -4;
+    if (globals().virtual_control == screen_key) globals().virtual_control = engine::noone;
 }
 
 // ---- run button ----
@@ -120,7 +120,7 @@ void obj_run_button::on_draw_gui() {
 
 void obj_run_button::on_destroy() {
     engine::virtual_key_delete(screen_key);
-    if (globals().virtual_shift == screen_key) globals().virtual_shift = -4;
+    if (globals().virtual_shift == screen_key) globals().virtual_shift = engine::noone;
 }
 
 // ---- cancel button ----

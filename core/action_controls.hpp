@@ -30,7 +30,7 @@ public:
     void on_draw() override {}
     void on_draw_gui() override;
     void on_destroy() override;
-    int screen_key = -4;
+    int screen_key = engine::noone;
     static constexpr double size = 80;
 };
 
@@ -45,7 +45,7 @@ public:
     void on_draw() override {}
     void on_draw_gui() override;
     void on_destroy() override;
-    int screen_key = -4;
+    int screen_key = engine::noone;
     static constexpr double size = 80;
 };
 

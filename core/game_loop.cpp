@@ -41,7 +41,7 @@ void start_death_scene() {}
 // A body sheet that was made and is gone is rebuilt by its own task, one at a time.
 void rebuild_lost_character_surfaces() {
     const int sheet = globals().player_sprite;
-    if (sheet != -4 && !engine::target_exists(sheet) && runtime().count<obj_reinit_surfaces>() == 0)
+    if (sheet != engine::noone && !engine::target_exists(sheet) && runtime().count<obj_reinit_surfaces>() == 0)
         runtime().create<obj_reinit_surfaces>(0, 0);
 }
 bool player_swinging_back(const engine::Instance& player) {

@@ -39,8 +39,8 @@ struct CasterSlot {
 
 // The game's global state: one object, made fresh by scr_declare_globals at every start-up (and by
 // each test). Fields keep the names the game's scripts use for them. Each subsystem keeps its
-// fields in its own section below. Numbers that name an instance, a render target or a grid use
-// -4 for "none".
+// fields in its own section below. Numbers that name an instance, a render target or a screen key
+// use engine::noone for "none".
 struct Globals {
     // ---- edition and platform ----
     std::string game_version = "1.3.0";
@@ -63,15 +63,20 @@ struct Globals {
 
     // ---- display, drawing and interface ----
     int gui_draw = 1;
-    int gui_surface = -4;
-    int player_sprite = -4;
+    int gui_surface = engine::noone;
+    int player_sprite = engine::noone;
     // Row = equipment slot 0..6; column 0 the worn image, column 1 the attack image.
-    std::array<std::array<int, 2>, 7> player_paperdoll{{{-4, -4}, {-4, -4}, {-4, -4}, {-4, -4},
-                                                       {-4, -4}, {-4, -4}, {-4, -4}}};
-    int pause_sprite = -4;
+    std::array<std::array<int, 2>, 7> player_paperdoll{{{engine::noone, engine::noone},
+                                                       {engine::noone, engine::noone},
+                                                       {engine::noone, engine::noone},
+                                                       {engine::noone, engine::noone},
+                                                       {engine::noone, engine::noone},
+                                                       {engine::noone, engine::noone},
+                                                       {engine::noone, engine::noone}}};
+    int pause_sprite = engine::noone;
     int background_layer_0 = 10, background_layer_1 = 10, background_layer_2 = 10, background_layer_3 = 10;
     int cut_scene = 0;
-    int loading_bar = -4;
+    int loading_bar = engine::noone;
     double delta = 1;  // frame-time factor, 1 at the nominal rate
 
     // ---- input and pointer ----
@@ -89,7 +94,7 @@ struct Globals {
     int action_active = 0;
     int pickup_wait = 0;
     int bounce_cooldown = 0;  // frames
-    int sleep_cooldown = -4;
+    int sleep_cooldown = engine::noone;
     int save_exit = 0;
 
     // ---- world, grids and files ----
@@ -108,7 +113,6 @@ struct Globals {
     std::unique_ptr<engine::PathGrid> water_grid;
     std::string data_extension = ".ini";
     std::string text_extension = ".txt";
-    std::string data_direction;  // the writable data folder, base of every save path
     int player_slot = 0;         // 0..2
 
     // ---- records (core/records.hpp) ----
@@ -131,7 +135,8 @@ struct Globals {
     engine::Value text_array{engine::Row{0.0}};
     int text_max = 25;
     int text_process = 0;
-    std::array<int, 7> equipment_danger{-4, -4, -4, -4, -4, -4, -4};
+    std::array<int, 7> equipment_danger{engine::noone, engine::noone, engine::noone, engine::noone,
+                                        engine::noone, engine::noone, engine::noone};
     int Eq_active = -1;
     int inv_select = 0;
     int inv_holditemno = 0;
@@ -167,9 +172,9 @@ struct Globals {
     int map_change_pending = 0;
 
     // ---- player and controls ----
-    // Handles of the screen keys over the on-screen action and run buttons; -4 while none.
-    int virtual_control = -4;
-    int virtual_shift = -4;
+    // Handles of the screen keys over the on-screen action and run buttons; engine::noone while none.
+    int virtual_control = engine::noone;
+    int virtual_shift = engine::noone;
     // The inventory: rows 0..20 of an item stack {item id, count, durability}; row 0 is never a slot.
     engine::Value inv_item{engine::Row(21, engine::Value(engine::make_row(3)))};
     // Six hotbar rows; column 0 the item id shown (0 = none).

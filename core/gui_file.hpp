@@ -22,9 +22,13 @@ constexpr int modifier_fields = 10;
 // Fields of a modifier_list row that the file treats apart.
 namespace ml {
 constexpr int mod_instance = 0;
+constexpr int mod_ticks_done = 1;
 constexpr int mod_type = 3;
 constexpr int mod_name = 5;
+constexpr int mod_amount = 6;
+constexpr int mod_period = 7;  // seconds
 constexpr int mod_description = 8;
+constexpr int mod_total_ticks = 9;
 }  // namespace ml
 
 // The starting armour a character without stored equipment wears.
@@ -45,6 +49,10 @@ struct GuiFileData {
 };
 
 // The state of a body of interface-file text; a missing section gives a new character's part.
+// Values are kept to what they may be, each change logged: a stack to a known item, a whole count
+// of at least 1 and a durability from 0 to the item's most (a stack without a sound id or count is
+// emptied), a window's place to the interface, a status row's numbers to their bounds and
+// its texts to 256 bytes. The writer keeps to the same rules.
 engine::Result gui_file_from_text(std::string_view body, GuiFileData& out);
 // Reads the slot's interface file, the copy of the expected save first. A missing file fails with
 // not_found and leaves `out` a new character's state.

@@ -26,7 +26,7 @@ void start_fade_in() {
 
 void free_target(int& target) {
     if (engine::target_exists(target)) engine::target_free(target);
-    target = -4;
+    target = engine::noone;
 }
 
 void tear_down(bool keep_spawn_and_drawn) {
@@ -51,7 +51,7 @@ void tear_down(bool keep_spawn_and_drawn) {
         g.drawn_list.clear();
     }
     if (g.pause_sprite >= 0) engine::sprite_delete(g.pause_sprite);
-    g.pause_sprite = -4;
+    g.pause_sprite = engine::noone;
 
     // The interface layer and the character's surfaces are made again when next needed.
     free_target(g.gui_surface);

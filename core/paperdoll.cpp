@@ -295,7 +295,7 @@ void obj_equipment_reinit::on_timer(int n) {
                         if (!engine::target_exists(target)) target = engine::target_create(1, 1);
                     } else {
                         if (engine::target_exists(target)) engine::target_free(target);
-                        target = -4;
+                        target = engine::noone;
                     }
                 }
             }
@@ -363,7 +363,7 @@ void obj_reinit_surfaces::on_draw_gui() {
 void obj_reinit_surfaces::on_destroy() {
     Globals& g = globals();
     if (engine::sprites().exists(g.pause_sprite)) engine::sprite_delete(g.pause_sprite);
-    g.pause_sprite = -4;
+    g.pause_sprite = engine::noone;
     engine::runtime().activate_all();
     g.gui_draw = 1;
     scr_toggle_gui(1);

@@ -158,7 +158,7 @@ void obj_player::on_timer(int n) {
             scr_toggle_gui(1);
             g.gui_draw = 1;
             for (engine::Instance* bar : rt.all(obj_loading_bar::kind_id)) rt.destroy(bar);
-            g.loading_bar = -4;
+            g.loading_bar = engine::noone;
             visible = true;
             break;
         default: break;

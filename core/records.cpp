@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/instance.hpp"
+
 using engine::Row;
 using engine::Value;
 
@@ -69,10 +71,10 @@ Row new_world_data() {
     w[wd::hour] = 12;
     w[wd::dawn_hour] = 6;
     w[wd::dusk_hour] = 20;
-    w[wd::weather_instance] = -4;
+    w[wd::weather_instance] = engine::noone;
     // Two reserved fields start as "no instance", as the weather's does.
-    w[19] = -4;
-    w[24] = -4;
+    w[19] = engine::noone;
+    w[24] = engine::noone;
     return w;
 }
 

@@ -75,7 +75,8 @@ struct RecipeRecord {
     std::array<int, 5> ingredient_items{};
     std::array<int, 5> ingredient_counts{};
     double craft_time = 0;  // seconds
-    // The rest is read by nothing but kept as the records have always held it.
+    // The rest is read by nothing, but recipe_row gives every field at its number (cd above), so
+    // each keeps its place and its value.
     double place_in_world = 0;
     double placed_object = -4;
     double reserved_15 = 0.9;

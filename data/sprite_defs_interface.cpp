@@ -54,7 +54,7 @@ constexpr SpriteDef defs[] = {
     // Character select and creation.
     {spr::character_select_panel, "spr_character_select_panel", 1, 386, 40, 0, 0, false},
     {spr::character_slot_bg, "spr_character_slot_bg", 1, 182, 200, 0, 0, false},
-    {spr::character_slot_card, "spr_character_slot_card", 1, 150, 182, 0, 0, false},
+    {spr::character_slot_card, "spr_character_slot_card", 1, 150, 178, 0, 0, false},
     {spr::character_create_slot, "spr_character_create_slot", 1, 106, 120, 0, 0, false},
     {spr::character_creation_panel, "spr_character_creation_panel", 1, 478, 370, 0, 0, false},
     {spr::character_preview_frame, "spr_character_preview_frame", 1, 130, 130, 0, 0, false},

@@ -98,6 +98,7 @@ void apply(const Event& e) {
         }
         case Event::wheel: i.wheel += e.a; break;
         case Event::text:
+            if (media::prompt_take_typed(e.typed)) break;
             i.typed += e.typed;
             i.running += e.typed;
             if (i.running.size() > running_text_limit) i.running.erase(0, i.running.size() - running_text_limit);
@@ -277,6 +278,7 @@ void input_begin_frame() {
         i.released[code] = !now && (was || tap);
         i.before[code] = now;
     }
+    prompt_take_keys();
 }
 
 }  // namespace media
@@ -399,7 +401,10 @@ void push(Uint32 type) {
 
 void close_window() { push(SDL_QUIT); }
 void renderer_reset(bool device) { push(device ? SDL_RENDER_DEVICE_RESET : SDL_RENDER_TARGETS_RESET); }
-void reset() { in() = Input{}; }
+void reset() {
+    in() = Input{};
+    media::prompt_reset();
+}
 
 }  // namespace input_feed
 

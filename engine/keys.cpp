@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 
-// The names the settings screen shows. They are the game's own texts, spelling included.
+// The names the settings screen shows beside each binding, as the player reads them ("Pade down"
+// too); the key tests and the harness's scripts match them as they are.
 constexpr std::pair<int, const char*> named_keys[] = {
     {8, "Backspace"},     {9, "Tab"},           {13, "Enter"},       {16, "Shift"},        {17, "Control"},
     {18, "Alt"},          {27, "Escape"},       {32, "Space"},       {33, "Page up"},      {34, "Pade down"},

@@ -55,6 +55,7 @@ struct Context {
 Context& context();
 SDL_Renderer* renderer();  // null before the platform starts
 
+// The media layer's warnings (an image, a device or a render target that failed): log_warning.
 void log(const char* format, ...);
 
 SDL_BlendMode sdl_blend(BlendMode mode);
@@ -102,6 +103,10 @@ void take_requested_screenshots();
 // Input: platform events become queued input; the frame's input step applies the queue.
 bool input_handle_sdl(const SDL_Event& event);
 void input_begin_frame();
+// The open text prompt: it takes the typed text (true when one is open), then this frame's keys.
+bool prompt_take_typed(const std::string& typed);
+void prompt_take_keys();
+void prompt_reset();
 // Every platform event goes here: input, render resets, the window's close button.
 void handle_platform_event(const SDL_Event& event);
 bool quit_requested_by_platform();

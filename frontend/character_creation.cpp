@@ -1,5 +1,6 @@
 #include "frontend/character_creation.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "core/paperdoll.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
+#include "core/save_game.hpp"
 #include "core/save_paths.hpp"
 #include "data/sprite_ids/interface.hpp"
 #include "engine/display.hpp"
@@ -20,8 +22,10 @@
 #include "engine/sprites.hpp"
 #include "engine/strings.hpp"
 #include "engine/text.hpp"
+#include "engine/text_input.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
+#include "interface/draw_utilities.hpp"
 #include "interface/dynamic_button.hpp"
 #include "world/generate_world.hpp"
 
@@ -85,30 +89,33 @@ constexpr std::array<ButtonPlace, obj_character_creation::button_count - 1> butt
     {act_nose_next, style_arrow_next, 179, 325},
 }};
 
+// Each label stands between its two arrows: the index in button_places of its prev arrow (the
+// next arrow follows it).
 struct LabelPlace {
     LookChoice choice;
-    double x, y;
+    std::size_t prev_arrow;
 };
-constexpr std::array<LabelPlace, 5> label_places{{{LookChoice::body, 118, 95},
-                                                  {LookChoice::eyes, 118, 176},
-                                                  {LookChoice::ears, 118, 253},
-                                                  {LookChoice::nose, 118, 328},
-                                                  {LookChoice::hair_style, 364, 150}}};
+constexpr std::array<LabelPlace, 5> label_places{{{LookChoice::body, 12},
+                                                  {LookChoice::eyes, 14},
+                                                  {LookChoice::ears, 16},
+                                                  {LookChoice::nose, 18},
+                                                  {LookChoice::hair_style, 0}}};
 
-constexpr engine::Color cursor_black = 0, cursor_white = 16777215;
+// The fonts a label may take, largest first.
+constexpr std::array<engine::Font, 3> label_fonts{engine::Font::medium, engine::Font::default_font,
+                                                  engine::Font::small};
+
+// The cursor blinks between white and a grey that still reads on the name box's near-black.
+constexpr engine::Color cursor_white = 16777215, cursor_dim = engine::make_color_rgb(150, 150, 150);
 
 }  // namespace
 
 bool character_name_char_allowed(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u < 128 && std::isalnum(u)) || c == ' ' || c == '-' || c == '_';
+    return player_name_char_allowed(c);
 }
 
 std::string character_name_filtered(std::string_view typed) {
-    std::string out;
-    for (char c : typed)
-        if (character_name_char_allowed(c)) out += c;
-    return out;
+    return player_name_filtered(typed);
 }
 
 std::string character_name_typed(std::string_view name, std::string_view typed) {
@@ -118,6 +125,13 @@ std::string character_name_typed(std::string_view name, std::string_view typed) 
     std::string out(name);
     out += added;
     // Every allowed character is one byte, so bytes count characters.
+    if (out.size() > static_cast<std::size_t>(obj_character_creation::max_length))
+        out.resize(static_cast<std::size_t>(obj_character_creation::max_length));
+    return out;
+}
+
+std::string character_name_answered(std::string_view answer) {
+    std::string out = character_name_filtered(answer);
     if (out.size() > static_cast<std::size_t>(obj_character_creation::max_length))
         out.resize(static_cast<std::size_t>(obj_character_creation::max_length));
     return out;
@@ -180,7 +194,8 @@ void obj_character_creation::on_create() {
 
     for (int part = 0; part < look_part_count; ++part) part_path[static_cast<std::size_t>(part)] = look_part_path(part);
     flash_char.period = engine::room_speed / 2;
-    flash_char.colour = cursor_black;
+    flash_char.colour = cursor_dim;
+    query_name = 0;
     // Text typed before the screen came belongs to no name.
     engine::set_keyboard_string("");
     set_timer(layout_timer, 1);
@@ -189,6 +204,7 @@ void obj_character_creation::on_create() {
 void obj_character_creation::on_timer(int n) {
     if (n == layout_timer) layout_step();
     if (n == finish_timer) confirm();
+    if (n == preview_timer) rebuild_next_preview_part();
 }
 
 void obj_character_creation::layout_step() {
@@ -207,10 +223,19 @@ void obj_character_creation::layout_step() {
         b->visible = true;
         b->sound = sound_button_click;
     }
-    for (int part = 0; part < look_part_count; ++part) scr_handle_body_part_reinit(part);
+    next_preview_part = 0;
+    set_timer(preview_timer, 1);
+}
+
+void obj_character_creation::rebuild_next_preview_part() {
+    // Each layer loads a whole sheet image: five in one frame would stall the screen as it opens.
+    if (next_preview_part >= look_part_count) return;
+    scr_handle_body_part_reinit(next_preview_part++);
+    if (next_preview_part < look_part_count) set_timer(preview_timer, 1);
 }
 
 void obj_character_creation::on_step() {
+    take_prompt_answer();
     body_index[0] = wrapped(body_index[0], last_body);
     hair_index[0] = wrapped(hair_index[0], last_hair_style);
     hair_index[3] = wrapped(hair_index[3], last_hair_color);
@@ -260,7 +285,7 @@ void obj_character_creation::on_end_step() {
     cd[cd::chosen_nose] = nose_index[0];
     cd[cd::chosen_starting_item] = 0;
 
-    take_typing();
+    if (query_name == 0) take_typing();
     blink_cursor();
     if (character_name.size() > static_cast<std::size_t>(max_length))
         character_name.resize(static_cast<std::size_t>(max_length));
@@ -297,8 +322,34 @@ void obj_character_creation::blink_cursor() {
     flash_char.counter = 0;
     static constexpr std::array<const char*, 3> texts{".", "..", "..."};
     flash_char.text = texts[static_cast<std::size_t>(flash_char.phase)];
-    flash_char.colour = flash_char.phase == 0 ? cursor_white : cursor_black;
+    flash_char.colour = flash_char.phase == 0 ? cursor_white : cursor_dim;
     flash_char.phase = (flash_char.phase + 1) % 3;
+}
+
+void obj_character_creation::on_pointer_release() {
+    const Globals& g = globals();
+    const Box& box = character_click;
+    const double left = panel_x + box.left, top = panel_y + box.top;
+    const bool inside = g.gui_x > left && g.gui_x < left + box.width && g.gui_y > top && g.gui_y < top + box.height;
+    if (query_name != 0) {
+        // A tap anywhere else is done typing, as leaving a text field is.
+        if (!inside) engine::text_prompt_close(query_name, true);
+        return;
+    }
+    if (inside && g.android == 1) query_name = engine::text_prompt_open(name_prompt_message, "");
+}
+
+void obj_character_creation::take_prompt_answer() {
+    if (query_name == 0) return;
+    const std::optional<engine::TextPromptAnswer> answer = engine::text_prompt_answer(query_name);
+    if (!answer) {
+        // Another prompt took its place: nothing will come for this one.
+        if (engine::text_prompt_current() != query_name) query_name = 0;
+        return;
+    }
+    if (answer->accepted) character_name = character_name_answered(answer->text);
+    query_name = 0;
+    engine::set_keyboard_string("");
 }
 
 void obj_character_creation::confirm() {
@@ -310,6 +361,7 @@ void obj_character_creation::confirm() {
         error_code = 1;
         return;
     }
+    if (!new_game_slot_ready(g.player_slot)) return;
     character_name = name;
     g.creation_data[cd::chosen_name] = name;
     scr_load_player_data();
@@ -320,23 +372,59 @@ void obj_character_creation::confirm() {
     scr_generate_world(world_index, hair_index[0], hair_index[3], name);
 }
 
+obj_character_creation::LabelLook obj_character_creation::label_look(LookChoice choice, std::string_view text) const {
+    const auto* place = std::find_if(label_places.begin(), label_places.end(),
+                                     [&](const LabelPlace& p) { return p.choice == choice; });
+    const ButtonPlace& prev = button_places[place->prev_arrow];
+    const ButtonPlace& next = button_places[place->prev_arrow + 1];
+    const double arrow_w = engine::sprites().width(spr::button_arrow_prev) / static_cast<double>(obj_dynamic_button::states);
+    const double arrow_h = engine::sprites().height(spr::button_arrow_prev);
+    const double gap_left = prev.x + arrow_w, gap_right = next.x;
+    const double room = gap_right - gap_left - 2 * label_margin_px;
+    LabelLook look{panel_x + (gap_left + gap_right) / 2, panel_y + prev.y + arrow_h / 2, label_fonts.back(), 1};
+    const engine::Font kept = engine::get_font();
+    for (engine::Font font : label_fonts) {
+        engine::set_font(font);
+        const double width = engine::text_width(text);
+        look.font = font;
+        if (width <= room) break;
+        if (font == label_fonts.back()) look.xscale = room / width;
+    }
+    engine::set_font(kept);
+    return look;
+}
+
+void obj_character_creation::draw_name() const {
+    const Box& box = character_click;
+    const double cx = panel_x + box.left + box.width / 2, cy = panel_y + box.top + box.height / 2;
+    // While the prompt is open the box shows what is typed into it, with its question below.
+    const bool prompting = query_name != 0 && engine::text_prompt_current() == query_name;
+    const std::string& shown = prompting ? engine::text_prompt_text() : character_name;
+    engine::set_font(engine::Font::default_font);
+    engine::set_valign(engine::VAlign::middle);
+    engine::set_halign(engine::HAlign::center);
+    engine::set_color(engine::c_white);
+    engine::draw_text(cx, cy, shown);
+    if (flash_char.shown || prompting) {
+        engine::set_halign(engine::HAlign::left);
+        engine::set_color(flash_char.colour);
+        engine::draw_text(cx + engine::text_width(shown) / 2, cy, flash_char.text);
+    }
+    engine::set_valign(engine::VAlign::top);
+    if (prompting) {
+        engine::set_halign(engine::HAlign::center);
+        draw_text_shadowed(cx, panel_y + box.top + box.height + prompt_message_below_box_px, engine::text_prompt_message());
+    }
+    engine::set_halign(engine::HAlign::left);
+}
+
 void obj_character_creation::on_draw_gui() {
     FrontScreen::on_draw_gui();
     const Globals& g = globals();
     engine::draw_sprite(spr::character_creation_panel, 0, panel_x, panel_y);
     engine::draw_sprite(spr::character_preview_frame, 0, panel_x + preview_frame_x_px, panel_y + preview_frame_y_px);
 
-    engine::set_font(engine::Font::default_font);
-    engine::set_halign(engine::HAlign::center);
-    engine::set_color(engine::c_white);
-    const double name_x = panel_x + name_centre_x_px, name_y = panel_y + name_y_px;
-    engine::draw_text(name_x, name_y, character_name);
-    if (flash_char.shown) {
-        engine::set_halign(engine::HAlign::left);
-        engine::set_color(flash_char.colour);
-        engine::draw_text(name_x + engine::text_width(character_name) / 2, name_y, flash_char.text);
-    }
-
+    draw_name();
     for (int part = 0; part < look_part_count; ++part) {
         const int layer = g.player_paperdoll[static_cast<std::size_t>(part)][0];
         if (!engine::target_exists(layer)) continue;
@@ -345,18 +433,19 @@ void obj_character_creation::on_draw_gui() {
                                      engine::c_white, 1);
     }
 
-    engine::set_font(engine::Font::medium);
-    engine::set_halign(engine::HAlign::center);
     const std::array<int, 5> values{body_index[0], eye_index[0], ear_index[0], nose_index[0], hair_index[0]};
+    engine::set_halign(engine::HAlign::center);
+    engine::set_valign(engine::VAlign::middle);
     for (std::size_t i = 0; i < label_places.size(); ++i) {
-        const LabelPlace& place = label_places[i];
-        const std::string text(character_look_label(place.choice, values[i]));
-        const double x = panel_x + place.x, y = panel_y + place.y;
+        const std::string_view text = character_look_label(label_places[i].choice, values[i]);
+        const LabelLook look = label_look(label_places[i].choice, text);
+        engine::set_font(look.font);
         engine::set_color(engine::c_black);
-        engine::draw_text_ext(x - 1, y - 1, text, -1, label_wrap_px);
+        engine::draw_text_transformed(look.centre_x - 1, look.centre_y - 1, text, look.xscale, 1, 0);
         engine::set_color(engine::c_white);
-        engine::draw_text_ext(x, y, text, -1, label_wrap_px);
+        engine::draw_text_transformed(look.centre_x, look.centre_y, text, look.xscale, 1, 0);
     }
+    engine::set_valign(engine::VAlign::top);
     engine::set_halign(engine::HAlign::left);
     engine::set_font(engine::Font::default_font);
 
@@ -366,6 +455,7 @@ void obj_character_creation::on_draw_gui() {
 }
 
 void obj_character_creation::on_destroy() {
+    engine::text_prompt_close(query_name, false);
     for (engine::InstanceId id : button) runtime().destroy(id);
     for (int part = 0; part < look_part_count; ++part) scr_handle_player_equipment_clean(part);
 }

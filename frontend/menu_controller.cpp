@@ -6,7 +6,6 @@
 #include "core/globals.hpp"
 #include "core/scenes.hpp"
 #include "core/settings_file.hpp"
-#include "core/startup.hpp"
 #include "data/sprite_ids/interface.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
@@ -38,10 +37,16 @@ constexpr std::array<MenuButton, obj_menu_controller::button_count> menu_buttons
     {act_quit_game, style_menu_exit, 259, 230},
 }};
 
+void (*declare_globals_hook)() = nullptr;
+
 constexpr int tagline_draws = 10;  // draws 0 to 10
 constexpr double tagline_dx = 186, tagline_dy = 4, tagline_wrap_px = 230;
 
 }  // namespace
+
+void set_menu_declare_globals(void (*declare_globals)()) {
+    declare_globals_hook = declare_globals;
+}
 
 std::string menu_tagline(int draw) {
     switch (draw) {
@@ -77,7 +82,7 @@ void obj_menu_controller::on_create() {
     Globals& g = globals();
     g.ingame = 0;
     if (runtime().count<obj_menu_persistance>() == 0) {
-        scr_declare_globals();
+        if (declare_globals_hook) declare_globals_hook();
         globals().ingame = 0;
         runtime().create<obj_menu_persistance>(0, 0);
         menu_structure();

@@ -16,7 +16,7 @@ public:
     static constexpr int button_count = 5;
     static constexpr int layout_timer = 0;
 
-    std::array<int, button_count> button{-4, -4, -4, -4, -4};
+    std::array<int, button_count> button{engine::noone, engine::noone, engine::noone, engine::noone, engine::noone};
     double alpha = 0;
     double a_step = 0.05;
     std::string rand_string;
@@ -29,6 +29,11 @@ public:
     void on_draw_gui() override;
     void on_destroy() override;
 };
+
+// What the front end runs when it finds its state gone, before the start-up chain: the declaration
+// of the whole global state, which reaches past the front end (game/startup.hpp), so the game sets
+// it when it starts. Unset, the globals are left as they are.
+void set_menu_declare_globals(void (*declare_globals)());
 
 // The start-up chain after the globals: the settings file, the window and interface size, the
 // platform flags and the display, then the menu scene.

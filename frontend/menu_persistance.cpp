@@ -42,7 +42,7 @@ bool ads_shown_here() {
 
 void obj_menu_persistance::on_create() {
     persistent = true;
-    button_back = -4;
+    button_back = engine::noone;
     screen_width = screen_height = 0;
     set_timer(essentials_timer, 1);
     if (globals().free_version == 1) set_timer(ad_load_timer, ad_load_delay_s * engine::room_speed);
@@ -53,6 +53,12 @@ void obj_menu_persistance::on_timer(int n) {
     ads::AdService& service = ads::ad_service();
     switch (n) {
         case essentials_timer:
+            // On a return from the game the start-up goes to the menu scene once more; what is made
+            // before that change would go with the scene it leaves, so it waits for the scene it stays in.
+            if (runtime().scene_change_pending()) {
+                set_timer(essentials_timer, 1);
+                break;
+            }
             create_if_missing<obj_handle_delta>();
             create_if_missing<obj_sound_controller>();
             create_if_missing<obj_mouse>();
@@ -112,7 +118,7 @@ void obj_menu_persistance::on_step() {
 void obj_menu_persistance::on_end_step() {
     if (globals().menu_state == menu_main || globals().creation_handed_over == 1) {
         runtime().destroy(button_back);
-        button_back = -4;
+        button_back = engine::noone;
         return;
     }
     auto* b = runtime().find<obj_dynamic_button>(button_back);

@@ -20,7 +20,7 @@ public:
     static constexpr double back_button_y = 30;
     static constexpr double version_margin_right_px = 5, version_margin_bottom_px = 1;
 
-    int button_back = -4;
+    int button_back = engine::noone;
     int screen_width = 0, screen_height = 0;
 
     void on_create() override;

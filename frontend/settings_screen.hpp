@@ -5,7 +5,7 @@
 #include "frontend/front_screens.hpp"
 
 // The settings screen: pending copies of the settings, taken from game_data when it is made and
-// committed by the Apply code (interface/button_action.hpp), which puts them into effect and saves
+// committed by the Apply code (game/button_action.cpp), which puts them into effect and saves
 // the file. Leaving without Apply drops them. Its tabs and controls join it with the settings
 // window itself.
 class obj_settings : public FrontScreen {

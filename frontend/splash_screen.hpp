@@ -14,6 +14,12 @@ struct Splash {
     double xscale = 1, yscale = 1;
     double rotation = 0;
     int step = 0;
+    double x = 0, y = 0;  // where the effects that move the image have it
+};
+
+// How a splash's image was drawn in one frame.
+struct SplashPose {
+    double x = 0, y = 0, xscale = 1, yscale = 1, rotation = 0, alpha = 0;
 };
 
 constexpr double splash_rise_top = 0.9, splash_hold_top = 0.99;
@@ -26,6 +32,18 @@ void spl_bubbly(Splash& s);
 void draw_splash_skip(Splash& s);
 // Starts the splash again on the next call.
 void draw_splash_reset(Splash& s);
+
+// The state machine with no effect: advances the phase, then draws the image at the view's centre
+// at the splash's scales, unrotated. (The view is always on here, so there is no display or window
+// centre to fall back to.)
+SplashPose draw_splash(Splash& s, int sprite, double rise_s, double hold_s, double fall_s);
+// Grows in while turning three times, then wobbles to rest; at the view's centre, rotated by the
+// splash's rotation. 0.5 s rise, 3 s hold, 1 s fall.
+SplashPose spl_flimsy(Splash& s, int sprite);
+// Runs across the view from the left, drops from its top, pops up at its centre and leaves to the
+// right as it fades; at the splash's own position. 4 s rise, 3 s hold, 2 s fall. Nothing calls
+// these three yet; the splash screen draws through draw_splash with spl_bubbly.
+SplashPose spl_speedy(Splash& s, int sprite);
 
 // The splash over the main menu: the logo's grow-and-pop with a hint below it. A press anywhere
 // ends it, the Space key at once with the logo gone; it lives 10 frames after, and when it ends

@@ -33,5 +33,5 @@ public:
 };
 
 // Shows the icon of `item` over the actor (8 the character, or an instance) for `seconds`, then
-// fades it. Returns the bubble, or -4 for an item id of 0 or less.
+// fades it. Returns the bubble, or engine::noone for an item id of 0 or less.
 engine::InstanceId action_bubble(double item, double actor, double seconds);

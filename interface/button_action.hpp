@@ -1,11 +1,10 @@
 #pragma once
 
-class obj_dynamic_button;
-
 // The action codes a dynamic button carries out: release codes run once when a touch is released
 // on a button, hold codes every frame while a repeating button is held. Each code runs only its own
 // effect; a code that starts a timer of a kind or destroys a kind acts on every instance of it and
-// does nothing when none exists. A code without a row does nothing.
+// does nothing when none exists. A code without a row does nothing. The game carries them out
+// (game/button_action.hpp), since what they do reaches into every subsystem.
 constexpr int act_item_option = 0;
 constexpr int act_save_game = 1;
 constexpr int act_load_game = 2;
@@ -76,10 +75,3 @@ constexpr int act_hold_music_down = 14;
 constexpr int act_hold_effects_down = 15;
 constexpr int act_hold_misc_down = 16;
 constexpr double volume_hold_step = 0.005;  // per frame
-
-// Runs the button's release code (its action; 0 or below: the item option of its slot).
-void button_action_run(obj_dynamic_button& button);
-// Runs the button's hold code.
-void button_hold_run(obj_dynamic_button& button);
-// Whether a release code has a row (tests and tools).
-bool button_action_known(int code);

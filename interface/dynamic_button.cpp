@@ -9,7 +9,6 @@
 #include "engine/sprites.hpp"
 #include "engine/strings.hpp"
 #include "engine/text.hpp"
-#include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/draw_utilities.hpp"
 
@@ -27,7 +26,15 @@ void draw_caption(double cx, double cy, const std::string& text) {
     engine::set_color(colour);
 }
 
+button_code_runner release_runner = nullptr;
+button_code_runner hold_runner = nullptr;
+
 }  // namespace
+
+void set_button_code_runners(button_code_runner release, button_code_runner hold) {
+    release_runner = release;
+    hold_runner = hold;
+}
 
 void obj_dynamic_button::on_create() {
     set_timer(sizing_timer, 1);
@@ -77,7 +84,7 @@ void obj_dynamic_button::on_step() {
     if (strictly_inside(g.gui_x, g.gui_y)) {
         state = engine::touch_held(0) ? 2 : 1;
         g.mouse_action = 1;
-        if (repeatative == 1 && action > 0 && engine::touch_held(0)) button_hold_run(*this);
+        if (repeatative == 1 && action > 0 && engine::touch_held(0) && hold_runner) hold_runner(*this);
     } else {
         state = 0;
     }
@@ -94,7 +101,7 @@ void obj_dynamic_button::on_end_step() {
         if (!engine::touch_released(t)) return;
         // Item options (code 0 and below) play no sound of their own.
         if (action > 0 && sound >= 0) engine::audio_play_sound(sound, 1, false);
-        button_action_run(*this);
+        if (release_runner) release_runner(*this);
         return;
     }
 }

@@ -12,7 +12,7 @@
 // image and size from its style (final_width and final_height are valid from then on; a creator
 // that changes the style or caption later restarts timer 0 with 1 frame). Each frame it follows the
 // pointer (normal, hover, pressed), and when a touch is released on it, it plays its sound and
-// carries out its code (interface/button_action.hpp).
+// carries out its code (interface/button_action.hpp) through the game's runners.
 class obj_dynamic_button : public engine::Instance {
     ENGINE_KIND(obj_dynamic_button, engine::Instance, kinds::obj_dynamic_button)
 public:
@@ -60,3 +60,8 @@ public:
 
 // The interface click that most buttons play on release.
 constexpr int sound_button_click = snd::click;
+
+// The runners of a button's release and hold codes. The codes reach into every subsystem, so the
+// game sets these when it starts (game/button_action.hpp); until then a button carries out nothing.
+using button_code_runner = void (*)(obj_dynamic_button& button);
+void set_button_code_runners(button_code_runner release, button_code_runner hold);

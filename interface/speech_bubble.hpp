@@ -49,5 +49,5 @@ private:
 };
 
 // Shows a line over the speaker (8 the character, or an instance) for `seconds` after it is typed
-// out (0 or less: 2 seconds). Returns the bubble, or -4 for a text of one character or less.
+// out (0 or less: 2 seconds). Returns the bubble, or engine::noone for a text of one character or less.
 engine::InstanceId scr_speech_bubble(std::string_view text, double speaker, feedback_color color, double seconds);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/globals.hpp"
 #include "core/display_scaling.hpp"
+#include "core/globals.hpp"
 #include "core/mouse.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
@@ -24,9 +24,9 @@
 #include "frontend/menu_persistance.hpp"
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
-#include "interface/button_action.hpp"
+#include "frontend/text_button.hpp"
+#include "game/button_action.hpp"
 #include "interface/button_style.hpp"
-#include "interface/text_button.hpp"
 #include "tests/game_environment.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // What the new player's scenario left in its folder (run first by ctest as scenario.new_player):
-// the empty slots, every choice of creation stepped down and up round its ends, the typed name,
-// the generated world and a walk in it, the slot with its counters after the way back, the load
-// into the saved world, and the delete question and its Yes.
+// the empty slots, every choice of creation stepped down and up round its ends, the typed name and
+// the name box's prompt, the generated world and a walk in it, the slot with its counters after the
+// way back, the load into the saved world, and the delete question and its Yes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,6 +64,18 @@ TEST(NewPlayer, TheChosenLooksAndTypedNameAreHandedOn) {
     }
     EXPECT_EQ(created["creation_data"]["name"], "Brannoc");
     EXPECT_EQ(created["creation_data"]["hair_colour"], 3);
+}
+
+TEST(NewPlayer, TheNameBoxAsksForANameAndEscapeKeepsTheTypedOne) {
+    const nlohmann::json asking = characters("prompting.json")["creation"];
+    EXPECT_GT(asking["query_name"].get<int>(), 0);
+    EXPECT_EQ(asking["prompt"]["message"], "Give your character a name!");
+    EXPECT_EQ(asking["prompt"]["text"], "Orm");
+    EXPECT_TRUE(asking["prompt"]["text_input"]);
+    EXPECT_EQ(asking["name"], "Brannoc");
+    const nlohmann::json after = characters("created.json")["creation"];
+    EXPECT_EQ(after["query_name"], 0);
+    EXPECT_TRUE(after["prompt"].is_null());
 }
 
 TEST(NewPlayer, TheGeneratedWorldIsPlayed) {

@@ -1,30 +1,40 @@
 // Character select (the slot scan, the buttons each slot offers, deleting through the question,
-// reviving) and character creation (the choices and their wrap, the preview, the name, the refusal
-// of a taken name and the hand-over to world generation).
+// reviving, the card inside its frame) and character creation (the choices and their wrap, the
+// preview, the labels between their arrows, the name in its box and its prompt, the refusal of a
+// taken name and the hand-over to world generation).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/load_game.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
+#include "data/sprite_ids/interface.hpp"
 #include "core/settings_file.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
+#include "engine/screenshot.hpp"
+#include "engine/sprites.hpp"
+#include "engine/text.hpp"
+#include "engine/text_input.hpp"
+#include "engine/textures.hpp"
 #include "frontend/character_creation.hpp"
 #include "frontend/character_select.hpp"
 #include "frontend/menu_persistance.hpp"
 #include "frontend/menu_switch.hpp"
+#include "game/button_action.hpp"
 #include "interface/alert_box.hpp"
-#include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/game_environment.hpp"
@@ -81,6 +91,21 @@ protected:
         frames(1);
     }
 
+    // A press and release at an interface point.
+    static void tap_at(double x, double y) {
+        engine::input_feed::touch_down(0, x, y);
+        frames(1);
+        engine::input_feed::touch_up(0);
+        frames(1);
+    }
+
+    static void key_tap(int code) {
+        engine::input_feed::key_down(code);
+        frames(1);
+        engine::input_feed::key_up(code);
+        frames(1);
+    }
+
     static void run_code(int code) {
         obj_dynamic_button b;
         b.action = code;
@@ -108,6 +133,19 @@ protected:
         return ids;
     }
 };
+
+// The contrast of two colours as screens show it: 1 the same, 21 black on white.
+double contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // ---- character select ----
 
@@ -266,6 +304,37 @@ TEST_F(Characters, ReviveBringsBackOnlyTheCharacterOfItsSlot) {
     std::filesystem::remove_all(save_slot_directory(1));
     run_code(act_revive_slot_0 + 1);
     EXPECT_FALSE(slot_occupied(1));
+}
+
+TEST_F(Characters, TheCardStandsInsideItsSlotFrameWithItsBottomEdgeShowing) {
+    store_character(0, "Brannoc", life_alive);
+    obj_character_select* s = open_select();
+    ASSERT_NE(s, nullptr);
+    frames(1);
+    const engine::Pixels shot = engine::screen_read_pixels();
+    const engine::Pixels frame = engine::sprite_read_pixels(spr::character_slot_bg);
+    // The frame's own inside, left of where the card stands.
+    const engine::Color inside = engine::make_color_rgb(frame.red(10, 100), frame.green(10, 100), frame.blue(10, 100));
+    auto at = [&](int x, int y) { return engine::make_color_rgb(shot.red(x, y), shot.green(x, y), shot.blue(x, y)); };
+    const int x = static_cast<int>(s->column_x(0) + obj_character_select::card_x_px +
+                                   engine::sprites().width(spr::character_slot_card) / 2.0);
+    // Down the card's middle, from below its last counter line to the frame's wood.
+    int y = static_cast<int>(s->panel_y + obj_character_select::name_top_px + obj_character_select::stats_below_name_px +
+                             10 * obj_character_select::stats_step_px);
+    const int frame_bottom = static_cast<int>(s->panel_y + obj_character_select::slot_bg_top_px +
+                                              engine::sprites().height(spr::character_slot_bg));
+    int wood = -1;
+    for (int row = y; row < frame_bottom; ++row)
+        if (shot.red(x, row) > 2 * shot.blue(x, row) + 20) {
+            wood = row;
+            break;
+        }
+    ASSERT_GT(wood, y);
+    // The frame's inside shows between the card and the wood, and the card's edge stands out from it.
+    int gap = 0;
+    for (y = wood - 1; y > 0 && at(x, y) == inside; --y) ++gap;
+    EXPECT_GE(gap, 3);
+    EXPECT_GE(contrast(at(x, y), inside), 1.5) << "the card's bottom edge";
 }
 
 // ---- character creation ----
@@ -464,6 +533,188 @@ TEST_F(Characters, AnOccupiedSlotIsNeverCreatedOver) {
     EXPECT_EQ(c->error_code, 1);
     EXPECT_EQ(globals().creation_handed_over, 0);
     EXPECT_EQ(file_text(player_save_file_locations(0).player_file), before);
+}
+
+TEST_F(Characters, ASlotWhoseFilesCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
+    const std::string player = player_save_file_locations(0).player_file;
+    std::filesystem::create_directories(player);
+    std::filesystem::create_directories(engine::backup_path(player));
+    obj_character_creation* c = open_creation(0);
+    c->character_name = "Orm";
+    run_code(act_finish_creation);
+    frames(1);
+    EXPECT_EQ(runtime().first<obj_character_creation>(), c);
+    EXPECT_EQ(globals().creation_handed_over, 0);
+    EXPECT_EQ(runtime().count(kinds::obj_generate_world), 0);
+    const auto* message = runtime().first<obj_save_message>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text, slot_unwritable_text);
+    // The slot holds the two folders and nothing the new world wrote.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(save_slot_directory(0))) ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
+// ---- the name box and its prompt ----
+
+enum class PromptEnd { enter, escape, tap_elsewhere };
+
+struct PromptCase {
+    const char* name;
+    double tap_dx;  // from the name box's left edge; 0 is the edge itself
+    const char* typed;
+    PromptEnd end;
+    bool opened;
+    const char* result;
+};
+
+class NamePrompt : public Characters, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(NamePrompt, ATapOnTheBoxAsksForTheNameAndTheAnswerBecomesIt) {
+    const PromptCase& p = GetParam();
+    obj_character_creation* c = open_creation(0);
+    ASSERT_NE(c, nullptr);
+    engine::text_input_stop();  // as on a touch device, whose keyboard is down until asked for
+    const obj_character_creation::Box& box = obj_character_creation::character_click;
+    const double top = c->panel_y + box.top;
+    tap_at(c->panel_x + box.left + p.tap_dx, top + box.height / 2);
+    if (!p.opened) {
+        EXPECT_EQ(c->query_name, 0);
+        EXPECT_EQ(engine::text_prompt_current(), 0);
+        EXPECT_FALSE(engine::text_input_active());
+        return;
+    }
+    ASSERT_NE(c->query_name, 0);
+    EXPECT_EQ(engine::text_prompt_current(), c->query_name);
+    EXPECT_EQ(engine::text_prompt_message(), "Give your character a name!");
+    EXPECT_EQ(engine::text_prompt_text(), "");
+    EXPECT_TRUE(engine::text_input_active());
+
+    engine::input_feed::text(p.typed);
+    frames(1);
+    EXPECT_EQ(c->character_name, "Vesk");  // the typing goes to the prompt alone
+    switch (p.end) {
+        case PromptEnd::enter: key_tap(engine::vk::enter); break;
+        case PromptEnd::escape: key_tap(engine::vk::escape); break;
+        case PromptEnd::tap_elsewhere: tap_at(10, 10); break;
+    }
+    EXPECT_EQ(c->query_name, 0);
+    EXPECT_EQ(c->character_name, p.result);
+    EXPECT_EQ(globals().creation_data[cd::chosen_name].text(), p.result);
+    EXPECT_FALSE(engine::text_input_active());
+
+    // The box can be tapped again.
+    tap_at(c->panel_x + box.left + box.width / 2, top + box.height / 2);
+    EXPECT_NE(c->query_name, 0);
+    menu_switch(menu_main);
+    EXPECT_EQ(engine::text_prompt_current(), 0);  // the screen took its prompt with it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, NamePrompt,
+    ::testing::Values(PromptCase{"FourteenAcceptedKeepTen", 5, "abcdefghijklmn", PromptEnd::enter, true, "abcdefghij"},
+                      PromptCase{"CancelledKeepsTheName", 100, "Orm", PromptEnd::escape, true, "Vesk"},
+                      PromptCase{"ATapElsewhereAccepts", 190, "Orm", PromptEnd::tap_elsewhere, true, "Orm"},
+                      PromptCase{"OnlyAllowedCharacters", 50, "../\xc3\xa9" "d_1", PromptEnd::enter, true, "d_1"},
+                      PromptCase{"TheEdgeIsNotInside", 0, "", PromptEnd::enter, false, "Vesk"}),
+    [](const ::testing::TestParamInfo<PromptCase>& p) { return std::string(p.param.name); });
+
+// The columns of an interface rectangle that hold near-white pixels (drawn text), left to right.
+std::pair<int, int> white_columns(const engine::Pixels& shot, int left, int top, int width, int height) {
+    int first = -1, last = -1;
+    for (int x = left; x < left + width; ++x)
+        for (int y = top; y < top + height; ++y)
+            if (shot.red(x, y) > 200 && shot.green(x, y) > 200 && shot.blue(x, y) > 200) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(Characters, TheNameIsDrawnCentredInItsBox) {
+    obj_character_creation* c = open_creation(0);
+    for (const char* name : {"Vesk", "Brannoc", "Abcdefghij"}) {
+        SCOPED_TRACE(name);
+        c->character_name = name;
+        c->flash_char.shown = false;
+        frames(1);
+        const obj_character_creation::Box& box = obj_character_creation::character_click;
+        const int left = static_cast<int>(c->panel_x + box.left), top = static_cast<int>(c->panel_y + box.top);
+        const engine::Pixels shot = engine::screen_read_pixels();
+        const auto [first, last] = white_columns(shot, left, top, static_cast<int>(box.width), static_cast<int>(box.height));
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR((first + last + 1) / 2.0, left + box.width / 2, 1.5);
+    }
+}
+
+class CursorPhase : public Characters, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CursorPhase, TheCursorsDotsReadOnTheNameBox) {
+    obj_character_creation* c = open_creation(0);
+    // Blink on until the cursor shows this phase's dots.
+    const char* texts[] = {".", "..", "..."};
+    for (int i = 0; i < 200 && c->flash_char.text != texts[GetParam()]; ++i) frames(1);
+    ASSERT_EQ(c->flash_char.text, texts[GetParam()]);
+    const engine::Pixels panel = engine::sprite_read_pixels(spr::character_creation_panel);
+    const obj_character_creation::Box& box = obj_character_creation::character_click;
+    const int x = static_cast<int>(box.left + box.width / 2), y = static_cast<int>(box.top + box.height / 2);
+    const engine::Color box_colour = engine::make_color_rgb(panel.red(x, y), panel.green(x, y), panel.blue(x, y));
+    EXPECT_GE(contrast(c->flash_char.colour, box_colour), 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CursorPhase, ::testing::Values(0, 1, 2));
+
+TEST_F(Characters, EveryLabelStandsClearOfItsArrows) {
+    obj_character_creation* c = open_creation(0);
+    struct Row {
+        LookChoice choice;
+        int last;
+        int prev_button;  // the index of its prev arrow in the screen's buttons; the next follows
+    };
+    for (const Row& row : {Row{LookChoice::body, 9, 13}, Row{LookChoice::eyes, 7, 15}, Row{LookChoice::ears, 14, 17},
+                           Row{LookChoice::nose, 20, 19}, Row{LookChoice::hair_style, 9, 1}}) {
+        const obj_dynamic_button* prev = button(c->button[static_cast<std::size_t>(row.prev_button)]);
+        const obj_dynamic_button* next = button(c->button[static_cast<std::size_t>(row.prev_button + 1)]);
+        ASSERT_NE(prev, nullptr);
+        ASSERT_NE(next, nullptr);
+        for (int value = 0; value <= row.last; ++value) {
+            const std::string_view text = character_look_label(row.choice, value);
+            SCOPED_TRACE(std::string(text));
+            const obj_character_creation::LabelLook look = c->label_look(row.choice, text);
+            engine::set_font(look.font);
+            const double half = engine::text_width(text) * look.xscale / 2;
+            engine::set_font(engine::Font::default_font);
+            EXPECT_LE(prev->x + prev->final_width, look.centre_x - half);
+            EXPECT_GE(next->x, look.centre_x + half);
+            EXPECT_GT(look.centre_y, prev->y);
+            EXPECT_LT(look.centre_y, prev->y + prev->final_height);
+            // Squeezed only as a last resort, and never out of reading.
+            EXPECT_GE(look.xscale, 0.8);
+        }
+    }
+}
+
+TEST_F(Characters, OpeningCreationLoadsOnePreviewImageAFrame) {
+    globals().player_slot = 0;
+    menu_switch(menu_character_creation);
+    std::vector<engine::InstanceId> seen;
+    std::vector<int> parts;
+    int most_in_a_frame = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        frames(1);
+        int fresh = 0;
+        for (engine::Instance* i : runtime().all(kinds::obj_body_part_reinit)) {
+            if (std::find(seen.begin(), seen.end(), i->id()) != seen.end()) continue;
+            seen.push_back(i->id());
+            parts.push_back(static_cast<obj_body_part_reinit*>(i)->part);
+            ++fresh;
+        }
+        most_in_a_frame = std::max(most_in_a_frame, fresh);
+    }
+    EXPECT_EQ(most_in_a_frame, 1);
+    std::sort(parts.begin(), parts.end());
+    EXPECT_EQ(parts, (std::vector<int>{part_body, part_hair, part_eyes, part_ears, part_nose}));
 }
 
 }  // namespace

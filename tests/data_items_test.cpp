@@ -113,7 +113,8 @@ TEST(ItemRecords, DescriptionsAreEmptyExactlyWhereTheyAreMeantToBe) {
     // The item panel hides a description shorter than 2 characters.
     for (const auto& r : data::item_records().subspan(1)) EXPECT_NE(r.description.size(), 1u) << r.name;
 
-    // The texts players have always seen, typos and all.
+    // The item panel shows these texts as they stand, slips included: a tidied text would be a
+    // change to the game that a test should catch.
     const std::map<int, std::string> kept = {
         {1, "A powerful ranged weapon!"},
         {5, "A cloth peice of head-wear"},

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "data/kind_numbers.hpp"
 #include "engine/files.hpp"
@@ -14,6 +13,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
+#include "game/game_start.hpp"
 #include "tests/media_environment.hpp"
 #include "tests/support/debug_log_lines.hpp"
 #include "tests/support/test_world.hpp"
@@ -36,6 +36,7 @@ protected:
         reset_globals();
         engine::runtime().register_kind<stand_in_player>();
         register_map_kinds();
+        connect_game_hooks();
     }
 
     static engine::Instance* player() { return engine::runtime().first(kinds::obj_player); }

@@ -10,6 +10,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "game/game_start.hpp"
 #include "tests/support/file_text.hpp"
 #include "tests/support/headless_platform.hpp"
 
@@ -38,8 +39,8 @@ void GameTest::SetUp() {
     engine::set_data_dir(data_dir());
     engine::reset_runtime();
     engine::platform_attach();
+    connect_game_hooks();
     reset_globals();
-    globals().data_direction = data_dir();
     ads::reset_ad_service();
     engine::input_feed::reset();
     engine::input_step();

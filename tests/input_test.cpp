@@ -2,6 +2,7 @@
 
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
+#include "engine/text_input.hpp"
 #include "engine/world_pass.hpp"
 #include "tests/media_environment.hpp"
 
@@ -173,5 +174,78 @@ TEST_F(Input, LosingFocusDropsKeysThePlayerHeld) {
     EXPECT_FALSE(key_held(vk::letter('W')));
     EXPECT_TRUE(key_released(vk::letter('W')));
 }
+
+// A prompt, with text input on or off before it: what is typed, then a key that ends it (or the
+// game ends it when the key is 0).
+struct PromptCase {
+    const char* name;
+    bool input_on_before;
+    std::string typed;
+    int backspaces;
+    int ending_key;
+    bool accepted;
+    std::string answer;
+};
+
+class TextPrompt : public Input, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(TextPrompt, TypingGoesIntoTheOpenPromptUntilItEnds) {
+    const PromptCase& c = GetParam();
+    if (c.input_on_before)
+        text_input_start();
+    else
+        text_input_stop();
+    set_keyboard_string("");
+    const int id = text_prompt_open("Give your character a name!", "");
+    EXPECT_EQ(text_prompt_current(), id);
+    EXPECT_EQ(text_prompt_message(), "Give your character a name!");
+    EXPECT_TRUE(text_input_active());  // a touch device raises its keyboard
+
+    input_feed::text(c.typed);
+    input_step();
+    for (int i = 0; i < c.backspaces; ++i) {
+        input_feed::key_down(vk::backspace);
+        input_step();
+        input_feed::key_up(vk::backspace);
+        input_step();
+    }
+    // The game sees none of it.
+    EXPECT_EQ(typed_text(), "");
+    EXPECT_EQ(keyboard_string(), "");
+    EXPECT_FALSE(text_prompt_answer(id));
+
+    if (c.ending_key != 0) {
+        input_feed::key_down(c.ending_key);
+        input_step();
+        input_feed::key_up(c.ending_key);
+    } else {
+        text_prompt_close(id, true);
+    }
+    EXPECT_EQ(text_prompt_current(), 0);
+    EXPECT_EQ(text_input_active(), c.input_on_before);
+    EXPECT_FALSE(text_prompt_answer(id + 1));
+    const std::optional<TextPromptAnswer> answer = text_prompt_answer(id);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->accepted, c.accepted);
+    EXPECT_EQ(answer->text, c.answer);
+    EXPECT_FALSE(text_prompt_answer(id));  // given once
+
+    // With no prompt open, typing reaches the game again.
+    input_feed::text("z");
+    input_step();
+    EXPECT_EQ(keyboard_string(), "z");
+    text_input_start();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, TextPrompt,
+    ::testing::Values(PromptCase{"AcceptedWithEnter", false, "Brannoc", 0, vk::enter, true, "Brannoc"},
+                      PromptCase{"BackspaceTakesAWholeCharacter", true, "Ed\xc3\xa9", 1, vk::enter, true, "Ed"},
+                      PromptCase{"CancelledWithEscape", false, "abc", 0, vk::escape, false, "abc"},
+                      PromptCase{"EndedByTheGame", true, "Orm", 0, 0, true, "Orm"},
+                      // Never half a character.
+                      PromptCase{"CutAtItsLimit", false, std::string(text_prompt_limit - 1, 'x') + "\xc3\xa9yz", 0,
+                                 vk::enter, true, std::string(text_prompt_limit - 1, 'x')}),
+    [](const ::testing::TestParamInfo<PromptCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the front end's scenarios left in their folders (each run first by ctest as scenario.NAME):
 // the splash ended by a tap and by Space, the main menu's buttons and the back button, two fingers
-// lifted together, the first start's settings file, and the names of captured keys.
+// lifted together, the first start's settings file, the names of captured keys, and the menu after
+// a game left by save and exit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/textures.hpp"
 #include "tests/support/scenario_dump.hpp"
 
 namespace {
@@ -148,6 +150,28 @@ TEST(KeyNames, ACapturedKeyIsStoredAsItsCodeOrAsInsert) {
         EXPECT_EQ(s["captured"], c.stored);
         EXPECT_EQ(s["captured_name"], c.stored_name);
     }
+}
+
+TEST(MenuReturn, SaveAndExitBringsBackTheSkyCloudsAndPointer) {
+    ASSERT_EQ(read_dump("in_game.json")["scene"], "room_game");
+    const nlohmann::json menu = read_dump("menu_again.json");
+    EXPECT_EQ(menu["scene"], "room_menu");
+    for (const char* kind : {"obj_menu_background", "obj_mouse"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(menu["instances"].value(kind, 0), 1);
+    }
+    EXPECT_GT(menu["instances"].value("obj_cloud", 0), 0);
+}
+
+TEST(MenuReturn, TheSkyFillsTheTopOfThePicture) {
+    const engine::Pixels shot = engine::image_read_pixels("menu_again.png");
+    ASSERT_EQ(shot.width, 800) << "run by ctest after scenario.menu_return";
+    // Without the sky only the stars and the sun would light the black.
+    int black = 0, seen = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < shot.width; ++x, ++seen)
+            if (shot.red(x, y) + shot.green(x, y) + shot.blue(x, y) < 24) ++black;
+    EXPECT_LT(black, seen / 20) << black << " of " << seen << " black";
 }
 
 }  // namespace

@@ -122,9 +122,7 @@ TEST_F(SavesCrash, EveryKillLeavesTheLastSaveOrTheOneBefore) {
             max_kill_delay_us = std::max(max_kill_delay_us, kill_window_us(child_alive_us / child_saves));
 
         // The slot as a fresh start of the game finds it.
-        const std::string folder = dir;
         reset_globals();
-        globals().data_direction = folder;
         SlotData slot;
         const engine::Result r = read_slot(0, slot);
         ASSERT_TRUE(r) << "kill " << kill << ": " << r.error;

@@ -6,18 +6,15 @@
 
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
-#include "core/leave_world.hpp"
-#include "core/scenes.hpp"
-#include "interface/button_action.hpp"
-#include "interface/dynamic_button.hpp"
-#include "interface/game_menu.hpp"
 #include "core/gui_file.hpp"
+#include "core/leave_world.hpp"
 #include "core/load_game.hpp"
 #include "core/map_files.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/save_paths.hpp"
+#include "core/scenes.hpp"
 #include "core/settings_file.hpp"
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
@@ -25,6 +22,9 @@
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "game/button_action.hpp"
+#include "interface/dynamic_button.hpp"
+#include "interface/game_menu.hpp"
 #include "items/drop_item.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
@@ -158,8 +158,12 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     make_character();
     Globals& g = globals();
     Value& p = g.player_array;
-    for (int field : {3, 4, 5, 10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 25, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46})
-        p[static_cast<std::size_t>(field)] = 0.25 + field;
+    // A value of its own for each field, each one the field may hold.
+    for (const auto& [field, value] : std::initializer_list<std::pair<int, double>>{
+             {3, 33.25}, {4, 44.5}, {5, 55.75}, {10, 10.25}, {11, -11.25}, {12, 12.25}, {13, 13.25}, {14, 1400.5},
+             {15, 1500.5}, {17, 170}, {18, 18.25}, {19, 1}, {21, 1}, {25, 3}, {32, 32.25}, {34, 4}, {35, 9}, {36, 7},
+             {37, 2}, {38, 14}, {39, 20}, {40, 0}, {41, 1}, {42, 1}, {43, 1}, {44, 44.25}, {45, 45.25}, {46, -46.25}})
+        p[static_cast<std::size_t>(field)] = value;
     p[pa::location] = loc_cave;
     p[pa::life_state] = life_dead;
     p[pa::limb_health] = Row{25, 1, 2, 3, 4, 5};  // above the maximum: kept as it is
@@ -167,14 +171,14 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     p[pa::raft_ridden] = 100123;
     p[pa::action_flags][af::is_acting] = 1;
     for (int field = 0; field < st::count; ++field) g.statistics[static_cast<std::size_t>(field)] = field + 1;
-    g.world_data[wd::hour] = 7.5;
+    g.world_data[wd::hour] = 7;
+    g.world_data[wd::minute] = 7.5;
     g.world_data[wd::weather_instance] = 100777;
     ASSERT_TRUE(write_player_file());
     const Value saved_player = g.player_array;
     const Value saved_world = g.world_data;
 
     reset_globals();
-    globals().data_direction = dir;
     scr_load_player_data();
     const Globals& l = globals();
     for (int field : {3, 4, 5, 10, 14, 17, 21, 34, 40, 41, 42, 46, pa::location, pa::life_state, pa::limb_health})
@@ -186,6 +190,7 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     EXPECT_EQ(l.player_array[pa::action_flags], Value(engine::make_row(af::count)));
     EXPECT_EQ(l.player_array[pa::facing_direction], Value(0));  // no character stood anywhere
     EXPECT_EQ(l.world_data[wd::hour], saved_world[wd::hour]);
+    EXPECT_EQ(l.world_data[wd::minute], saved_world[wd::minute]);
     EXPECT_EQ(l.world_data[wd::weather_instance], Value(engine::noone));
     // The score is the sum of the nine counters, whatever it held.
     EXPECT_EQ(l.statistics[st::score], Value(45));
@@ -199,8 +204,10 @@ TEST_F(SavesTest, ANameCanNeitherBreakTheFileNorForgeAKey) {
     engine::IniFile ini = sealed_ini(player_path());
     EXPECT_EQ(ini.read_real("player", "player_24", -1), loc_overworld);
     EXPECT_EQ(ini.sections().size(), 4u);  // player, player_extended, world_data, statistics
+    // What is written is what the name filter leaves of it.
+    EXPECT_EQ(ini.read_text("player", "player_16", ""), "Miraplayer");
     scr_load_player_data();
-    EXPECT_EQ(globals().player_array[pa::player_name], Value(name));
+    EXPECT_EQ(globals().player_array[pa::player_name], Value("Miraplayer"));
 }
 
 TEST_F(SavesTest, SectionsFallBackOnTheirOwnAndAStoredLocationMustBeAMap) {
@@ -309,7 +316,6 @@ TEST_F(SavesTest, TheInterfaceFileRoundTripsWhatTheCharacterCarries) {
     const std::string serial = g.gui_save_serial;
 
     reset_globals();
-    globals().data_direction = dir;
     globals().gui_save_serial = serial;
     scr_load_gui_data();
     const Globals& l = globals();
@@ -710,7 +716,6 @@ TEST_F(SavesTest, ASlotRoundTripsWholeThroughAFullSave) {
     const engine::Grid<double> terrain = g.terrain_grid;
 
     reset_globals();
-    globals().data_direction = dir;
     globals().player_slot = 2;
     SlotData slot;
     ASSERT_TRUE(read_slot(2, slot));
@@ -757,7 +762,6 @@ TEST_F(SavesTest, PlacementsSinceTheLastFullSaveSurviveAnAutosaveAndAnAbruptEnd)
     game_loop_autosave();
     // The process ends here without a word.
     reset_globals();
-    globals().data_direction = dir;
     SlotData slot;
     ASSERT_TRUE(read_slot(0, slot));
     EXPECT_EQ(slot.map.resources.get(3, 2), Value(0.0));
@@ -786,7 +790,6 @@ TEST_F(SavesTest, TheApplicationEndEmptiesTheBackupSoNoStaleCopyIsReplayed) {
     ASSERT_TRUE(write_application_end_save());
     EXPECT_TRUE(g.temp_data.empty());
     reset_globals();
-    globals().data_direction = dir;
     SlotData slot;
     ASSERT_TRUE(read_slot(0, slot));
     apply_slot(std::move(slot));

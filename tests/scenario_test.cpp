@@ -11,10 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/placeholder_scene.hpp"
 #include "engine/draw.hpp"
 #include "engine/keys.hpp"
+#include "engine/log.hpp"
 #include "engine/textures.hpp"
+#include "game/placeholder_scene.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tools/playtest/script.hpp"
 
@@ -123,6 +124,51 @@ TEST(Script, HarnessFailsWhenAnOutputCannotBeWritten) {
     std::string err;
     EXPECT_EQ(run_harness(TempDir("quorlan_scenario_unwritable"), "wait 1\nshot no/such/folder/frame.png\n", err), 1);
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+TEST(Script, TwoHoldsInARowAreTwoPresses) {
+    std::string err;
+    const TempDir dir("quorlan_scenario_holds");
+    ASSERT_EQ(run_harness(dir, "hold Space 1\nhold Space 1\nhold Shift 2\ndump state.json\n", err), 0) << err;
+    std::ifstream in(dir / "state.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["input"]["presses"]["Space"], 2);
+    EXPECT_EQ(dump["input"]["presses"]["Shift"], 1);
+    EXPECT_EQ(dump["input"]["held"], nlohmann::json::array());
+    // Each hold is its frames and a frame of release.
+    EXPECT_EQ(dump["frame"], 2 + 2 + 3);
+}
+
+TEST(Script, TheGamesDiagnosticsGoToTheDebugLogAndNotTheTerminal) {
+    std::string err;
+    const TempDir dir("quorlan_scenario_log");
+    ASSERT_EQ(run_harness(dir, "data_dir saves\nwait 60\n", err), 0) << err;
+    EXPECT_EQ(err, "");
+    std::ifstream in(dir / "saves" / engine::debug_log_file_name);
+    ASSERT_TRUE(in);
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(log.find("Banner failed to load!\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Social async event...\n"), std::string::npos) << log;
+}
+
+// ---- what scenario.input_and_focus left in its folder ----
+
+TEST(InputAndFocus, EveryKindOfInputReachedTheGameAndNoneStuck) {
+    std::ifstream in("input_and_focus.json");
+    ASSERT_TRUE(in) << "run by ctest after scenario.input_and_focus";
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["scene"], "room_placeholder");
+    EXPECT_EQ(dump["frame"], 11);
+    EXPECT_EQ(dump["instances"]["obj_placeholder_walker"], 5);
+    // Touch 1 is no pointer: only the tap of touch 0 counts.
+    EXPECT_EQ(dump["placeholder"]["taps"], 1);
+    EXPECT_EQ(dump["placeholder"]["last_tap"], nlohmann::json::array({10.0, 470.0}));
+    const nlohmann::json& input = dump["input"];
+    EXPECT_EQ(input["presses"], (nlohmann::json{{"Left arrow", 1}, {"Shift", 1}, {"F5", 1}}));
+    EXPECT_EQ(input["held"], nlohmann::json::array());
+    EXPECT_EQ(input["typed"], "Name \"Quote\" \\ 1");
+    EXPECT_EQ(input["focus"], true);
 }
 
 // ---- what scenario.placeholder_tap left in its folder ----

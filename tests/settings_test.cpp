@@ -143,7 +143,6 @@ TEST_F(Settings, SavingWritesEveryFieldAndKeepsTheRestOfTheFile) {
 
     // A record never loaded takes what the file holds: saving it loses nothing and writes no zeros.
     reset_globals();
-    globals().data_direction = data_dir();
     scr_save_game_data();
     EXPECT_EQ(file().read_text("player_data", "account_1", ""), "Bob");
     EXPECT_EQ(file().read_real("keybinding", "left", 0), 37);

@@ -1,4 +1,4 @@
-#include "core/startup.hpp"
+#include "game/startup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "core/display_scaling.hpp"
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/scenes.hpp"
+#include "data/sprite_ids/interface.hpp"
 #include "engine/display.hpp"
 #include "engine/log.hpp"
 #include "engine/particles.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
+#include "engine/sprites.hpp"
 #include "frontend/ad_service.hpp"
 #include "frontend/character_select.hpp"
 #include "frontend/menu_controller.hpp"
@@ -24,6 +25,7 @@
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
 #include "frontend/splash_screen.hpp"
+#include "game/game_start.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/game_environment.hpp"
 #include "tests/support/debug_log_lines.hpp"
@@ -68,7 +70,6 @@ TEST_F(StartUp, DeclaringAgainFreesTheEarlierTargetsAndStartsTheAdsOnce) {
     EXPECT_TRUE(again.temp_data.empty());
     EXPECT_TRUE(again.damage_list.empty());
     EXPECT_EQ(again.menu_state, 0);
-    EXPECT_EQ(again.data_direction, data_dir());
     EXPECT_EQ(again.creation_data[cd::chosen_starting_item].real(), 0);
     EXPECT_EQ(again.player_health.size(), static_cast<std::size_t>(ph::count));
 }
@@ -288,6 +289,93 @@ TEST(Splash, RisesHoldsAndFallsInWholeFrames) {
     EXPECT_EQ(skipped.splash_complete, 0);
     EXPECT_GT(skipped.splash_alpha, 0);
 }
+
+// The splash family's other members, each called once a frame for a number of frames (the reset
+// after a skipped splash); then one thing they hold, expected at value + widths x the logo's
+// width + heights x its height (the view is 800 x 480 at the origin).
+enum class SplashCall { plain, reset, flimsy, speedy };
+enum class SplashField { pose_x, pose_y, pose_rotation, alpha, complete, scale, rotation, step, x, y };
+
+struct SplashCase {
+    const char* name;
+    SplashCall call;
+    int frames;
+    SplashField field;
+    double value, widths = 0, heights = 0, within = 1e-9;
+};
+
+class SplashFamily : public GameTest, public ::testing::WithParamInterface<SplashCase> {};
+
+TEST_P(SplashFamily, EachEffectMovesTheLogoAsItsPhaseStands) {
+    const SplashCase& c = GetParam();
+    const int logo = spr::splash_logo;
+    Splash s;
+    if (c.call == SplashCall::reset) {
+        draw_splash(s, logo, 1, 2, 0.1);
+        draw_splash_skip(s);
+        draw_splash_reset(s);
+    }
+    SplashPose pose;
+    for (int i = 0; i < c.frames; ++i) {
+        switch (c.call) {
+            case SplashCall::plain:
+            case SplashCall::reset: pose = draw_splash(s, logo, 1, 2, 0.1); break;
+            case SplashCall::flimsy: pose = spl_flimsy(s, logo); break;
+            case SplashCall::speedy: pose = spl_speedy(s, logo); break;
+        }
+    }
+    double got = 0;
+    switch (c.field) {
+        case SplashField::pose_x: got = pose.x; break;
+        case SplashField::pose_y: got = pose.y; break;
+        case SplashField::pose_rotation: got = pose.rotation; break;
+        case SplashField::alpha: got = s.splash_alpha; break;
+        case SplashField::complete: got = s.splash_complete; break;
+        case SplashField::scale:
+            EXPECT_EQ(s.xscale, s.yscale);
+            got = s.xscale;
+            break;
+        case SplashField::rotation: got = s.rotation; break;
+        case SplashField::step: got = s.step; break;
+        case SplashField::x: got = s.x; break;
+        case SplashField::y: got = s.y; break;
+    }
+    const double w = engine::sprites().width(logo), h = engine::sprites().height(logo);
+    EXPECT_NEAR(got, c.value + c.widths * w + c.heights * h, c.within);
+}
+
+using F = SplashField;
+INSTANTIATE_TEST_SUITE_P(
+    Splash, SplashFamily,
+    ::testing::Values(
+        SplashCase{"PlainStandsAtTheViewsCentre", SplashCall::plain, 1, F::pose_x, 400},
+        SplashCase{"PlainStandsAtTheViewsMiddle", SplashCall::plain, 1, F::pose_y, 240},
+        SplashCase{"PlainIsUnrotated", SplashCall::plain, 5, F::pose_rotation, 0},
+        SplashCase{"PlainRisesInItsTime", SplashCall::plain, 27, F::alpha, 0.9},
+        SplashCase{"ResetStartsOver", SplashCall::reset, 1, F::alpha, 1.0 / 30, 0, 0, 1e-9},
+        SplashCase{"ResetIsNotComplete", SplashCall::reset, 1, F::complete, 0},
+        SplashCase{"FlimsyHiddenAtFirst", SplashCall::flimsy, 2, F::scale, 0},
+        SplashCase{"FlimsyGrowsWithItsPhase", SplashCall::flimsy, 5, F::scale, 1.0 / 3, 0, 0, 1e-6},
+        SplashCase{"FlimsyTurnsWithItsPhase", SplashCall::flimsy, 5, F::rotation, 360, 0, 0, 1e-3},
+        SplashCase{"FlimsyStandsUprightAtTheTop", SplashCall::flimsy, 14, F::rotation, 0},
+        SplashCase{"FlimsyCountsAgainFromTheTop", SplashCall::flimsy, 14, F::step, 0},
+        SplashCase{"FlimsyWobblesRight", SplashCall::flimsy, 15, F::rotation, 20},
+        SplashCase{"FlimsyWobblesLeft", SplashCall::flimsy, 16, F::rotation, -20},
+        SplashCase{"FlimsyWobblesLess", SplashCall::flimsy, 22, F::rotation, -1},
+        SplashCase{"FlimsyComesToRest", SplashCall::flimsy, 30, F::rotation, 0},
+        SplashCase{"FlimsyDrawsWhatItTurnedTo", SplashCall::flimsy, 16, F::pose_rotation, 20},
+        SplashCase{"SpeedyWaitsLeftOfTheView", SplashCall::speedy, 10, F::x, 0, -1},
+        SplashCase{"SpeedyHasCrossedTheView", SplashCall::speedy, 47, F::x, 800, 1, 0, 3},
+        SplashCase{"SpeedyDropsFromAboveTheCentre", SplashCall::speedy, 54, F::x, 400},
+        SplashCase{"SpeedyStartsAboveTheView", SplashCall::speedy, 54, F::y, 0, 0, -1},
+        SplashCase{"SpeedyFallsBelowTheView", SplashCall::speedy, 80, F::y, 480, 0, 1, 2},
+        SplashCase{"SpeedyPopsFromNothing", SplashCall::speedy, 90, F::scale, 0},
+        SplashCase{"SpeedyPopsAtTheMiddle", SplashCall::speedy, 90, F::y, 240},
+        SplashCase{"SpeedyGrowsToItsSize", SplashCall::speedy, 107, F::scale, 1, 0, 0, 0.01},
+        SplashCase{"SpeedyDrawsWhereItWas", SplashCall::speedy, 91, F::pose_x, 400},
+        SplashCase{"SpeedyRestsLeftOfCentreAsItFades", SplashCall::speedy, 200, F::x, 328, 0, 0, 2},
+        SplashCase{"SpeedyLeavesToTheRight", SplashCall::speedy, 220, F::x, 800, 1, 0, 1}),
+    [](const ::testing::TestParamInfo<SplashCase>& p) { return std::string(p.param.name); });
 
 using Scenery = GameTest;
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
@@ -13,6 +12,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/tiles.hpp"
+#include "game/game_start.hpp"
 #include "tests/support/headless_platform.hpp"
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
@@ -115,6 +115,7 @@ void WorldTest::SetUp() {
     engine::tile_delete_all();
     reset_globals();
     register_map_kinds();
+    connect_game_hooks();
     engine::runtime().register_kind<test_player>();
     engine::rng().seed(7);
     view_at(0, 0);

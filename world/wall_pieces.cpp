@@ -17,8 +17,8 @@ constexpr int piece_px = 32;
 // Bit per same-record side neighbour.
 constexpr int join_left = 1, join_right = 2, join_up = 4, join_down = 8;
 
-// Indexed by the join bits. Left + right takes frame 1 and left + right + down frame 6, two
-// frames the table left unused and that the fence sheets draw for these joins.
+// Indexed by the join bits. Left + right takes frame 1 and left + right + down frame 6: the fence
+// sheets draw these two joins in those frames, so a straight run joins up instead of showing posts.
 constexpr std::array<int, 16> fence_frames{{
     0,   // none
     5,   // left

@@ -66,8 +66,8 @@ long long wall_piece_key(long long x, long long y);
 
 // The frame that joins a fence, wall block or gate in resource cell (x, y) to its four side
 // neighbours holding a record of the same record_index; cells outside the grid or without a record
-// differ. The two joins the original table lacks (left + right, left + right + down) have frames
-// of their own, so a straight run joins.
+// differ. Left + right and left + right + down have frames of their own too, so that a straight
+// run of fence or wall reads as one line instead of a row of separate posts.
 int fence_frame(int record_index, int x, int y, const engine::Grid<engine::Value>& grid);
 
 // Hands the fence frame of cell (x, y) to the cell's live instance (its current_frame, shown one

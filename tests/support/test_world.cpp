@@ -5,10 +5,11 @@
 #include "core/enter_world.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
-#include "core/scenes.hpp"
 #include "core/settings_file.hpp"
 #include "data/map_records.hpp"
 #include "engine/runtime.hpp"
+#include "game/game_start.hpp"
+#include "game/scenes.hpp"
 #include "world/map_grids.hpp"
 
 namespace test_world {
@@ -118,6 +119,7 @@ std::string enter(const Map& map) {
     if (rt.in_frame()) return "a world is entered between frames";
     prepare_records();
     if (std::string error = fill_grids(map); !error.empty()) return error;
+    connect_game_hooks();
     if (!rt.scene(room_game)) scr_add_scenes();
     const Globals& g = globals();
     rt.set_scene_size(room_game, g.world_width * g.tile_size, g.world_height * g.tile_size);

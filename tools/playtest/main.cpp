@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -23,18 +24,20 @@
 
 #include <unistd.h>
 
-#include "core/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "engine/dump.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
+#include "engine/keys.hpp"
+#include "engine/log.hpp"
 #include "engine/particles.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
-#include "interface/button_action.hpp"
+#include "game/button_action.hpp"
+#include "game/game_start.hpp"
 #include "interface/dynamic_button.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
@@ -132,8 +135,31 @@ void start_watchdog(double timeout_s) {
     }).detach();
 }
 
+// What the game's input saw, frame by frame: the dump's "input" section.
+struct InputSeen {
+    std::map<int, int> presses;  // key code: frames in which it was pressed
+
+    void after_frame() {
+        for (int code = 0; code < engine::key_code_count; ++code)
+            if (engine::key_pressed(code)) ++presses[code];
+    }
+
+    nlohmann::json dump() const {
+        nlohmann::json counted = nlohmann::json::object();
+        for (const auto& [code, n] : presses) counted[engine::key_name(code)] = n;
+        nlohmann::json held = nlohmann::json::array();
+        for (int code = 0; code < engine::key_code_count; ++code)
+            if (engine::key_held(code)) held.push_back(engine::key_name(code));
+        return {{"presses", counted},
+                {"held", held},
+                {"typed", engine::keyboard_string()},
+                {"focus", engine::window_has_focus()}};
+    }
+};
+
 struct Run {
     bool started = false;
+    InputSeen input;
     std::string data_dir;
     bool game_quit = false;
     std::string first_scene;
@@ -147,7 +173,9 @@ struct Run {
             data_dir = pattern;
             set_temporary_data_dir(pattern);
             engine::set_data_dir(data_dir);
+            engine::debug_log_open(data_dir);
         }
+        engine::add_dump_section("input", [this] { return input.dump(); });
         // A scene only the harness knows starts alone, without the game's scenes.
         if (playtest::start_harness_scene(first_scene)) return;
         if (!game_start(first_scene)) fail("there is no scene " + first_scene);
@@ -157,6 +185,7 @@ struct Run {
     bool frames(long n) {
         for (long i = 0; i < n && !game_quit; ++i) {
             engine::platform_frame();
+            input.after_frame();
             ++frames_done;
             ++progress;
             if (engine::runtime().quit_requested()) {
@@ -251,7 +280,10 @@ int main(int argc, char** argv) {
                 case C::hold:
                     engine::input_feed::key_down(c.key);
                     run.frames(c.count);
+                    // The release gets a frame of its own, so a hold right after this one is a
+                    // press of its own too.
                     engine::input_feed::key_up(c.key);
+                    run.frames(1);
                     break;
                 case C::text: engine::input_feed::text(c.arg); break;
                 case C::seed: seed_all(static_cast<std::uint64_t>(c.count)); break;
@@ -260,6 +292,7 @@ int main(int argc, char** argv) {
                         fail_at(c.line, r.error);
                     run.data_dir = c.arg;
                     engine::set_data_dir(c.arg);
+                    engine::debug_log_open(c.arg);
                     break;
                 }
                 case C::focus: engine::input_feed::focus(c.flag); break;

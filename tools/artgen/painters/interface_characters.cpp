@@ -108,7 +108,8 @@ void paint_slot_bg(Canvas& c, int, const data::SpriteDef& def, Rng&) {
 }
 
 // The card of an occupied slot: a dark stained board, the name's band across its top (the name is
-// drawn 1 px below the card's top edge, 20 px tall at full size), a gold rule under it.
+// drawn 1 px below the card's top edge, 20 px tall at full size), a gold rule under it. It stands a
+// few pixels clear of its slot frame's inside at the bottom, so all four edges show.
 void paint_slot_card(Canvas& c, int, const data::SpriteDef&, Rng&) {
     const int w = c.width(), h = c.height();
     const Ramp& slate = pal::stone;
@@ -122,6 +123,9 @@ void paint_slot_card(Canvas& c, int, const data::SpriteDef&, Rng&) {
     for (int x = 2; x < w - 2; ++x) c.set(x, 10, pal::gold[3]);
     for (int x = 1; x < w - 1; ++x) c.set(x, 0, slate[3]);
     for (int y = 1; y < h - 1; ++y) c.set(0, y, slate[2]);
+    // The shaded edges, dimmer than the lit ones but clear of the dark frame the card stands in.
+    for (int x = 1; x < w - 1; ++x) c.set(x, h - 1, slate[1]);
+    for (int y = 1; y < h - 1; ++y) c.set(w - 1, y, slate[1]);
     round_corners(c, 2);
     outline(c, pal::outline_dark);
 }

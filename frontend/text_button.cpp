@@ -1,4 +1,4 @@
-#include "interface/text_button.hpp"
+#include "frontend/text_button.hpp"
 
 #include "core/globals.hpp"
 #include "engine/input.hpp"

@@ -1,4 +1,4 @@
-#include "core/placeholder_scene.hpp"
+#include "game/placeholder_scene.hpp"
 
 #include <cmath>
 #include <numbers>

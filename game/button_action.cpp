@@ -1,4 +1,4 @@
-#include "interface/button_action.hpp"
+#include "game/button_action.hpp"
 
 #include <string>
 
@@ -7,7 +7,6 @@
 #include "core/globals.hpp"
 #include "core/leave_world.hpp"
 #include "core/load_game.hpp"
-#include "core/menu_revive.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
@@ -19,6 +18,7 @@
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/character_creation.hpp"
+#include "frontend/menu_revive.hpp"
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
 #include "interface/alert_box.hpp"

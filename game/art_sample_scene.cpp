@@ -1,4 +1,4 @@
-#include "core/art_sample_scene.hpp"
+#include "game/art_sample_scene.hpp"
 
 #include <cmath>
 

@@ -13,3 +13,8 @@ bool game_start(std::string_view first_scene = {});
 // Makes every kind a map cell can name known by number (world, placed objects, creatures, ground
 // items), so that streaming and entering a world can make them. game_start does this first.
 void register_map_kinds();
+
+// Connects the calls that go up from the subsystems to the game: the dynamic button's code runners
+// and the front end's start-up. game_start does this first; tests that make buttons or the menu
+// without starting the game call it themselves.
+void connect_game_hooks();

@@ -1,14 +1,18 @@
-#include "core/game_start.hpp"
+#include "game/game_start.hpp"
 
-#include "core/art_sample_scene.hpp"
-#include "core/placeholder_scene.hpp"
 #include "core/player.hpp"
-#include "core/player_dump.hpp"
-#include "core/scenes.hpp"
-#include "core/state_dump.hpp"
 #include "crafting/placed_objects.hpp"
 #include "creatures/creature_parent.hpp"
 #include "engine/runtime.hpp"
+#include "frontend/menu_controller.hpp"
+#include "game/art_sample_scene.hpp"
+#include "game/button_action.hpp"
+#include "game/placeholder_scene.hpp"
+#include "game/player_dump.hpp"
+#include "game/scenes.hpp"
+#include "game/startup.hpp"
+#include "game/state_dump.hpp"
+#include "interface/dynamic_button.hpp"
 #include "items/ground_item.hpp"
 #include "world/world_kinds.hpp"
 
@@ -19,8 +23,14 @@ void register_map_kinds() {
     register_item_kinds();
 }
 
+void connect_game_hooks() {
+    set_button_code_runners(button_action_run, button_hold_run);
+    set_menu_declare_globals(scr_declare_globals);
+}
+
 bool game_start(std::string_view first_scene) {
     engine::Runtime& rt = engine::runtime();
+    connect_game_hooks();
     // The map's records name kinds by number, so every kind a cell can make is known up front.
     register_map_kinds();
     add_placeholder_scene();

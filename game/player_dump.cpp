@@ -1,4 +1,4 @@
-#include "core/player_dump.hpp"
+#include "game/player_dump.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "frontend/character_dump.hpp"
+#include "game/character_dump.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -6,6 +6,7 @@
 #include "core/records.hpp"
 #include "engine/dump.hpp"
 #include "engine/runtime.hpp"
+#include "engine/text_input.hpp"
 #include "frontend/character_creation.hpp"
 #include "frontend/character_select.hpp"
 #include "interface/alert_box.hpp"
@@ -49,6 +50,11 @@ nlohmann::json creation_state() {
             {"hair_colour", c->hair_index[3]},
             {"world_size", c->world_index},
             {"name", c->character_name},
+            {"query_name", c->query_name},
+            {"prompt", c->query_name != 0 ? nlohmann::json{{"message", engine::text_prompt_message()},
+                                                           {"text", engine::text_prompt_text()},
+                                                           {"text_input", engine::text_input_active()}}
+                                          : nlohmann::json(nullptr)},
             {"error_code", c->error_code}};
 }
 

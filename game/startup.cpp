@@ -1,8 +1,7 @@
-#include "core/startup.hpp"
+#include "game/startup.hpp"
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
-#include "engine/files.hpp"
 #include "engine/render_target.hpp"
 #include "frontend/ad_service.hpp"
 
@@ -24,7 +23,6 @@ void scr_declare_globals() {
     }
     reset_globals();
     Globals& g = globals();
-    g.data_direction = engine::data_dir();
     g.intro_interstitial = g.free_version == 1 ? 0 : 1;
     g.creation_data = new_creation_data();
     g.player_health = engine::make_row(ph::count);

@@ -1,4 +1,4 @@
-#include "core/state_dump.hpp"
+#include "game/state_dump.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +9,10 @@
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
-#include "frontend/character_dump.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_persistance.hpp"
 #include "frontend/splash_screen.hpp"
+#include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
 #include "world/levels.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/scenes.hpp"
+#include "game/scenes.hpp"
 
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_scenery.hpp"

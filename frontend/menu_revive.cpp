@@ -1,4 +1,4 @@
-#include "core/menu_revive.hpp"
+#include "frontend/menu_revive.hpp"
 
 #include <string>
 
