@@ -66,6 +66,29 @@ bool frames_until_play() {
     return true;
 }
 
+// The platform started and a generated world saved in the folder; false (the benchmark skipped)
+// when that could not be done.
+bool saved_world(benchmark::State& state, const bench::TempFolder& folder) {
+    bench::start_headless_platform();
+    if (folder.path.empty()) {
+        state.SkipWithError("no temporary folder");
+        return false;
+    }
+    make_world(folder.path);
+    if (!write_full_save()) {
+        state.SkipWithError("the save failed");
+        return false;
+    }
+    return true;
+}
+
+// Fresh state with the game's scenes and map kinds, as before a load from the menu.
+void fresh_game(const std::string& folder) {
+    fresh_state(folder);
+    scr_add_scenes();
+    register_map_kinds();
+}
+
 void BM_FullSave250(benchmark::State& state) {
     const bench::TempFolder folder("quorlan_saves_bench_");
     if (folder.path.empty()) {
@@ -82,19 +105,11 @@ BENCHMARK(BM_FullSave250)->Unit(benchmark::kMillisecond);
 // changes scene and enters the world (path grids, singletons, the map built round the character,
 // what must live out of view). Its frames run without drawing.
 void BM_FullLoad250(benchmark::State& state) {
-    bench::start_headless_platform();
     const bench::TempFolder folder("quorlan_saves_bench_");
-    if (folder.path.empty()) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    make_world(folder.path);
-    if (!write_full_save()) state.SkipWithError("the save failed");
+    if (!saved_world(state, folder)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        fresh_state(folder.path);
-        scr_add_scenes();
-        register_map_kinds();
+        fresh_game(folder.path);
         state.ResumeTiming();
         scr_load_game();
         if (!frames_until_play()) state.SkipWithError("the load never reached play");
@@ -104,19 +119,11 @@ BENCHMARK(BM_FullLoad250)->Unit(benchmark::kMillisecond);
 
 // The world entry alone, on the generated world the load has applied.
 void BM_EnterWorld250(benchmark::State& state) {
-    bench::start_headless_platform();
     const bench::TempFolder folder("quorlan_saves_bench_");
-    if (folder.path.empty()) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    make_world(folder.path);
-    if (!write_full_save()) state.SkipWithError("the save failed");
+    if (!saved_world(state, folder)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        fresh_state(folder.path);
-        scr_add_scenes();
-        register_map_kinds();
+        fresh_game(folder.path);
         SlotData slot;
         if (!read_slot(0, slot)) state.SkipWithError("the load failed");
         apply_slot(std::move(slot));

@@ -19,11 +19,10 @@ using namespace engine;
 
 namespace {
 
-// A mono 16-bit WAV of the given length at 8000 Hz, registered as a sound.
-int silent_wav(int id, int milliseconds) {
-    std::string file = "sound" + std::to_string(id) + ".wav";
-    std::string path = media_test::temp_dir() + "/" + file;
-    std::uint32_t rate = 8000, data = rate * 2 * static_cast<std::uint32_t>(milliseconds) / 1000;
+// A mono 16-bit WAV at 8000 Hz in the test folder whose every sample is `level`; its path.
+std::string level_wav(const std::string& file, int milliseconds, std::int16_t level) {
+    const std::string path = media_test::temp_dir() + "/" + file;
+    const std::uint32_t rate = 8000, data = rate * 2 * static_cast<std::uint32_t>(milliseconds) / 1000;
     auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
     std::ofstream o(path, std::ios::binary);
@@ -39,7 +38,14 @@ int silent_wav(int id, int milliseconds) {
     u16(o, 16);
     o.write("data", 4);
     u32(o, data);
-    o << std::string(data, '\0');
+    for (std::uint32_t i = 0; i < data / 2; ++i) o.write(reinterpret_cast<const char*>(&level), 2);
+    return path;
+}
+
+// A silent one of the given length, registered as a sound.
+int silent_wav(int id, int milliseconds) {
+    const std::string file = "sound" + std::to_string(id) + ".wav";
+    level_wav(file, milliseconds, 0);
     sprites().add_sound(SoundInfo{id, "snd_test" + std::to_string(id), file});
     return id;
 }
@@ -126,30 +132,6 @@ TEST_F(Audio, FullMixerGivesWayByPriority) {
 
 // ---- sounds streamed from their files, through a real mixer writing to a file ----
 
-// A mono 16-bit WAV of 8000 Hz whose every sample is `level`; `rewrite_from_s` onward can be
-// rewritten later to another level.
-std::string level_wav(const std::string& file, double seconds, std::int16_t level) {
-    const std::string path = media_test::temp_dir() + "/" + file;
-    const std::uint32_t rate = 8000, data = rate * 2 * static_cast<std::uint32_t>(seconds);
-    auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
-    std::ofstream o(path, std::ios::binary);
-    o.write("RIFF", 4);
-    u32(o, 36 + data);
-    o.write("WAVEfmt ", 8);
-    u32(o, 16);
-    u16(o, 1);
-    u16(o, 1);
-    u32(o, rate);
-    u32(o, rate * 2);
-    u16(o, 2);
-    u16(o, 16);
-    o.write("data", 4);
-    u32(o, data);
-    for (std::uint32_t i = 0; i < data / 2; ++i) o.write(reinterpret_cast<const char*>(&level), 2);
-    return path;
-}
-
 void rewrite_level(const std::string& path, double from_s, std::int16_t level) {
     std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
     f.seekg(0, std::ios::end);
@@ -206,7 +188,7 @@ protected:
 };
 
 TEST_F(AudioDevice, ALongSoundIsReadFromItsFileAsItPlaysWithItsGains) {
-    const std::string path = level_wav("long_level.wav", 12, 6000);
+    const std::string path = level_wav("long_level.wav", 12000, 6000);
     sprites().add_sound(SoundInfo{91, "snd_test_long", "long_level.wav"});
     const int music = audio_emitter_create();
     const SoundHandle s = audio_play_sound_on(music, 91, false, 1);
@@ -227,7 +209,7 @@ TEST_F(AudioDevice, ALongSoundIsReadFromItsFileAsItPlaysWithItsGains) {
 }
 
 TEST_F(AudioDevice, ALoopedLongSoundStartsAgainAtItsEnd) {
-    level_wav("long_loop.wav", 10, -5000);
+    level_wav("long_loop.wav", 10000, -5000);
     sprites().add_sound(SoundInfo{92, "snd_test_loop", "long_loop.wav"});
     const SoundHandle s = audio_play_sound(92, 1, true);
     ASSERT_NE(s, no_sound);
