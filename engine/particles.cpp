@@ -183,10 +183,15 @@ void step(System& sys) {
     for (const Spawn& s : born) spawn(sys, s);
 }
 
-// Grows a rectangle of destination pixels by a particle at (x, y) of that extent (any turn).
+// How far a picture reaches from its origin, turned any way: to its furthest corner.
+double reach(double w, double h, double ox, double oy) {
+    return std::max({std::hypot(ox, oy), std::hypot(w - ox, oy), std::hypot(ox, h - oy), std::hypot(w - ox, h - oy)});
+}
+
+// Grows a rectangle of destination pixels by a particle at (x, y) that reaches that far from it.
 void cover(SDL_FRect& r, double x, double y, double extent) {
     const media::Transform& t = media::context().current;
-    const double half = extent * std::max(std::abs(t.sx), std::abs(t.sy)) * 0.75 + 2;
+    const double half = extent * std::max(std::abs(t.sx), std::abs(t.sy)) + 2;
     const float l = static_cast<float>(t.x(x) - half), tp = static_cast<float>(t.y(y) - half);
     const float rr = static_cast<float>(t.x(x) + half), b = static_cast<float>(t.y(y) + half);
     if (r.w < 0) {
@@ -421,13 +426,14 @@ void draw_particles(const System& sys, bool only_additive, SDL_FRect* covered) {
             draw_picture(texture, src, info->xorigin, info->yorigin, p, size, angle, *t, color, alpha,
                          TurnedKey{t->sprite, frame, t->orientation_steps});
             if (covered)
-                cover(*covered, p.x, p.y, std::max(info->width, info->height) * size * std::max(t->xscale, t->yscale));
+                cover(*covered, p.x, p.y,
+                      reach(info->width, info->height, info->xorigin, info->yorigin) * size * std::max(t->xscale, t->yscale));
         } else if (SDL_Texture* shape = shape_texture(t->shape)) {
             int side = t->shape == ParticleShape::pixel ? 1 : shape_side;
             SDL_Rect src{0, 0, side, side};
             draw_picture(shape, src, side / 2.0, side / 2.0, p, size, angle, *t, color, alpha,
                          TurnedKey{-1 - static_cast<int>(t->shape), 0, t->orientation_steps});
-            if (covered) cover(*covered, p.x, p.y, side * size * std::max(t->xscale, t->yscale));
+            if (covered) cover(*covered, p.x, p.y, reach(side, side, side / 2.0, side / 2.0) * size * std::max(t->xscale, t->yscale));
         }
     }
 }

@@ -90,8 +90,8 @@ void obj_sun_particle::on_create() {
 
     system = engine::particle_system_create();
     engine::particle_system_depth(system, depth);
-    // A soft glow of large additive puffs: drawn at a quarter of the frame's resolution it looks the
-    // same at a sixteenth of the cost.
+    // A soft glow of large additive puffs: drawn at a fifth of the frame's resolution it looks the
+    // same at a twenty-fifth of the cost.
     engine::particle_system_resolution(system, glow_resolution);
     emitter = engine::particle_emitter_create(system);
     engine::particle_emitter_region(system, emitter, x - half_w, x + half_w, y - half_h, y + half_h,

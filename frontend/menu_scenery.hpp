@@ -53,7 +53,7 @@ public:
     static constexpr int beam_burst = 8;
     static constexpr int warm_up_steps = 800;
     static constexpr double sun_depth = 900;
-    static constexpr double glow_resolution = 0.25;  // of the frame's
+    static constexpr double glow_resolution = 0.2;  // of the frame's
     static constexpr int puff_turn_steps = 32;
 
     int system = -1, emitter = -1, beam = -1, fire2 = -1;
