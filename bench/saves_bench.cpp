@@ -7,6 +7,7 @@
 #include "game/game_start.hpp"
 #include "core/globals.hpp"
 #include "core/load_game.hpp"
+#include "core/player.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/scenes.hpp"
@@ -87,6 +88,7 @@ void fresh_game(const std::string& folder) {
     fresh_state(folder);
     scr_add_scenes();
     register_map_kinds();
+    register_player_kinds();
 }
 
 void BM_FullSave250(benchmark::State& state) {
