@@ -16,6 +16,7 @@
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
 #include "world/levels.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -73,4 +74,5 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_weather_dump_section();
 }
