@@ -1,6 +1,7 @@
 #include "world/world_kinds.hpp"
 
 #include "engine/runtime.hpp"
+#include "world/auto_tile.hpp"
 #include "world/details.hpp"
 #include "world/drip_emitter.hpp"
 #include "world/generate_world.hpp"
@@ -9,6 +10,7 @@
 #include "world/passages.hpp"
 #include "world/resources.hpp"
 #include "world/wall_pieces.hpp"
+#include "world/warp_nodes.hpp"
 #include "world/weather.hpp"
 #include "world/weather_drops.hpp"
 #include "world/weather_effects.hpp"
@@ -34,6 +36,7 @@ void register_world_kinds() {
     rt.register_kind<wall_piece_parent>();
     rt.register_kind<obj_cave>();
     rt.register_kind<obj_cliff>();
+    rt.register_kind<obj_tile>();
     rt.register_kind<obj_lighting_control>();
     rt.register_kind<obj_cave_water_drops>();
     rt.register_kind<obj_weather_controller>();
@@ -46,4 +49,5 @@ void register_world_kinds() {
     rt.register_kind<obj_rain_splat>();
     rt.register_kind<obj_generate_world>();
     rt.register_kind<obj_return_overworld>();
+    register_warp_kinds();
 }
