@@ -5,6 +5,7 @@
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
+#include "data/sprite_ids.hpp"
 #include "engine/draw.hpp"
 #include "engine/particles.hpp"
 #include "engine/platform.hpp"
@@ -63,6 +64,7 @@ void obj_weather_rain::on_create() {
     const int ring = engine::particle_type_create();
     if (engine::ParticleType* t = engine::particle_type(ring)) {
         t->shape = engine::ParticleShape::circle;
+        t->sprite = spr::rain_splash;
         t->size_min = 0.2;
         t->size_max = 0.3;
         t->size_increment = 0.01;
@@ -116,6 +118,7 @@ void obj_weather_snow::on_create() {
     const int flake = engine::particle_type_create();
     if (engine::ParticleType* t = engine::particle_type(flake)) {
         t->shape = engine::ParticleShape::line;
+        t->sprite = spr::snow_streak;
         t->orientation_relative = true;
         t->size_min = 0.05;
         t->size_max = 0.1;
