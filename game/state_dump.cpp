@@ -15,6 +15,7 @@
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/textbox.hpp"
 #include "world/levels.hpp"
 #include "world/weather.hpp"
 
@@ -75,4 +76,5 @@ void add_state_dump_sections() {
     add_screens_dump_sections();
     add_levels_dump_section();
     add_weather_dump_section();
+    add_textbox_dump_section();
 }

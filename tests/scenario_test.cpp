@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"look 10 20", "usage: look"},
                                            BadLine{"look 10 20 0", "width of 1 or more"},
                                            BadLine{"button save", "usage: button"},
+                                           BadLine{"dialogue file", "usage: dialogue"},
+                                           BadLine{"dialogue say \"hi\"", "usage: dialogue"},
+                                           BadLine{"dialogue text hi", "usage: dialogue"},
                                            BadLine{"dead_character 3 1 2 3 Ysolde", "usage: dead_character"},
                                            BadLine{"dead_character 0 1 -2 3 Ysolde", "usage: dead_character"},
                                            BadLine{"dead_character 0 1 2 3", "usage: dead_character"},
@@ -90,6 +93,17 @@ TEST(Script, ReadsAClockAndAWeather) {
     EXPECT_EQ(s.commands[1].type, Command::weather);
     EXPECT_TRUE(s.commands[1].flag);
     EXPECT_FALSE(s.commands[2].flag);
+}
+
+TEST(Script, ReadsADialogueOfAFileAndOfAText) {
+    playtest::Script s = parse_script("dialogue file dialog/a b.txt\ndialogue text \"[N:Ann\\\\]] \\\"Hi\\\"\"\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].type, Command::dialogue);
+    EXPECT_TRUE(s.commands[0].flag);
+    EXPECT_EQ(s.commands[0].arg, "dialog/a b.txt");
+    EXPECT_FALSE(s.commands[1].flag);
+    EXPECT_EQ(s.commands[1].arg, "[N:Ann\\]] \"Hi\"");
 }
 
 TEST(Script, ReadsEveryCommand) {
