@@ -150,10 +150,10 @@ void obj_weather_controller::start_weather(const WeatherVariant& variant) {
 }
 
 void obj_weather_controller::make_effect(int type, int intensity) {
-    engine::Instance* made = type == weather_no_lightning
-                                 ? static_cast<engine::Instance*>(runtime().create<obj_weather_snow>(0, 0))
-                                 : static_cast<engine::Instance*>(runtime().create<obj_weather_rain>(0, 0));
-    static_cast<WeatherEffect*>(made)->intensity = intensity;
+    WeatherEffect* made = type == weather_no_lightning
+                              ? static_cast<WeatherEffect*>(runtime().create<obj_weather_snow>(0, 0))
+                              : static_cast<WeatherEffect*>(runtime().create<obj_weather_rain>(0, 0));
+    made->intensity = intensity;
     world(wd::weather_instance) = made->id();
 }
 

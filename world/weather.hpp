@@ -10,6 +10,8 @@
 // fields 10 to 16 of world_data (core/records.hpp, wd::weather_*). Below ground the controller keeps
 // the cave drips falling instead.
 
+class WeatherEffect;
+
 // weather_type, field 10 of world_data.
 constexpr int weather_none = 0;
 constexpr int weather_rain_lightning = 1;
@@ -78,7 +80,6 @@ private:
 };
 
 // The rain or snow effect that field 15 names, or null.
-class WeatherEffect;
 WeatherEffect* current_weather_effect();
 
 // The "weather" section of the state dump.
