@@ -24,6 +24,7 @@
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
+//   e an iron dagger (durability 85) and an iron helmet (60) along the cell's top
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -40,6 +41,7 @@ constexpr int stone_record = 13;
 constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
+constexpr int dagger_item = 37, helmet_item = 36;
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
