@@ -19,10 +19,11 @@ using engine::runtime;
 constexpr double right_margin_px = 60;
 constexpr double windows_top_px = 110;
 
-// The interface kinds a rebuild makes anew in play, in order; the crafting, score,
-// status-effect and body-status windows take their places here as they come.
-constexpr std::array<int, 11> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_button_bar,
-                                              kinds::obj_hotbar,        kinds::obj_action_button, kinds::obj_settings,
+// The interface kinds a rebuild makes anew in play, in order; the crafting, status-effect and
+// body-status windows take their places here as they come.
+constexpr std::array<int, 12> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_button_bar,
+                                              kinds::obj_hotbar,        kinds::obj_action_button, kinds::obj_score_screen,
+                                              kinds::obj_settings,
                                               kinds::obj_game_menu,     kinds::obj_joystick,   kinds::obj_text_log,
                                               kinds::obj_gui_chest,     kinds::obj_run_button};
 

@@ -133,6 +133,8 @@ void prepare_records() {
     engine::Row creation = new_creation_data();
     creation[cd::chosen_name] = "Tester";
     g.player_array = new_player_array(creation);
+    // The test character has been here before: the opening scene plays where a test asks for it.
+    g.player_array[pa::intro_seen] = 1;
     g.world_data = new_world_data();
     g.statistics = new_statistics();
     if (g.game_data.size() < static_cast<std::size_t>(gd::count)) g.game_data = new_game_data();

@@ -51,8 +51,8 @@ bool terrain_of(char c, int& code);
 // nothing is changed).
 std::string fill_grids(const Map& map);
 
-// Fresh records for a character in play: player_array (named "Tester"), world_data, statistics,
-// and the settings' defaults when no settings are loaded.
+// Fresh records for a character in play that has seen its opening scene: player_array (named
+// "Tester"), world_data, statistics, and the settings' defaults when no settings are loaded.
 void prepare_records();
 
 // The whole way in: records, grids, the game scene sized to the map and gone to, and one
