@@ -8,8 +8,10 @@
 #include "core/globals.hpp"
 #include "core/handle_click.hpp"
 #include "core/handle_shortcuts.hpp"
+#include "core/handle_vitals.hpp"
 #include "core/joystick.hpp"
 #include "core/mouse.hpp"
+#include "core/player_health.hpp"
 #include "core/records.hpp"
 #include "core/world_time.hpp"
 #include "data/map_records.hpp"
@@ -18,6 +20,7 @@
 #include "engine/runtime.hpp"
 #include "engine/textures.hpp"
 #include "interface/gui_reinit.hpp"
+#include "interface/modifiers.hpp"
 #include "interface/text_log.hpp"
 #include "interface/toggle_gui.hpp"
 #include "world/lighting.hpp"
@@ -33,10 +36,6 @@ constexpr int beacon_record = 20;
 constexpr double avoid_max_turn_deg = 45;
 constexpr int avoid_look_ahead_steps = 25;
 constexpr double avoid_turn_step_deg = 25;
-
-// ---- a part of the game still to come ----
-// The derived vitals for the interface (scr_update_player_health).
-void update_player_health() {}
 
 template <class T>
 engine::Instance* create_if_missing() {
@@ -61,13 +60,13 @@ constexpr std::array<Essential, 17> essentials{{
     {"obj_action_click", false, create_if_missing<obj_action_click>},
     {"obj_hotbar", false, nullptr},
     {"obj_text_log", false, create_if_missing<obj_text_log>},
-    {"obj_modifiers", false, nullptr},
+    {"obj_modifiers", false, create_if_missing<obj_modifiers>},
     {"obj_handle_click", false, create_if_missing<obj_handle_click>},
     {"obj_handle_shortcuts", false, create_if_missing<obj_handle_shortcuts>},
     {"obj_mouse", false, create_if_missing<obj_mouse>},
     {"obj_window_drag", false, nullptr},
     {"obj_handle_world_time", false, create_if_missing<obj_handle_world_time>},
-    {"obj_handle_vitals", false, nullptr},
+    {"obj_handle_vitals", false, create_if_missing<obj_handle_vitals>},
     {"obj_action_button", true, create_if_missing<obj_action_button>},
     {"obj_run_button", true, create_if_missing<obj_run_button>},
     {"obj_joystick", false, create_if_missing<obj_joystick>},
@@ -132,7 +131,7 @@ void scr_add_game_essentials() {
     } else {
         engine::debug_log("WEATHER EFFECTS DISABLED");
     }
-    update_player_health();
+    scr_update_player_health();
     scr_toggle_gui(0);
 }
 

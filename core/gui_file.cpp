@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
+#include "core/status_effects.hpp"
 #include "data/items.hpp"
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
@@ -23,12 +24,6 @@ constexpr const char* section_equipment = "equipment";
 constexpr const char* section_places = "object_position";
 constexpr const char* section_modifiers = "modifiers";
 constexpr double no_image = -1;  // a paperdoll path the character rebuilds when it is made
-constexpr int last_status_type = 12;
-
-// Status types whose rows are stored; the owners of the others raise them again from the
-// character's state.
-constexpr std::array<bool, last_status_type + 1> status_stored{true, true, true, true, true, true, true,
-                                                                false, false, false, false, true, false};
 
 std::string key(const char* name, int a) {
     return name + std::to_string(a);
@@ -57,10 +52,6 @@ Row read_stack(const engine::IniFile& ini, const char* section, const char* id_k
 
 Row empty_modifier_row() {
     return Row{0.0, 0.0, 0.0, 0.0, 0.0, "", 0.0, 0.0, "", 0.0};
-}
-
-bool status_type_stored(double type) {
-    return engine::whole_in(type, 0, last_status_type) && status_stored[static_cast<std::size_t>(type)];
 }
 
 bool text_field(int f) {
@@ -118,7 +109,7 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
                 text_field(f) ? Value(ini.read_text(section_modifiers, k, "")) : Value(ini.read_real(section_modifiers, k, 0));
         }
         if (row[ml::mod_instance].real() != 0) {
-            if (status_type_stored(row[ml::mod_type].real())) {
+            if (status_type_saved(row[ml::mod_type].real())) {
                 row[ml::mod_instance] = loaded_effect_instance;
             } else {
                 row = empty_modifier_row();
@@ -179,7 +170,7 @@ engine::Result write_gui_file() {
     }
     for (int r = 0; r < modifier_rows; ++r) {
         const Value& row = g.modifier_list[static_cast<std::size_t>(r)];
-        const bool stored = status_type_stored(row[ml::mod_type].real());
+        const bool stored = status_type_saved(row[ml::mod_type].real());
         for (int f = 0; f < modifier_fields; ++f) {
             const std::string k = modifier_key(r, f);
             const Value& v = row[static_cast<std::size_t>(f)];

@@ -1,5 +1,6 @@
 #include "crafting/placed_objects.hpp"
 
+#include "engine/particles.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 
@@ -54,6 +55,10 @@ void obj_torch_generic::on_timer(int n) {
 
 void obj_torch_generic::on_destroy() {
     lsys_light_delete(light);
+}
+
+bool obj_campfire::lit() const {
+    return engine::particle_type_exists(flame);
 }
 
 void register_crafting_kinds() {

@@ -81,6 +81,13 @@ class obj_beacon : public obj_object_parent {
 
 class obj_campfire : public obj_object_parent {
     ENGINE_KIND(obj_campfire, obj_object_parent, kinds::obj_campfire)
+
+public:
+    // The flame's particle kind while the fire burns, -1 while it is out; the warmth of the
+    // character takes an existing flame as the sign that the fire is lit. Lighting it comes with
+    // the campfire's use.
+    int flame = -1;
+    bool lit() const;
 };
 
 class obj_furnace : public obj_object_parent {

@@ -58,6 +58,8 @@ constexpr int obj_handle_delta = 101;
 constexpr int obj_mouse = 102;
 constexpr int obj_sound_controller = 103;
 constexpr int obj_gui_reinitialise = 104;
+// The task that stops a sound once its fade is over.
+constexpr int obj_sound_remove = 105;
 
 // Core: entering and leaving the world, the game loop, the world clock and the camera.
 constexpr int obj_enter_world = 110;
@@ -66,6 +68,17 @@ constexpr int obj_handle_world_time = 112;
 constexpr int obj_camera = 113;
 constexpr int obj_handle_exit = 114;
 constexpr int obj_handle_free_memory = 115;
+
+// Core: the vitals supervisor and its hunger, warmth and energy handlers, the status effects'
+// heal, damage and passive objects, and the disease cloud.
+constexpr int obj_handle_vitals = 120;
+constexpr int obj_handle_hunger = 121;
+constexpr int obj_handle_warmth = 122;
+constexpr int obj_handle_energy = 123;
+constexpr int obj_hot = 124;
+constexpr int obj_dot = 125;
+constexpr int obj_durability_placeholder = 126;
+constexpr int obj_disease = 127;
 
 // Core: the player's hit box, its controls and the tasks that draw its sheets.
 constexpr int obj_player_main_hand = 140;
@@ -95,6 +108,9 @@ constexpr int obj_alert_box = 304;
 constexpr int obj_gui_chest = 305;
 constexpr int obj_activate_tutorial = 306;
 constexpr int obj_textbox = 307;
+// The status strip and the body status window.
+constexpr int obj_modifiers = 320;
+constexpr int obj_body_status = 321;
 
 // Items on the map.
 constexpr int obj_ground_item = 400;

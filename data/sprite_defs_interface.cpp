@@ -61,6 +61,24 @@ constexpr SpriteDef defs[] = {
     {spr::world_size, "spr_world_size", 3, 114, 32, 0, 0, false},
     {spr::creation_error_sign, "spr_creation_error_sign", 1, 28, 28, 0, 0, false},
     {spr::alert_box_panel, "spr_alert_box_panel", 1, 400, 150, 0, 0, false},
+    // The status strip and the body status window.
+    {spr::status_heal, "spr_status_heal", 1, 32, 32, 0, 0, false},
+    {spr::status_damage, "spr_status_damage", 1, 32, 32, 0, 0, false},
+    {spr::status_fire, "spr_status_fire", 1, 32, 32, 0, 0, false},
+    {spr::status_breaking, "spr_status_breaking", 1, 32, 32, 0, 0, false},
+    {spr::status_cold, "spr_status_cold", 1, 32, 32, 0, 0, false},
+    {spr::status_hungry, "spr_status_hungry", 1, 32, 32, 0, 0, false},
+    {spr::status_legs, "spr_status_legs", 1, 32, 32, 0, 0, false},
+    {spr::status_arms, "spr_status_arms", 1, 32, 32, 0, 0, false},
+    {spr::status_feet, "spr_status_feet", 1, 32, 32, 0, 0, false},
+    {spr::status_rested, "spr_status_rested", 1, 32, 32, 0, 0, false},
+    {spr::status_rain, "spr_status_rain", 1, 32, 32, 0, 0, false},
+    {spr::status_slot, "spr_status_slot", 1, 48, 48, 0, 0, false},
+    {spr::status_panel, "spr_status_panel", 1, 190, 76, 0, 0, false},
+    {spr::body_status_window, "spr_body_status", 1, 260, 172, 0, 0, false},
+    {spr::body_status_green, "spr_body_status_green", 6, 28, 36, 14, 18, false},
+    {spr::body_status_yellow, "spr_body_status_yellow", 6, 28, 36, 14, 18, false},
+    {spr::body_status_red, "spr_body_status_red", 6, 28, 36, 14, 18, false},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "frontend/menu_persistance.hpp"
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
+#include "game/vitals_dump.hpp"
 #include "interface/dynamic_button.hpp"
 #include "world/levels.hpp"
 
@@ -71,4 +72,5 @@ void add_state_dump_sections() {
     engine::add_dump_section("settings", settings);
     add_character_dump_section();
     add_levels_dump_section();
+    add_vitals_dump_sections();
 }

@@ -69,4 +69,30 @@ constexpr int creation_error_sign = 1807;
 // The board of the delete question.
 constexpr int alert_box_panel = 1808;
 
+// ---- the status strip and the body status window (2000-2049) ----
+// The status types' own icons, 32 px like item icons (a row may show an item's icon instead), origin
+// top left. Heal over time and the idle cold share one; damage over time and poison share one.
+constexpr int status_heal = 2000;
+constexpr int status_damage = 2001;
+constexpr int status_fire = 2002;
+constexpr int status_breaking = 2003;
+constexpr int status_cold = 2004;
+constexpr int status_hungry = 2005;
+constexpr int status_legs = 2006;
+constexpr int status_arms = 2007;
+constexpr int status_feet = 2008;
+constexpr int status_rested = 2009;
+constexpr int status_rain = 2010;
+// A slot of the strip (its icon sits 8 px in) and the panel that explains a tapped one (icon at
+// (11, 16), title at (50, 7), text from (50, 30) wrapped at 130 px).
+constexpr int status_slot = 2011;
+constexpr int status_panel = 2012;
+// The body status window, and its figure in three states of health: frame = body part in limb
+// order, each frame the whole figure's size with only its part painted; drawn at twice the size
+// with the origin at the figure's centre.
+constexpr int body_status_window = 2013;
+constexpr int body_status_green = 2014;
+constexpr int body_status_yellow = 2015;
+constexpr int body_status_red = 2016;
+
 }  // namespace spr

@@ -131,11 +131,19 @@ std::string enter(const Map& map) {
 std::string enter_named(std::string_view name) {
     const Map map = map_named(name);
     if (map.empty()) return "there is no test world '" + std::string(name) + "'";
-    return enter(map);
+    if (std::string error = enter(map); !error.empty()) return error;
+    Globals& g = globals();
+    if (name == "snowfield") {
+        g.world_data[wd::hour] = night_hour;
+        g.world_data[wd::darkness] = 1;
+    } else if (name == "famished") {
+        g.player_array[pa::hunger] = famished_hunger;
+    }
+    return "";
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "island250"};
+    return {"meadow", "island250", "snowfield", "famished"};
 }
 
 Map map_named(std::string_view name) {
@@ -159,6 +167,23 @@ Map map_named(std::string_view name) {
             "~~~~~~~~~~~~~~~~",
         };
     if (name == "island250") return island(250);
+    if (name == "snowfield")
+        return {
+            // The character starts at the map's centre, on the snow.
+            "~~~~~~~~~~~~",
+            "~..........~",
+            "~.SSSSSSSS.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.SSSSSSSS.~",
+            "~..........~",
+            "~~~~~~~~~~~~",
+        };
+    if (name == "famished") return map_named("meadow");
     return {};
 }
 

@@ -32,6 +32,10 @@ namespace test_world {
 
 using Map = std::vector<std::string>;
 
+// The records enter_named sets for the worlds that need them.
+constexpr int night_hour = 22;
+constexpr double famished_hunger = 2;
+
 // Record numbers the legend places.
 constexpr int tree_record = 21;
 constexpr int stone_record = 13;
@@ -57,7 +61,8 @@ std::string enter(const Map& map);
 std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "island250" (a
-// generated 250 x 250 island for benchmarks).
+// generated 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a
+// ring of grass, entered at night) and "famished" (the meadow, with a character about to starve).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
