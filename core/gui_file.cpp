@@ -1,6 +1,8 @@
 #include "core/gui_file.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/globals.hpp"
@@ -8,6 +10,7 @@
 #include "core/save_paths.hpp"
 #include "core/status_effects.hpp"
 #include "data/items.hpp"
+#include "engine/display.hpp"
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
@@ -24,6 +27,9 @@ constexpr const char* section_equipment = "equipment";
 constexpr const char* section_places = "object_position";
 constexpr const char* section_modifiers = "modifiers";
 constexpr double no_image = -1;  // a paperdoll path the character rebuilds when it is made
+// A window's place is its top left corner on the interface layer.
+constexpr StoredNumber place_x{0, engine::default_gui_width};
+constexpr StoredNumber place_y{0, engine::default_gui_height};
 
 std::string key(const char* name, int a) {
     return name + std::to_string(a);
@@ -33,21 +39,63 @@ std::string modifier_key(int row, int field) {
     return "modifier_" + std::to_string(row) + "_" + std::to_string(field);
 }
 
+constexpr const char* file_label = "Interface file";
+// Texts of a status row are the game's own short lines; anything longer is damage, and would be
+// drawn every frame the panel shows.
+constexpr std::size_t max_modifier_text = 256;
+
 bool item_id_sound(double id) {
     return engine::whole_in(id, 0, data::item_count);
 }
 
-// An item stack read from the file: an id that names no item, or a count or durability that is no
-// number, empties it.
+// A count the game could never gather in one slot (a stack may pass its item's stack size).
+constexpr double max_stack_count = 1e6;
+
+// Keeps a stack to what its item allows: a known id (anything else empties it), a whole count of
+// at least 1, a durability from 0 to the item's most. A count that is no number empties the stack;
+// a durability that is none takes the item's most. An empty slot (id 0) keeps what it holds beside
+// the id within plain bounds. True when the stack had to change.
+bool fit_stack(double& id, double& count, double& durability) {
+    const double before[3] = {id, count, durability};
+    if (id == 0) {
+        // Chests keep an empty slot as count 1 and durability -1.
+        fit_stored_number(count, {-1, max_stack_count}, 0);
+        fit_stored_number(durability, {-1, max_stack_count}, 0);
+    } else if (const data::ItemRecord* record = item_id_sound(id) ? data::item_record(static_cast<int>(id)) : nullptr;
+               !record || !std::isfinite(count) || std::round(count) < 1) {
+        id = count = durability = 0;
+    } else {
+        fit_stored_number(count, {1, max_stack_count, true}, 1);
+        fit_stored_number(durability, {0, record->max_durability}, record->max_durability);
+    }
+    return !(id == before[0] && count == before[1] && durability == before[2]);
+}
+
+// An item stack read from the file, kept to what its item allows.
 Row read_stack(const engine::IniFile& ini, const char* section, const char* id_key, const char* count_key,
                const char* durability_key, int a, int& skipped) {
-    Row stack{ini.read_real(section, key(id_key, a), 0), ini.read_real(section, key(count_key, a), 0),
-              ini.read_real(section, key(durability_key, a), 0)};
-    if (!item_id_sound(stack[0].real()) || stack[1].real() < 0) {
+    // A count or durability that is missing or no number is damage only beside an item.
+    double id = ini.read_real(section, key(id_key, a), 0);
+    const double none = id == 0 ? 0 : std::nan("");
+    double count = ini.read_real(section, key(count_key, a), none),
+           durability = ini.read_real(section, key(durability_key, a), none);
+    if (fit_stack(id, count, durability)) {
         ++skipped;
-        return engine::make_row(3);
+        engine::debug_log(std::string(file_label) + ": " + section + " slot " + std::to_string(a) +
+                          (id == 0 ? " held no sound item stack; emptied" : " held more than its item allows; kept within it"));
     }
-    return stack;
+    return Row{id, count, durability};
+}
+
+// The numbers of a status row beside its instance and type, which decide whether the row is kept.
+StoredNumber modifier_rule(int f) {
+    switch (f) {
+        case ml::mod_ticks_done:
+        case ml::mod_total_ticks: return {0, 1e6, true};
+        case ml::mod_amount: return {-1000, 1000};
+        case ml::mod_period: return {0, 3600};
+        default: return {-1e9, 1e9};
+    }
 }
 
 Row empty_modifier_row() {
@@ -80,7 +128,10 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
     if (ini.section_exists(section_hotbar))
         for (int a = 0; a < hotbar_slots; ++a) {
             double id = ini.read_real(section_hotbar, key("hotbar_slot_", a), 0);
-            if (!item_id_sound(id)) id = 0, ++d.skipped_values;
+            if (!item_id_sound(id)) {
+                engine::debug_log(std::string(file_label) + ": hotbar slot " + std::to_string(a) + " names no item; emptied");
+                id = 0, ++d.skipped_values;
+            }
             d.hotbar_data[static_cast<std::size_t>(a)] = Row{id};
         }
     if (ini.section_exists(section_inventory))
@@ -99,14 +150,27 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
         d.default_places = false;
         for (int w = 0; w < window_places; ++w)
             d.gui_position[static_cast<std::size_t>(w)] =
-                Row{ini.read_real(section_places, key("x_pos_", w), 0), ini.read_real(section_places, key("y_pos_", w), 0)};
+                Row{read_stored_number(ini, section_places, key("x_pos_", w), place_x, 0, file_label, d.skipped_values),
+                    read_stored_number(ini, section_places, key("y_pos_", w), place_y, 0, file_label, d.skipped_values)};
     }
     for (int r = 0; r < modifier_rows; ++r) {
         Row row = empty_modifier_row();
         for (int f = 0; f < modifier_fields; ++f) {
             const std::string k = modifier_key(r, f);
-            row[static_cast<std::size_t>(f)] =
-                text_field(f) ? Value(ini.read_text(section_modifiers, k, "")) : Value(ini.read_real(section_modifiers, k, 0));
+            if (text_field(f)) {
+                std::string text = ini.read_text(section_modifiers, k, "");
+                if (text.size() > max_modifier_text) {
+                    engine::debug_log(std::string(file_label) + ": " + k + " too long; cut");
+                    text.resize(max_modifier_text);
+                    ++d.skipped_values;
+                }
+                row[static_cast<std::size_t>(f)] = std::move(text);
+            } else if (f == ml::mod_instance || f == ml::mod_type) {
+                row[static_cast<std::size_t>(f)] = ini.read_real(section_modifiers, k, 0);
+            } else {
+                row[static_cast<std::size_t>(f)] =
+                    read_stored_number(ini, section_modifiers, k, modifier_rule(f), 0, file_label, d.skipped_values);
+            }
         }
         if (row[ml::mod_instance].real() != 0) {
             if (status_type_saved(row[ml::mod_type].real())) {
@@ -151,13 +215,19 @@ engine::Result write_gui_file() {
     if (engine::Result r = ensure_slot_directory(slot); !r) return r;
     store_open_window_places();
     engine::IniFile ini;
-    for (int a = 0; a < hotbar_slots; ++a)
-        ini.write_real(section_hotbar, key("hotbar_slot_", a), g.hotbar_data[static_cast<std::size_t>(a)][0].real());
+    for (int a = 0; a < hotbar_slots; ++a) {
+        const double id = g.hotbar_data[static_cast<std::size_t>(a)][0].real();
+        ini.write_real(section_hotbar, key("hotbar_slot_", a), item_id_sound(id) ? id : 0.0);
+    }
     auto write_stack = [&](const char* section, const char* id, const char* count, const char* durability, int a,
                            const Value& stack) {
-        ini.write_real(section, key(id, a), stack[0].real());
-        ini.write_real(section, key(count, a), stack[1].real());
-        ini.write_real(section, key(durability, a), stack[2].real());
+        double v[3] = {stack[0].real(), stack[1].real(), stack[2].real()};
+        if (fit_stack(v[0], v[1], v[2]))
+            engine::debug_log(std::string(file_label) + ": " + section + " slot " + std::to_string(a) +
+                              " held an unsound stack in memory; written as it may be");
+        ini.write_real(section, key(id, a), v[0]);
+        ini.write_real(section, key(count, a), v[1]);
+        ini.write_real(section, key(durability, a), v[2]);
     };
     for (int a = 0; a < inventory_rows; ++a)
         write_stack(section_inventory, "item_slot_", "item_num_", "item_dur_", a, g.inv_item[static_cast<std::size_t>(a)]);
@@ -165,8 +235,11 @@ engine::Result write_gui_file() {
         write_stack(section_equipment, "eq_slot_", "eq_num_", "eq_dur_", a, g.plr_eq[static_cast<std::size_t>(a)]);
     for (int w = 0; w < window_places; ++w) {
         const Value& place = g.gui_position[static_cast<std::size_t>(w)];
-        ini.write_real(section_places, key("x_pos_", w), place[0].real());
-        ini.write_real(section_places, key("y_pos_", w), place[1].real());
+        double x = place[0].real(), y = place[1].real();
+        fit_stored_number(x, place_x, 0);
+        fit_stored_number(y, place_y, 0);
+        ini.write_real(section_places, key("x_pos_", w), x);
+        ini.write_real(section_places, key("y_pos_", w), y);
     }
     for (int r = 0; r < modifier_rows; ++r) {
         const Value& row = g.modifier_list[static_cast<std::size_t>(r)];
@@ -174,8 +247,13 @@ engine::Result write_gui_file() {
         for (int f = 0; f < modifier_fields; ++f) {
             const std::string k = modifier_key(r, f);
             const Value& v = row[static_cast<std::size_t>(f)];
-            if (text_field(f)) ini.write_text(section_modifiers, k, stored ? v.text() : "");
-            else ini.write_real(section_modifiers, k, stored ? v.real() : 0.0);
+            if (text_field(f)) {
+                ini.write_text(section_modifiers, k, stored ? v.text().substr(0, max_modifier_text) : "");
+            } else {
+                double number = stored ? v.real() : 0.0;
+                if (f != ml::mod_instance && f != ml::mod_type) fit_stored_number(number, modifier_rule(f), 0);
+                ini.write_real(section_modifiers, k, number);
+            }
         }
     }
     const std::string serial = new_save_serial();
@@ -188,7 +266,7 @@ engine::Result write_gui_file() {
 }
 
 void scr_save_gui_data() {
-    if (const engine::Result r = write_gui_file(); !r) engine::debug_log("Interface file not written: " + r.error);
+    if (const engine::Result r = write_gui_file(); !r) engine::log_warning("Interface file not written: " + r.error);
 }
 
 void scr_load_gui_data() {

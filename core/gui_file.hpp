@@ -31,6 +31,10 @@ struct GuiFileData {
 };
 
 // The state of a body of interface-file text; a missing section gives a new character's part.
+// Values are kept to what they may be, each change logged: a stack to a known item, a whole count
+// of at least 1 and a durability from 0 to the item's most (a stack without a sound id or count is
+// emptied), a window's place to the interface, a status row's numbers to their bounds and
+// its texts to 256 bytes. The writer keeps to the same rules.
 engine::Result gui_file_from_text(std::string_view body, GuiFileData& out);
 // Reads the slot's interface file, the copy of the expected save first. A missing file fails with
 // not_found and leaves `out` a new character's state.

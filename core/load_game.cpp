@@ -31,9 +31,13 @@ constexpr double message_height_px = 120;
 
 }  // namespace
 
-engine::Result read_slot(int slot, SlotData& out) {
+namespace {
+
+// The player file (its newest sound copy, or with `previous` its backup) and the set of files it
+// commits to.
+engine::Result read_slot_set(int slot, bool previous, SlotData& out) {
     SlotData data;
-    engine::Result r = read_player_file(slot, data.player);
+    engine::Result r = read_player_file(slot, data.player, previous);
     if (!r) return r;
     if (!data.player.has_character) return engine::Result::failure("the player file holds no character");
     data.location = data.player.player_array[pa::location].whole();
@@ -44,6 +48,22 @@ engine::Result read_slot(int slot, SlotData& out) {
     r = read_gui_file(slot, data.player.gui_serial, data.gui);
     if (!r) return r.not_found ? engine::Result::failure("no interface file") : r;
     out = std::move(data);
+    return engine::Result::success();
+}
+
+}  // namespace
+
+engine::Result read_slot(int slot, SlotData& out, bool allow_previous) {
+    const engine::Result newest = read_slot_set(slot, false, out);
+    if (newest || newest.not_found || !allow_previous) return newest;
+    // The files of the last save do not hold together (one of them damaged past its backup, or
+    // sealed with values that contradict the others): the save before it, whose player file the
+    // backup keeps, is taken whole rather than a mix of the two.
+    SlotData older;
+    if (!read_slot_set(slot, true, older)) return newest;
+    engine::log_warning("Slot " + std::to_string(slot) + ": the last save does not hold together (" + newest.error +
+                        "); the save before it was loaded");
+    out = std::move(older);
     return engine::Result::success();
 }
 
@@ -70,7 +90,7 @@ void scr_load_backup_data() {
             if (!g.resource_grid.inside(x, y)) continue;
             g.resource_grid.set(x, y, std::move(record));
         }
-        if (const engine::Result r = write_map_files(); !r) engine::debug_log("Replayed backup not saved: " + r.error);
+        if (const engine::Result r = write_map_files(); !r) engine::log_warning("Replayed backup not saved: " + r.error);
     }
     g.temp_data.clear();
 }
@@ -86,8 +106,10 @@ void obj_load_game::on_create() {
     Globals& g = globals();
     rt.activate_all();
     was_ingame = g.ingame;
-    if (const engine::Result r = read_slot(g.player_slot, slot); !r) {
-        engine::debug_log("Slot " + std::to_string(g.player_slot) + " not loaded: " + r.error);
+    // A change of map that cannot load its target stays where it was; an older save would put the
+    // character back on another map and undo the change's own save.
+    if (const engine::Result r = read_slot(g.player_slot, slot, g.map_change_pending != 1); !r) {
+        engine::log_warning("Slot " + std::to_string(g.player_slot) + " not loaded: " + r.error);
         if (was_ingame == 1) {
             for (engine::Instance* menu : rt.all_including_suspended(kinds::obj_game_menu)) rt.destroy(menu);
             scr_speech_bubble(load_refused_play_text, speaker_player, color_banner_plain, 0);

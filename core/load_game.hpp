@@ -21,8 +21,10 @@ struct SlotData {
 };
 
 // The player file, the map files of its location and the interface file of a slot, read and
-// checked. Fails when any of them is missing or unreadable.
-engine::Result read_slot(int slot, SlotData& out);
+// checked. When the files the player file commits to do not hold together, the save before it (the
+// player file's backup and the files it commits to) is taken as a whole, and the log says so
+// (unless allow_previous is false). Fails when neither set loads.
+engine::Result read_slot(int slot, SlotData& out, bool allow_previous = true);
 
 // Makes a read slot the live state: records and lists, the map grids (as the map of `location`),
 // the interface state; then replays the crash backup.

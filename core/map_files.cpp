@@ -7,9 +7,13 @@
 #include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
+#include "data/creatures.hpp"
 #include "data/details.hpp"
+#include "data/items.hpp"
 #include "data/kind_numbers.hpp"
 #include "data/map_records.hpp"
+#include "data/placed_objects.hpp"
+#include "data/resources.hpp"
 #include "engine/files.hpp"
 #include "engine/ini.hpp"
 #include "engine/json.hpp"
@@ -41,7 +45,89 @@ bool storage_row_sound(const Value& v) {
     return true;
 }
 
-bool sanitize(Value& cell, double width_px, double height_px) {
+// A value of a cell record that no bound of its own limits is still kept to numbers every reader
+// can take (sprite and frame numbers, timers, the state of a kind).
+constexpr StoredNumber plain_field{-1e9, 1e9};
+// Health and hit points run below 0 by the blow that ends them.
+constexpr double lowest_health = -1e6;
+constexpr double longest_timer_frames = 1e7;
+constexpr double most_items_in_a_slot = 1e6;
+
+// Brings one real field within its rule; counts a change.
+void fit_field(Row& r, int field, const StoredNumber& rule, int& fixes) {
+    if (r.size() <= static_cast<std::size_t>(field) || !r[static_cast<std::size_t>(field)].is_real()) return;
+    double v = r[static_cast<std::size_t>(field)].real();
+    if (fit_stored_number(v, rule, 0)) {
+        r[static_cast<std::size_t>(field)] = v;
+        ++fixes;
+    }
+}
+
+// A chest's slot: an id that names no item empties it (the empty slot of the templates, id 0 with
+// count 1 and durability -1, is left alone); a count of at least 1, a durability from 0 to the
+// item's most.
+void fit_storage(Row& r, int& fixes) {
+    if (r.size() <= static_cast<std::size_t>(od::storage_durabilities)) return;
+    Row& items = r[od::storage_items].row_mut();
+    Row& counts = r[od::storage_counts].row_mut();
+    Row& durabilities = r[od::storage_durabilities].row_mut();
+    for (std::size_t slot = 0; slot < items.size(); ++slot) {
+        const double id = items[slot].real();
+        if (id == 0) continue;
+        const data::ItemRecord* item = engine::whole_in(id, 1, data::item_count) ? data::item_record(static_cast<int>(id)) : nullptr;
+        if (!item) {
+            items[slot] = 0.0;
+            ++fixes;
+            continue;
+        }
+        if (slot < counts.size()) {
+            double count = counts[slot].real();
+            if (fit_stored_number(count, {1, most_items_in_a_slot, true}, 1)) counts[slot] = count, ++fixes;
+        }
+        if (slot < durabilities.size()) {
+            double durability = durabilities[slot].real();
+            if (fit_stored_number(durability, {0, item->max_durability}, item->max_durability))
+                durabilities[slot] = durability, ++fixes;
+        }
+    }
+}
+
+// Keeps the fields of a cell record of a known kind and number to what its kind allows: health and
+// hit points no higher than its record's, timers and states within theirs, its place on the map
+// (when the map's size is known), every other number within plain_field.
+void fit_record_values(Row& r, int kind, int index, double width_px, double height_px, int& fixes) {
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i].is_real()) fit_field(r, static_cast<int>(i), plain_field, fixes);
+    if (width_px > 0 && height_px > 0 && kind != data::kind_items && kind != data::kind_empty) {
+        fit_field(r, od::cell_pos_x, {0, width_px}, fixes);
+        fit_field(r, od::cell_pos_y, {0, height_px}, fixes);
+    }
+    switch (kind) {
+        case data::kind_resource:
+            if (const data::ResourceRecord* record = data::resource_record(index)) {
+                fit_field(r, od::resource_hp, {lowest_health, static_cast<double>(record->base_hp)}, fixes);
+                fit_field(r, od::regrow_timer, {0, longest_timer_frames}, fixes);
+                fit_field(r, od::cell_state, {0, 2, true}, fixes);
+            }
+            break;
+        case data::kind_creature:
+            if (const data::CreatureRecord* record = data::creature_record(index)) {
+                fit_field(r, od::current_health, {lowest_health, static_cast<double>(record->npc_max_health)}, fixes);
+                fit_field(r, od::respawn_timer, {0, longest_timer_frames}, fixes);
+            }
+            break;
+        case data::kind_object:
+            if (const data::PlacedObjectRecord* record = data::placed_object_record(index)) {
+                fit_field(r, od::structure_hp, {lowest_health, static_cast<double>(record->base_hp)}, fixes);
+                fit_field(r, od::cell_state, {0, 2, true}, fixes);
+                fit_storage(r, fixes);
+            }
+            break;
+        default: break;
+    }
+}
+
+bool sanitize(Value& cell, double width_px, double height_px, int& fixes) {
     if (cell.is_real()) return cell.real() == 0;
     if (!cell.is_row()) return false;
     Row& r = cell.row_mut();
@@ -65,6 +151,7 @@ bool sanitize(Value& cell, double width_px, double height_px) {
             if (!storage || !storage_row_sound(v)) return false;
         }
     }
+    fit_record_values(r, kind, static_cast<int>(index), width_px, height_px, fixes);
     if (r.size() > static_cast<std::size_t>(od::live_instance)) r[od::live_instance] = engine::noone;
     switch (kind) {
         case data::kind_creature:
@@ -122,27 +209,36 @@ std::pair<double, double> spawn_point_for_save() {
 }
 
 // The resource file's text straight from the live grid and the save's changes to it, without a
-// copy of the grid.
+// copy of the grid. Every record goes through the loader's checks on its way out, so nothing is
+// written that a load would have to mend; a record they would drop is written as an empty cell.
 std::string live_resources_text() {
-    const engine::Grid<Value>& live = globals().resource_grid;
+    const Globals& g = globals();
+    const engine::Grid<Value>& live = g.resource_grid;
     const SaveChanges changes = scr_resource_changes_for_save();
-    Value unlinked;
+    const double width_px = terrain_cell_px * g.world_width, height_px = terrain_cell_px * g.world_height;
+    int fixes = 0, dropped = 0;
+    Value checked;
+    const Value empty = 0.0;
     const auto cell = [&](std::size_t index) -> const Value& {
-        if (const auto it = changes.find(index); it != changes.end()) return it->second;
-        const Value& v = live.cells()[index];
-        if (!v.is_row() || v.size() <= static_cast<std::size_t>(od::live_instance) || v[od::live_instance].real() == engine::noone)
-            return v;
-        unlinked = v;
-        unlinked[od::live_instance] = engine::noone;
-        return unlinked;
+        const auto it = changes.find(index);
+        const Value& v = it != changes.end() ? it->second : live.cells()[index];
+        if (!v.is_row()) return v.is_real() && v.real() == 0 ? v : (++dropped, empty);
+        checked = v;
+        if (!sanitize(checked, width_px, height_px, fixes)) return ++dropped, empty;
+        return checked;
     };
-    return single_key_text(section_resources, "resources", engine::grid_to_json(live.width(), live.height(), cell));
+    std::string text = single_key_text(section_resources, "resources", engine::grid_to_json(live.width(), live.height(), cell));
+    if (fixes > 0 || dropped > 0)
+        engine::debug_log("Map " + std::to_string(g.map_location) + " saved with " + std::to_string(fixes) +
+                          " values brought within their bounds and " + std::to_string(dropped) + " unsound cells left empty");
+    return text;
 }
 
 }  // namespace
 
 bool sanitize_cell_record(Value& cell) {
-    return sanitize(cell, 0, 0);
+    int fixes = 0;
+    return sanitize(cell, 0, 0, fixes);
 }
 
 std::string map_info_text(int width, int height, double spawn_x, double spawn_y) {
@@ -205,7 +301,7 @@ engine::Result map_resources_from_text(std::string_view body, MapFileData& out) 
         return size_refused("resource", grid.width(), grid.height(), out);
     const double width_px = terrain_cell_px * out.width, height_px = terrain_cell_px * out.height;
     for (Value& cell : grid.cells())
-        if (!sanitize(cell, width_px, height_px)) {
+        if (!sanitize(cell, width_px, height_px, out.fitted_values)) {
             cell = 0.0;
             ++out.skipped_cells;
         }
@@ -232,6 +328,7 @@ engine::Result read_map_files(int slot, int location, std::string_view expected_
             table.map_file(location, column), grids_serial,
             [&](std::string_view body) {
                 part.skipped_cells = 0;
+                part.fitted_values = 0;
                 return parse(body, part);
             },
             read);
@@ -245,9 +342,13 @@ engine::Result read_map_files(int slot, int location, std::string_view expected_
     data.terrain = std::move(terrain.terrain);
     data.resources = std::move(resources.resources);
     data.skipped_cells = terrain.skipped_cells + resources.skipped_cells;
+    data.fitted_values = resources.fitted_values;
     if (data.skipped_cells > 0)
         engine::debug_log("Map " + std::to_string(location) + ": " + std::to_string(data.skipped_cells) +
                           " damaged cells emptied");
+    if (data.fitted_values > 0)
+        engine::debug_log("Map " + std::to_string(location) + ": " + std::to_string(data.fitted_values) +
+                          " values out of their bounds brought within them");
     out = std::move(data);
     return engine::Result::success();
 }
@@ -296,7 +397,7 @@ engine::Result write_map_files() {
 }
 
 void scr_save_map_data() {
-    if (const engine::Result r = write_map_files(); !r) engine::debug_log("Map files not written: " + r.error);
+    if (const engine::Result r = write_map_files(); !r) engine::log_warning("Map files not written: " + r.error);
 }
 
 void scr_load_map_data() {

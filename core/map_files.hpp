@@ -29,6 +29,8 @@ struct MapFileData {
     engine::Grid<engine::Value> resources;
     // Cells of either grid that held no sound value and were emptied.
     int skipped_cells = 0;
+    // Values of the records kept that lay beyond their bounds and were brought within them.
+    int fitted_values = 0;
     std::string serial;
 };
 
@@ -36,7 +38,9 @@ struct MapFileData {
 // hold what they should (a record of an existing number, nested rows only as a placed object's
 // storage, finite numbers), with every saved instance id and tile handle cleared: no live instance,
 // a creature without its target, a flat detail without its tile, a bundle with its sound groups
-// only. False for a value to drop (the caller stores 0 instead).
+// only. Numbers are kept within their bounds: health and hit points no higher than the record's,
+// states and timers within theirs, a chest's slots to known items. False for a value to drop (the
+// caller stores 0 instead).
 bool sanitize_cell_record(engine::Value& cell);
 
 // The bodies of the three files on their own (tests, fuzzing). The terrain and resource texts are

@@ -1,5 +1,7 @@
 #include "core/player_file.hpp"
 
+#include <cmath>
+
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
 #include "core/map_files.hpp"
@@ -42,17 +44,122 @@ int stored_entries(int field) {
     return 0;
 }
 
-// A record stored one real per field, keyed prefix + field; read and write share the keys.
-Row read_reals(const engine::IniFile& ini, const char* section, const char* prefix, int count) {
+constexpr const char* file_label = "Player file";
+
+// ---- what each stored number may be ----
+
+// Revive writes 100 before the vitals update brings health back under limb_max_health.
+constexpr double max_stored_health = 100;
+// Fields no rule of the game bounds (reserved ones, bases that every load resets) are still kept
+// to numbers that every reader can take.
+constexpr StoredNumber plain{-1e9, 1e9};
+constexpr StoredNumber flag{0, 1, true};
+constexpr StoredNumber health{0, max_stored_health};
+constexpr StoredNumber vital{0, 100};
+constexpr StoredNumber hour{0, 23, true};
+// A counter of the run: whole and within the reals' exact whole numbers.
+constexpr StoredNumber counter{0, 9007199254740992.0, true};
+
+StoredNumber look(int last) {
+    return {0, static_cast<double>(last), true};
+}
+
+// Fields 0 to 46 but the name, the two rows and the two codes that refuse the file.
+StoredNumber player_field_rule(int field) {
+    switch (field) {
+        case pa::overall_health: return health;
+        case pa::hunger:
+        case pa::energy:
+        case pa::warmth: return vital;
+        case pa::pos_x:
+        case pa::pos_y: return {0, terrain_cell_px * max_map_cells};
+        case pa::rested_timer: return {0, 1e7};
+        case pa::in_combat:
+        case pa::two_handed:
+        case pa::intro_seen:
+        case pa::poisoned:
+        case pa::poison_second_applied: return flag;
+        case pa::last_anim_state: return {0, anim_none, true};
+        case pa::facing_direction: return {0, 360};
+        case pa::look_body: return look(9);
+        case pa::look_hair_style: return look(9);
+        case pa::look_hair_color: return look(7);
+        case pa::look_eyes: return look(7);
+        case pa::look_ears: return look(14);
+        case pa::look_nose: return look(20);
+        case pa::starting_item: return {0, 0, true};
+        default: return plain;
+    }
+}
+
+StoredNumber row_entry_rule(int field) {
+    return field == pa::limb_health ? health : flag;
+}
+
+StoredNumber world_field_rule(int field) {
+    switch (field) {
+        case wd::darkness: return {0, 1};
+        case wd::hour:
+        case wd::dawn_hour:
+        case wd::dusk_hour: return hour;
+        case wd::minute: return {0, 59};
+        case wd::dusk_active:
+        case wd::dawn_active: return flag;
+        case wd::weather_type: return {0, 2, true};
+        case wd::weather_intensity: return {0, 100};
+        case wd::weather_start_hour:
+        case wd::weather_end_hour: return {0, 24};
+        case wd::weather_end_day: return counter;
+        default: return plain;
+    }
+}
+
+// The values a field takes when what is stored is no number: a new character's.
+const Row& player_fallbacks() {
+    static const Row fallbacks = new_player_array(new_creation_data());
+    return fallbacks;
+}
+
+const Row& world_fallbacks() {
+    static const Row fallbacks = new_world_data();
+    return fallbacks;
+}
+
+// A value on its way into the file, under its rule; what had to change is logged.
+double for_file(double value, const StoredNumber& rule, double fallback, const std::string& key) {
+    const double stored = value;
+    if (fit_stored_number(value, rule, fallback))
+        engine::debug_log(std::string(file_label) + ": " + key + " was " + shortest_text(stored) + " in memory; " +
+                          shortest_text(value) + " written");
+    return value;
+}
+
+// A record stored one real per field, keyed prefix + field; read and write share the keys and the
+// rules.
+using FieldRule = StoredNumber (*)(int);
+
+Row read_reals(const engine::IniFile& ini, const char* section, const char* prefix, int count, FieldRule rule,
+               const Row& fallbacks, int& changes) {
     Row row = engine::make_row(static_cast<std::size_t>(count));
-    for (int field = 0; field < count; ++field)
-        row[static_cast<std::size_t>(field)] = ini.read_real(section, prefix + std::to_string(field), 0);
+    for (int field = 0; field < count; ++field) {
+        const auto f = static_cast<std::size_t>(field);
+        row[f] = read_stored_number(ini, section, prefix + std::to_string(field), rule(field), fallbacks[f].real(),
+                                    file_label, changes);
+    }
     return row;
 }
 
-void write_reals(engine::IniFile& ini, const char* section, const char* prefix, Value& record, int count) {
-    for (int field = 0; field < count; ++field)
-        ini.write_real(section, prefix + std::to_string(field), record[static_cast<std::size_t>(field)].real());
+void write_reals(engine::IniFile& ini, const char* section, const char* prefix, Value& record, int count,
+                 FieldRule rule, const Row& fallbacks) {
+    for (int field = 0; field < count; ++field) {
+        const auto f = static_cast<std::size_t>(field);
+        const std::string key = prefix + std::to_string(field);
+        ini.write_real(section, key, for_file(record[f].real(), rule(field), fallbacks[f].real(), key));
+    }
+}
+
+StoredNumber statistics_rule(int) {
+    return counter;
 }
 
 std::string backup_section(int location) {
@@ -115,19 +222,31 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
     PlayerFileData data;
 
     data.has_character = ini.section_exists(section_player);
+    int changes = 0;
+    const Row& fallbacks = player_fallbacks();
     if (data.has_character) {
         Row p = engine::make_row(pa::count);
         for (int field = 0; field < stored_fields_first_part; ++field) {
             Value& slot = p[static_cast<std::size_t>(field)];
+            const Value& fallback = fallbacks[static_cast<std::size_t>(field)];
             if (field == pa::player_name) {
-                slot = ini.read_text(section_player, player_key(field), "");
+                slot = player_name_from_file(ini.read_text(section_player, player_key(field), ""), file_label);
             } else if (const int entries = stored_entries(field); entries > 0) {
                 Row row = engine::make_row(static_cast<std::size_t>(entries));
                 for (int e = 0; e < entries; ++e)
-                    row[static_cast<std::size_t>(e)] = ini.read_real(section_player, entry_key(field, e), 0);
+                    row[static_cast<std::size_t>(e)] =
+                        read_stored_number(ini, section_player, entry_key(field, e), row_entry_rule(field),
+                                           fallback[static_cast<std::size_t>(e)].real(), file_label, changes);
                 slot = std::move(row);
+            } else if (field == pa::location || field == pa::life_state) {
+                // Checked below: a character on no map, or in no life state, was never saved. A
+                // key left out reads as 0; one that holds no number fails the check.
+                slot = ini.key_exists(section_player, player_key(field))
+                           ? ini.read_real(section_player, player_key(field), std::nan(""))
+                           : 0.0;
             } else {
-                slot = ini.read_real(section_player, player_key(field), 0);
+                slot = read_stored_number(ini, section_player, player_key(field), player_field_rule(field),
+                                          fallback.real(), file_label, changes);
             }
         }
         const double location = p[pa::location].real();
@@ -142,13 +261,20 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
     }
     for (int field = pa::extended_first; field < pa::count; ++field)
         data.player_array[static_cast<std::size_t>(field)] =
-            ini.section_exists(section_extended) ? ini.read_real(section_extended, player_key(field), 0) : 0.0;
+            ini.section_exists(section_extended)
+                ? read_stored_number(ini, section_extended, player_key(field), player_field_rule(field), 0,
+                                     file_label, changes)
+                : 0.0;
 
-    data.world_data = ini.section_exists(section_world) ? read_reals(ini, section_world, world_prefix, wd::count)
-                                                        : new_world_data();
+    data.world_data = ini.section_exists(section_world)
+                          ? read_reals(ini, section_world, world_prefix, wd::count, world_field_rule,
+                                       world_fallbacks(), changes)
+                          : new_world_data();
     data.statistics = ini.section_exists(section_statistics)
-                          ? read_reals(ini, section_statistics, statistics_prefix, st::count)
+                          ? read_reals(ini, section_statistics, statistics_prefix, st::count, statistics_rule,
+                                       new_statistics(), changes)
                           : new_statistics();
+    data.changed_values = changes;
 
     const int location = data.player_array[pa::location].whole();
     data.temp_data = read_list(ini, backup_section(location), "backup", data.skipped_entries);
@@ -163,14 +289,14 @@ engine::Result player_file_from_text(std::string_view body, const Value& creatio
     return engine::Result::success();
 }
 
-engine::Result read_player_file(int slot, PlayerFileData& out) {
+engine::Result read_player_file(int slot, PlayerFileData& out, bool previous) {
     const Value& creation = globals().creation_data;
     player_file_from_text("", creation, out);
     PlayerFileData parsed;
     SaveFileRead read;
     const engine::Result r = read_save_file(
         player_save_file_locations(slot).player_file, "",
-        [&](std::string_view body) { return player_file_from_text(body, creation, parsed); }, read);
+        [&](std::string_view body) { return player_file_from_text(body, creation, parsed); }, read, previous);
     if (r) out = std::move(parsed);
     return r;
 }
@@ -204,26 +330,44 @@ engine::Result write_player_file() {
     // Sections of other maps are kept, so the file is read first.
     engine::IniFile ini;
     SaveFileRead read;
-    read_save_file(path, "", [&](std::string_view body) { return ini.from_text(body); }, read);
+    const bool read_file_itself =
+        read_save_file(path, "", [&](std::string_view body) { return ini.from_text(body); }, read) && !read.used_backup;
+    // The set of map and interface files the file on disk commits to.
+    std::map<int, std::string> old_map_serials;
+    for (int l = loc_overworld; l <= loc_cave_last; ++l)
+        if (std::string serial = ini.read_text(section_save_state, map_serial_key(l), ""); !serial.empty())
+            old_map_serials[l] = std::move(serial);
+    const std::string old_gui_serial = ini.read_text(section_save_state, "gui", "");
 
     Value& p = g.player_array;
     if (p.row().size() < static_cast<std::size_t>(pa::count)) p.row_mut().resize(pa::count);
     const engine::Instance* player = player_for_save();
     p[pa::facing_direction] = player ? player->direction() : 0.0;
+    const Row& fallbacks = player_fallbacks();
     for (int field = 0; field < pa::count; ++field) {
         const Value& v = p[static_cast<std::size_t>(field)];
+        const Value& fallback = fallbacks[static_cast<std::size_t>(field)];
         if (field == pa::player_name) {
-            ini.write_text(section_player, player_key(field), v.text());
+            ini.write_text(section_player, player_key(field), player_name_from_file(v.text(), file_label));
         } else if (const int entries = stored_entries(field); entries > 0) {
-            for (int e = 0; e < entries; ++e)
-                ini.write_real(section_player, entry_key(field, e), v[static_cast<std::size_t>(e)].real());
+            for (int e = 0; e < entries; ++e) {
+                const std::string key = entry_key(field, e);
+                ini.write_real(section_player, key,
+                               for_file(v[static_cast<std::size_t>(e)].real(), row_entry_rule(field),
+                                        fallback[static_cast<std::size_t>(e)].real(), key));
+            }
+        } else if (field == pa::location || field == pa::life_state) {
+            ini.write_real(section_player, player_key(field), v.real());
         } else {
-            ini.write_real(field >= pa::extended_first ? section_extended : section_player, player_key(field), v.real());
+            const std::string key = player_key(field);
+            ini.write_real(field >= pa::extended_first ? section_extended : section_player, key,
+                           for_file(v.real(), player_field_rule(field), fallback.real(), key));
         }
     }
-    write_reals(ini, section_world, world_prefix, g.world_data, wd::count);
+    write_reals(ini, section_world, world_prefix, g.world_data, wd::count, world_field_rule, world_fallbacks());
     scr_update_score();
-    write_reals(ini, section_statistics, statistics_prefix, g.statistics, st::count);
+    write_reals(ini, section_statistics, statistics_prefix, g.statistics, st::count, statistics_rule,
+                new_statistics());
 
     const int lists_at = lists_location();
     if (location_valid(lists_at)) {
@@ -234,7 +378,12 @@ engine::Result write_player_file() {
         if (location_valid(location)) ini.write_text(section_save_state, map_serial_key(location), serial);
     if (!g.gui_save_serial.empty()) ini.write_text(section_save_state, "gui", g.gui_save_serial);
 
-    engine::Result r = write_save_file(path, ini.to_text(), new_save_serial());
+    // The backup keeps the player file of the save before the last one that wrote map or interface
+    // files: a save of the player file alone commits to the same files as the one it replaces, so
+    // the backup stays, and a load whose last set of files does not hold together can fall back to
+    // the set before it as a whole. A damaged file is never kept as the backup.
+    const bool new_set = old_map_serials != g.map_save_serials || old_gui_serial != g.gui_save_serial;
+    engine::Result r = write_save_file(path, ini.to_text(), new_save_serial(), read_file_itself && new_set);
     if (r) {
         g.player_file_slot = slot;
         g.committed_map_serials = g.map_save_serials;
@@ -257,7 +406,7 @@ SlotSummary scan_save_slot(int slot) {
 }
 
 void scr_save_player_data() {
-    if (const engine::Result r = write_player_file(); !r) engine::debug_log("Player file not written: " + r.error);
+    if (const engine::Result r = write_player_file(); !r) engine::log_warning("Player file not written: " + r.error);
 }
 
 void scr_load_player_data() {

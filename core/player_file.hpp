@@ -29,17 +29,25 @@ struct PlayerFileData {
     bool has_character = false;
     // Entries of the two lists that were not cell records and were left out.
     int skipped_entries = 0;
+    // Stored numbers that were out of range or no numbers, and were brought within their rules.
+    int changed_values = 0;
 };
 
 // The records of a body of player-file text. Sections fall back on their own to a new character's
 // values (the name and looks from creation_data). A stored location outside 2 to 30 or life state
-// outside 0 to 2 refuses the whole text: no such character was ever saved.
+// outside 0 to 2 refuses the whole text: no such character was ever saved. Every other number is
+// kept to what its field may hold (health 0 to 100, the looks to their choices, the clock to its
+// hours and minutes, counters whole and not below 0): a value beyond a bound is taken to it, and a
+// key that is missing or holds no number takes a new character's value, each with a line in the
+// debug log. The name goes through the name filter. The writer keeps to the same rules.
 engine::Result player_file_from_text(std::string_view body, const engine::Value& creation_data, PlayerFileData& out);
 
 // Reads the slot's player file (its backup when the file is damaged). A missing file fails with
 // not_found and leaves `out` a new character, which is what character creation and world
-// generation want.
-engine::Result read_player_file(int slot, PlayerFileData& out);
+// generation want. With `previous` only the backup is read: the player file of the save before
+// the one the file commits to (saves of the player file alone, which commit to the same map and
+// interface files, leave the backup as it is).
+engine::Result read_player_file(int slot, PlayerFileData& out, bool previous = false);
 
 // Puts what was read into the live records and lists. Saved instance ids (the weather's) are
 // stale and become engine::noone; the records of the lists no longer name a live instance or a target.

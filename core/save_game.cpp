@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/gui_file.hpp"
 #include "core/leave_world.hpp"
+#include "core/load_game.hpp"
 #include "core/map_files.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
@@ -48,7 +49,7 @@ engine::Result write_slot(bool with_map) {
     }
     engine::Result player = write_player_file();
     if (outcome && !player) outcome = player;
-    if (!outcome) engine::debug_log("Save of slot " + std::to_string(g.player_slot) + " incomplete: " + outcome.error);
+    if (!outcome) engine::log_warning("Save of slot " + std::to_string(g.player_slot) + " incomplete: " + outcome.error);
     return outcome;
 }
 
@@ -87,7 +88,15 @@ void highscore_save() {
     ini.open(engine::path_join(save_data_root(), "highscores.ini"), engine::IniParse::lenient);
     for (int field = 0; field <= highscore_last_field; ++field)
         ini.write_real("player", "player_" + std::to_string(field), g.player_array[static_cast<std::size_t>(field)].real());
-    if (const engine::Result r = ini.save(); !r) engine::debug_log("High scores not written: " + r.error);
+    if (const engine::Result r = ini.save(); !r) engine::log_warning("High scores not written: " + r.error);
+}
+
+bool new_game_slot_ready(int slot) {
+    const engine::Result r = slot_files_writable(slot);
+    if (r) return true;
+    engine::log_warning("Slot " + std::to_string(slot) + " cannot take a new character: " + r.error);
+    show_save_message(slot_unwritable_text);
+    return false;
 }
 
 void scr_handle_save() {

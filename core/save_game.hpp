@@ -60,3 +60,8 @@ void highscore_save();
 
 // The character's name as the slot's name in the settings record.
 void store_slot_name();
+
+// Asked before a new character's world is made, while nothing of it is written yet: true when
+// every file of the slot can be written. When not, the log says why and the refusal shows
+// (slot_unwritable_text, as a message that a press closes).
+bool new_game_slot_ready(int slot);

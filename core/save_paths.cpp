@@ -2,15 +2,23 @@
 
 #include <dirent.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "core/globals.hpp"
 #include "engine/files.hpp"
+#include "engine/ini.hpp"
 #include "engine/log.hpp"
+#include "engine/math.hpp"
+#include "engine/strings.hpp"
 
 namespace {
 
@@ -69,20 +77,28 @@ bool serial_text_valid(std::string_view s) {
     return true;
 }
 
+// Whether a line starts with `prefix` but for at most two bytes.
+bool resembles(std::string_view line, std::string_view prefix) {
+    if (line.size() < prefix.size()) return line.starts_with(prefix);
+    int differences = 0;
+    for (std::size_t i = 0; i < prefix.size(); ++i) differences += line[i] != prefix[i];
+    return differences <= 2;
+}
+
 std::string_view first_line(std::string_view text) {
     const auto end = text.find('\n');
     return end == std::string_view::npos ? text : text.substr(0, end);
 }
 
 // The serial in a file's first line, "" when the file is missing, unsealed or unreadable. Reads
-// only the start of the file.
+// only as much of the file as a first line can hold, and nothing but a regular file.
 std::string header_serial_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return {};
-    if (!line.starts_with(header_prefix)) return {};
-    const std::string serial = line.substr(header_prefix.size());
-    return serial_text_valid(serial) ? serial : std::string();
+    std::string start;
+    if (!engine::read_file_prefix(path, header_prefix.size() + serial_max_chars + 1, start)) return {};
+    const std::string_view line = first_line(start);
+    if (!line.starts_with(header_prefix) || line.size() == start.size()) return {};
+    const std::string_view serial = line.substr(header_prefix.size());
+    return serial_text_valid(serial) ? std::string(serial) : std::string();
 }
 
 }  // namespace
@@ -152,7 +168,7 @@ engine::Result delete_slot_files(int slot) {
 void scr_delete_character() {
     const int slot = globals().player_slot;
     if (const engine::Result r = delete_slot_files(slot); !r)
-        engine::debug_log("Slot " + std::to_string(slot) + " not deleted: " + r.error);
+        engine::log_warning("Slot " + std::to_string(slot) + " not deleted: " + r.error);
 }
 
 std::string new_save_serial() {
@@ -193,7 +209,9 @@ engine::Result unseal_save_text(std::string_view text, std::string& body, std::s
     while (!trimmed.empty() && trimmed.back() == '\n') trimmed.remove_suffix(1);
     const auto last_break = trimmed.rfind('\n');
     const std::string_view last_line = last_break == std::string_view::npos ? trimmed : trimmed.substr(last_break + 1);
-    const bool sealed = line.starts_with(header_prefix) || last_line.starts_with(check_prefix);
+    // A seal line with a byte or two damaged still marks a sealed file, which is then refused as
+    // damaged rather than read as a text some other tool wrote.
+    const bool sealed = resembles(line, header_prefix) || resembles(last_line, check_prefix);
     if (!sealed) {
         body.assign(text);
         serial.clear();
@@ -216,13 +234,14 @@ engine::Result unseal_save_text(std::string_view text, std::string& body, std::s
     return engine::Result::success();
 }
 
-engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial) {
+engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial,
+                               bool keep_previous) {
     if (!serial_text_valid(serial)) return engine::Result::failure("no save serial for " + path);
-    return engine::atomic_write(path, seal_save_text(body, serial));
+    return engine::atomic_write(path, seal_save_text(body, serial), keep_previous);
 }
 
 engine::Result read_save_file(const std::string& path, std::string_view expected_serial, const SaveBodyCheck& check,
-                              SaveFileRead& out) {
+                              SaveFileRead& out, bool backup_only) {
     struct Copy {
         std::string name;
         bool backup = false;
@@ -237,6 +256,10 @@ engine::Result read_save_file(const std::string& path, std::string_view expected
     auto load = [&](Copy& copy) {
         if (copy.read) return;
         copy.read = true;
+        if (backup_only && !copy.backup) {
+            copy.state = engine::Result::missing("passed over");
+            return;
+        }
         std::string text;
         copy.state = engine::read_file(copy.name, text);
         if (copy.state) copy.state = unseal_save_text(text, copy.body, copy.serial);
@@ -250,12 +273,15 @@ engine::Result read_save_file(const std::string& path, std::string_view expected
                 return false;
             }
         }
-        if (copy.backup) {
+        if (copy.backup && !backup_only) {
             const Copy& file = copies[0];
             const std::string why = file.state.not_found ? std::string("missing")
                                     : file.state         ? std::string("of an unfinished save")
                                                          : "damaged (" + file.state.error + ")";
-            engine::debug_log("Save file " + path + " " + why + "; its backup was loaded");
+            // A crash leaves a missing or unfinished file by design; damage is worth a warning.
+            const std::string line = "Save file " + path + " " + why + "; its backup was loaded";
+            if (file.state.not_found || file.state) engine::debug_log(line);
+            else engine::log_warning(line);
         }
         if (!expected_serial.empty() && copy.serial != expected_serial)
             engine::debug_log("Save file " + copy.name + " is not of the save the player file names; loaded as the best copy left");
@@ -301,4 +327,92 @@ void remove_stray_temporaries(const std::string& directory) {
     }
     ::closedir(dir);
     for (const std::string& name : stray) engine::file_delete(engine::path_join(directory, name));
+}
+
+std::string shortest_text(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+bool fit_stored_number(double& value, const StoredNumber& rule, double fallback) {
+    const double before = value;
+    if (!std::isfinite(value)) value = fallback;
+    else value = std::clamp(rule.whole ? std::round(value) : value, rule.lo, rule.hi);
+    // -0 is stored as 0, so a rule that keeps to whole numbers never writes "-0".
+    if (value == 0) value = 0;
+    return !(value == before && std::signbit(value) == std::signbit(before));
+}
+
+double read_stored_number(const engine::IniFile& ini, std::string_view section, std::string_view key,
+                          const StoredNumber& rule, double fallback, std::string_view file, int& changes) {
+    // A missing key is no damage: files other tools wrote may leave keys out.
+    if (!ini.key_exists(section, key)) return fallback;
+    double value = std::nan("");
+    engine::real_from_text(ini.read_text(section, key, ""), value);
+    const double stored = value;
+    if (!fit_stored_number(value, rule, fallback)) return value;
+    ++changes;
+    const std::string what = std::isfinite(stored) ? "holds " + shortest_text(stored) : "holds no number";
+    engine::debug_log(std::string(file) + ": " + std::string(section) + "." + std::string(key) + " " + what + "; " +
+                      shortest_text(value) + " taken");
+    return value;
+}
+
+bool player_name_char_allowed(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == ' ' || c == '-' ||
+           c == '_';
+}
+
+std::string player_name_filtered(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (player_name_char_allowed(c)) out += c;
+    return out;
+}
+
+std::string player_name_from_file(std::string_view stored, std::string_view file) {
+    std::string name;
+    for (char c : stored) {
+        if (!player_name_char_allowed(c) || (name.empty() && c == ' ')) continue;
+        name += c;
+        // Every allowed character is one byte; a few past the limit leave room for trailing spaces.
+        if (name.size() > static_cast<std::size_t>(player_name_max_chars)) break;
+    }
+    if (name.size() > static_cast<std::size_t>(player_name_max_chars))
+        name.resize(static_cast<std::size_t>(player_name_max_chars));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name != stored) {
+        engine::debug_log(std::string(file) + ": a name of " + std::to_string(stored.size()) + " bytes " +
+                          (name.empty() ? std::string("holds no allowed character; it is left empty")
+                                        : "is cut to the " + std::to_string(name.size()) +
+                                              " characters a name may hold"));
+    }
+    return name;
+}
+
+engine::Result slot_files_writable(int slot) {
+    if (!save_slot_valid(slot)) return engine::Result::failure("no save slot " + std::to_string(slot));
+    const FileLocation table = player_save_file_locations(slot);
+    if (engine::Result r = ensure_slot_directory(slot); !r) return r;
+    std::vector<std::string> files{table.player_file, table.gui_file};
+    for (int location = loc_overworld; location <= loc_cave_last; ++location)
+        for (int column = map_info_column; column <= map_resource_column; ++column)
+            files.push_back(table.map_file(location, column));
+    for (const std::string& file : files)
+        for (const std::string& name : {file, engine::backup_path(file)}) {
+            struct stat st {};
+            if (::lstat(name.c_str(), &st) != 0) continue;
+            // The writes replace regular files only (never a link, a folder, a pipe or a device).
+            if (!S_ISREG(st.st_mode))
+                return engine::Result::failure("not a regular file: " + name);
+        }
+    // The folder must take new files: every save writes a temporary file beside its target.
+    std::string probe = engine::path_join(table.slot_directory, ".write_test.XXXXXX");
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return engine::Result::failure("cannot write in " + table.slot_directory);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return engine::Result::success();
 }

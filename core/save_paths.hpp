@@ -9,6 +9,10 @@
 #include "core/records.hpp"
 #include "engine/result.hpp"
 
+namespace engine {
+class IniFile;
+}
+
 // The save slots and the files of one slot.
 //
 // Slot N (0 to 2) is the folder save_data/player_N in the data folder; its player file is the one
@@ -67,8 +71,9 @@ std::string new_save_serial();
 // The serial a table of map serials (a player file's, or the globals') gives a map; "" for none.
 std::string map_serial(const std::map<int, std::string>& serials, int location);
 
-// Writes body (INI text) sealed with the serial, through atomic_write.
-engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial);
+// Writes body (INI text) sealed with the serial, through atomic_write (keep_previous as there).
+engine::Result write_save_file(const std::string& path, std::string_view body, std::string_view serial,
+                               bool keep_previous = true);
 
 // The seal on its own: the text a file holds. unseal_save_text refuses a text whose seal is broken
 // and gives the body and serial ("" for unsealed text) of one that is sound.
@@ -88,8 +93,9 @@ struct SaveFileRead {
 // body. The copy of the expected serial is taken first (the file, then its backup); when none is
 // sound a sound copy of another save is taken rather than nothing, and the debug log says so. Fails
 // with not_found when neither copy exists. An empty expected serial takes the first sound copy.
+// With backup_only the file itself is passed over.
 engine::Result read_save_file(const std::string& path, std::string_view expected_serial, const SaveBodyCheck& check,
-                              SaveFileRead& out);
+                              SaveFileRead& out, bool backup_only = false);
 
 // Run before a file is written again: when the file holds an unfinished save (its serial is not the
 // committed one) while its backup holds the committed one, the file is removed, so the write that
@@ -98,3 +104,46 @@ void keep_committed_copy(const std::string& path, std::string_view committed_ser
 
 // Removes the temporary files that writes cut short by a crash leave in a folder.
 void remove_stray_temporaries(const std::string& directory);
+
+// ---- numbers read from and written to save files ----
+
+// What a stored number may be: lo to hi, and a whole number where `whole` says so.
+struct StoredNumber {
+    double lo, hi;
+    bool whole = false;
+};
+// Brings a value within its rule: a fraction rounded where only whole numbers are meant, a value
+// beyond an end taken to that end, `fallback` for anything that is no finite number. True when the
+// value had to change.
+bool fit_stored_number(double& value, const StoredNumber& rule, double fallback);
+// A number as the log shows it: the shortest text that reads back to it ("1e+308", "-5", "0.25").
+std::string shortest_text(double value);
+// A number of an INI file under its rule; a missing key or one holding no number gives `fallback`.
+// Each change of a value that was there is logged, naming `file`, the key and what it held, and
+// counted in `changes`.
+double read_stored_number(const engine::IniFile& ini, std::string_view section, std::string_view key,
+                          const StoredNumber& rule, double fallback, std::string_view file, int& changes);
+
+// ---- names read from files ----
+
+// What a character's name may hold: ASCII letters, digits, space, '-' and '_', at most
+// player_name_max_chars of them. Character creation keeps typing to it, and every name read from a
+// file (a player file, the settings' slot names) goes through it, so no stored name is longer.
+constexpr int player_name_max_chars = 10;
+bool player_name_char_allowed(char c);
+// The allowed characters of a text, in order.
+std::string player_name_filtered(std::string_view text);
+// A stored name as the game takes it: filtered, without spaces at its ends, cut to the limit. A
+// change is logged naming `file` (the name itself is not repeated: it may be megabytes long); a
+// name the filter leaves empty becomes "" and the log says so.
+std::string player_name_from_file(std::string_view stored, std::string_view file);
+
+// ---- a new character's slot ----
+
+// Whether every file a new game writes into the slot can be written: the slot folder is a folder
+// (or can be made) that takes new files, and no file of the slot nor its backup is anything but a
+// regular file (a folder, a link, a pipe, a device), which the writes would refuse to replace.
+// Nothing is written to the slot but a temporary file that is removed at once.
+engine::Result slot_files_writable(int slot);
+// The words of a new game refused because its slot cannot be written.
+constexpr const char* slot_unwritable_text = "This slot cannot be saved to. Choose another slot.";

@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/key_bindings.hpp"
 #include "core/records.hpp"
+#include "core/save_paths.hpp"
 #include "engine/files.hpp"
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
@@ -19,7 +20,7 @@ using engine::Value;
 namespace {
 
 // What a stored number may be; anything else is taken as the field's new value.
-enum class Check { text, unit, window, flag, aa_choice, key };
+enum class Check { text, name, unit, window, flag, aa_choice, key };
 
 struct SettingsField {
     int field;
@@ -40,9 +41,9 @@ constexpr std::array<SettingsField, 24> fields{{
     {gd::saved_version, "game_data", "version", Check::text, 0, 0, nullptr},
     {gd::welcome_text, "game_data", "welcome", Check::text, 0, 0, "This is a test"},
     {gd::misc_text, "game_data", "misc", Check::text, 0, 0, ""},
-    {gd::slot_name_0, "player_data", "account_0", Check::text, 0, 0, "account_0"},
-    {gd::slot_name_1, "player_data", "account_1", Check::text, 0, 0, "account_1"},
-    {gd::slot_name_2, "player_data", "account_2", Check::text, 0, 0, "account_2"},
+    {gd::slot_name_0, "player_data", "account_0", Check::name, 0, 0, "account_0"},
+    {gd::slot_name_1, "player_data", "account_1", Check::name, 0, 0, "account_1"},
+    {gd::slot_name_2, "player_data", "account_2", Check::name, 0, 0, "account_2"},
     {gd::music_volume, "music_data", "volume_music", Check::unit, 1, 1},
     {gd::sfx_volume, "music_data", "volume_sfx", Check::unit, 1, 1},
     {gd::misc_volume, "music_data", "volume_misc", Check::unit, 1, 1},
@@ -65,9 +66,16 @@ constexpr std::array<SettingsField, 24> fields{{
 
 constexpr std::array<const char*, 5> sections{"game_data", "player_data", "music_data", "option_data", "keybinding"};
 
+constexpr const char* file_label = "Settings file";
+
+bool is_text(const SettingsField& f) {
+    return f.check == Check::text || f.check == Check::name;
+}
+
 bool acceptable(const SettingsField& f, double v) {
     switch (f.check) {
-        case Check::text: return true;
+        case Check::text:
+        case Check::name: return true;
         case Check::unit: return v >= 0 && v <= 1;
         case Check::window: return engine::whole_in(v, res_auto, res_last);
         case Check::flag: return engine::whole_in(v, 0, 1);
@@ -78,23 +86,26 @@ bool acceptable(const SettingsField& f, double v) {
 }
 
 Value fresh_value(const SettingsField& f) {
-    if (f.check != Check::text) return f.fresh;
+    if (!is_text(f)) return f.fresh;
     return f.fresh_text ? Value(f.fresh_text) : Value(globals().game_version);
 }
 
 Value read_field(const engine::IniFile& ini, const SettingsField& f) {
-    if (!ini.key_exists(f.section, f.key)) return f.check == Check::text ? Value("") : Value(f.missing);
+    if (!ini.key_exists(f.section, f.key)) return is_text(f) ? Value("") : Value(f.missing);
     const std::string stored = ini.read_text(f.section, f.key, "");
+    if (f.check == Check::name) return player_name_from_file(stored, file_label);
     if (f.check == Check::text) return stored;
     double v = 0;
     if (engine::real_from_text(stored, v) && acceptable(f, v)) return v;
-    engine::debug_log("Settings: " + std::string(f.section) + "." + f.key + " out of range, default used");
+    engine::debug_log(std::string(file_label) + ": " + f.section + "." + f.key + " out of range, default used");
     return f.fresh;
 }
 
+// What is written keeps to what a read would accept.
 void write_field(engine::IniFile& ini, const SettingsField& f, const Value& v) {
     if (f.check == Check::text) ini.write_text(f.section, f.key, v.text());
-    else ini.write_real(f.section, f.key, v.real());
+    else if (f.check == Check::name) ini.write_text(f.section, f.key, player_name_from_file(v.text(), file_label));
+    else ini.write_real(f.section, f.key, acceptable(f, v.real()) ? v.real() : fresh_value(f).real());
 }
 
 // game_data from an open file, section by section; a missing section gets its new values, which
@@ -129,7 +140,7 @@ engine::IniFile open_settings() {
 }
 
 void save(const engine::IniFile& ini) {
-    if (const engine::Result r = ini.save(); !r) engine::debug_log("Settings file not written: " + r.error);
+    if (const engine::Result r = ini.save(); !r) engine::log_warning("Settings file not written: " + r.error);
 }
 
 }  // namespace

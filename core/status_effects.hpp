@@ -76,8 +76,9 @@ public:
 class obj_hot : public StatusEffect {
     ENGINE_KIND(obj_hot, engine::Instance, kinds::obj_hot)
 public:
-    static constexpr int start_timer = 0;
-    static constexpr int tick_timer = 1;
+    // The tick timer comes first: armed by the start timer's run, it then waits its whole period.
+    static constexpr int tick_timer = 0;
+    static constexpr int start_timer = 1;
     static constexpr int start_delay_frames = 2;
     void on_create() override;
     void on_timer(int n) override;
@@ -87,8 +88,9 @@ public:
 class obj_dot : public StatusEffect {
     ENGINE_KIND(obj_dot, engine::Instance, kinds::obj_dot)
 public:
-    static constexpr int start_timer = 0;
-    static constexpr int tick_timer = 1;
+    // The tick timer comes first: armed by the start timer's run, it then waits its whole period.
+    static constexpr int tick_timer = 0;
+    static constexpr int start_timer = 1;
     static constexpr int start_delay_frames = 2;
     void on_create() override;
     void on_timer(int n) override;

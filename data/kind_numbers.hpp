@@ -155,6 +155,8 @@ constexpr int obj_menu_background = 711;
 constexpr int obj_cloud = 712;
 constexpr int obj_sun_particle = 713;
 constexpr int obj_menu_stars = 714;
+// The local leaderboard service's own view over the front end.
+constexpr int obj_leaderboard_view = 730;
 
 // Interface: the feedback texts, the screen effects and the loading screen.
 constexpr int obj_text_log = 340;

@@ -20,8 +20,8 @@ constexpr SpriteDef defs[] = {
     button(spr::button_exit, "spr_button_exit", 124, 48),
     button(spr::button_slot_play, "spr_button_slot_play", 120, 40),
     button(spr::button_widen_view, "spr_button_widen_view", 40, 40),
-    button(spr::button_volume_up, "spr_button_volume_up", 40, 40),
-    button(spr::button_volume_down, "spr_button_volume_down", 40, 40),
+    button(spr::button_volume_up, "spr_button_volume_up", 24, 24),
+    button(spr::button_volume_down, "spr_button_volume_down", 24, 24),
     button(spr::button_settings_close, "spr_button_settings_close", 40, 40),
     button(spr::button_back, "spr_button_back", 48, 48),
     button(spr::button_create, "spr_button_create", 120, 40),
@@ -61,6 +61,11 @@ constexpr SpriteDef defs[] = {
     {spr::world_size, "spr_world_size", 3, 114, 32, 0, 0, false},
     {spr::creation_error_sign, "spr_creation_error_sign", 1, 28, 28, 0, 0, false},
     {spr::alert_box_panel, "spr_alert_box_panel", 1, 400, 150, 0, 0, false},
+    // The settings window.
+    {spr::settings_window, "spr_settings_window", 1, 412, 300, 0, 0, false},
+    {spr::settings_tab, "spr_settings_tab", 4, 220, 36, 0, 0, false},
+    {spr::volume_metre, "spr_volume_metre", 1, 154, 22, 0, 0, false},
+    {spr::volume_bar, "spr_volume_bar", 3, 100, 14, 0, 0, false},
     // The status strip and the body status window.
     {spr::status_heal, "spr_status_heal", 1, 32, 32, 0, 0, false},
     {spr::status_damage, "spr_status_damage", 1, 32, 32, 0, 0, false},

@@ -34,7 +34,10 @@ int window_height() {
 
 void window_set_size(int width, int height) {
     Context& c = context();
-    if (!c.window || width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return;
+    c.requested_width = width;
+    c.requested_height = height;
+    if (!c.window) return;
     if (c.fullscreen) window_set_fullscreen(false);
     SDL_SetWindowSize(c.window, width, height);
     refresh_size();
@@ -49,6 +52,8 @@ void window_set_fullscreen(bool fullscreen) {
 }
 
 bool window_fullscreen() { return context().fullscreen; }
+int window_requested_width() { return context().requested_width; }
+int window_requested_height() { return context().requested_height; }
 
 void window_center() {
     if (context().window) SDL_SetWindowPosition(context().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

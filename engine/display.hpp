@@ -20,6 +20,9 @@ int window_height();
 void window_set_size(int width, int height);
 void window_set_fullscreen(bool fullscreen);
 bool window_fullscreen();
+// The size last asked for with window_set_size (0 before any), headless runs included.
+int window_requested_width();
+int window_requested_height();
 void window_center();
 
 // The anti-aliasing levels the display can apply, as the sum of 2, 4 and 8. The 2D renderer draws

@@ -19,7 +19,7 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    debug_log(line);
+    log_warning(line);
 }
 
 SDL_BlendMode sdl_blend(BlendMode mode) {

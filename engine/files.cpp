@@ -158,7 +158,7 @@ std::string backup_path(const std::string& path) {
     return path + ".bak";
 }
 
-Result atomic_write(const std::string& path, std::string_view bytes) {
+Result atomic_write(const std::string& path, std::string_view bytes, bool keep_previous) {
     using file_faults::Step;
     if (path.empty() || path.back() == separator) return Result::failure("no file name in '" + path + "'");
     const std::string dir = parent_dir(path);
@@ -184,7 +184,7 @@ Result atomic_write(const std::string& path, std::string_view bytes) {
     if (close_failed) return abandon("cannot close");
 
     bool renamed_away = false;
-    if (existing > 0) {
+    if (existing > 0 && keep_previous) {
         Result kept = keep_backup(path, renamed_away);
         if (!kept) {
             ::unlink(temp.c_str());
@@ -207,8 +207,13 @@ Result atomic_write(const std::string& path, std::string_view bytes) {
     return synced;
 }
 
-Result read_file(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Reads up to `limit` bytes of a regular file; `over_limit` tells whether there was more.
+Result read_regular(const std::string& path, std::size_t limit, std::string& bytes, bool& over_limit) {
+    over_limit = false;
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return Result::missing("no file " + path);
         return errno_failure("cannot open", path);
@@ -219,10 +224,13 @@ Result read_file(const std::string& path, std::string& bytes) {
         return Result::failure("not a regular file: " + path);
     }
     std::string data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
+    data.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // One byte past the limit tells a file that is too long from one that fits exactly; the size
+    // stat gives is not trusted, since the file may grow while it is read.
+    while (data.size() <= limit) {
+        const std::size_t want = std::min(sizeof buffer, limit + 1 - data.size());
+        const ssize_t n = ::read(fd, buffer, want);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -233,8 +241,29 @@ Result read_file(const std::string& path, std::string& bytes) {
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (data.size() > limit) {
+        over_limit = true;
+        data.resize(limit);
+    }
     bytes = std::move(data);
     return Result::success();
+}
+
+}  // namespace
+
+Result read_file(const std::string& path, std::string& bytes, std::size_t limit) {
+    std::string data;
+    bool over_limit = false;
+    Result r = read_regular(path, limit, data, over_limit);
+    if (!r) return r;
+    if (over_limit) return Result::failure("larger than " + std::to_string(limit) + " bytes: " + path);
+    bytes = std::move(data);
+    return r;
+}
+
+Result read_file_prefix(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    bool over_limit = false;
+    return read_regular(path, max_bytes, bytes, over_limit);
 }
 
 Result read_with_backup(const std::string& path, const FileValidator& validate, std::string& bytes,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,11 +35,20 @@ std::string backup_path(const std::string& path);
 // one, after which the folder is flushed too. The target name always names either the old or the
 // new contents. On failure the old file is left as it was and the temporary file is removed; a
 // failure of the very last step (flushing the folder) is reported although the new contents are
-// already in place.
-Result atomic_write(const std::string& path, std::string_view bytes);
+// already in place. With keep_previous false the backup is left as it is and the current version
+// is simply replaced (for a caller whose backup holds something older worth keeping).
+Result atomic_write(const std::string& path, std::string_view bytes, bool keep_previous = true);
 
-// Reads a whole file. A missing file gives a failure with not_found set.
-Result read_file(const std::string& path, std::string& bytes);
+// The most any read takes in: far above the largest save (a 250-cell world's resource file is a
+// few megabytes), far below what would exhaust memory.
+constexpr std::size_t max_read_bytes = 256u << 20;
+
+// Reads a whole file. A missing file gives a failure with not_found set. Only a regular file is
+// read (a link is followed to what it names): a folder, a device or a named pipe is refused
+// without waiting for a writer, and so is a file of more than `limit` bytes.
+Result read_file(const std::string& path, std::string& bytes, std::size_t limit = max_read_bytes);
+// At most the first `max_bytes` of a file, under the same rules; a longer file is not refused.
+Result read_file_prefix(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
 // Decides whether a file's contents are usable (an INI or JSON parse, a size check).
 using FileValidator = std::function<Result(std::string_view bytes)>;

@@ -38,6 +38,7 @@ struct Context {
 
     // Display state.
     bool fullscreen = false;
+    int requested_width = 0, requested_height = 0;  // the last window size asked for
     bool vsync = false;
     int aa_level = 0;
     bool power_saving = true;
@@ -54,6 +55,7 @@ struct Context {
 Context& context();
 SDL_Renderer* renderer();  // null before the platform starts
 
+// The media layer's warnings (an image, a device or a render target that failed): log_warning.
 void log(const char* format, ...);
 
 SDL_BlendMode sdl_blend(BlendMode mode);

@@ -6,6 +6,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/sprites.hpp"
 
@@ -120,6 +121,7 @@ std::string platform_init(const PlatformOptions& options) {
             SDL_free(pref);
         }
     }
+    if (!data_dir().empty()) debug_log_open(data_dir());
     if (!asset_dir().empty()) {
         std::string error = sprites().load_manifest(asset_dir());
         if (!error.empty()) log("asset manifest: %s", error.c_str());

@@ -9,6 +9,7 @@
 #include "core/paperdoll.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
+#include "core/save_game.hpp"
 #include "core/save_paths.hpp"
 #include "data/sprite_ids/interface.hpp"
 #include "engine/display.hpp"
@@ -110,15 +111,11 @@ constexpr engine::Color cursor_white = 16777215, cursor_dim = engine::make_color
 }  // namespace
 
 bool character_name_char_allowed(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u < 128 && std::isalnum(u)) || c == ' ' || c == '-' || c == '_';
+    return player_name_char_allowed(c);
 }
 
 std::string character_name_filtered(std::string_view typed) {
-    std::string out;
-    for (char c : typed)
-        if (character_name_char_allowed(c)) out += c;
-    return out;
+    return player_name_filtered(typed);
 }
 
 std::string character_name_typed(std::string_view name, std::string_view typed) {
@@ -364,6 +361,7 @@ void obj_character_creation::confirm() {
         error_code = 1;
         return;
     }
+    if (!new_game_slot_ready(g.player_slot)) return;
     character_name = name;
     g.creation_data[cd::chosen_name] = name;
     scr_load_player_data();

@@ -26,6 +26,8 @@ int state_of(double percent) {
     return percent >= obj_body_status::healthy_percent ? 0 : percent >= obj_body_status::hurt_percent ? 1 : 2;
 }
 
+constexpr int figures[3] = {spr::body_status_green, spr::body_status_yellow, spr::body_status_red};
+
 }  // namespace
 
 double body_part_percent(int limb) {
@@ -33,6 +35,10 @@ double body_part_percent(int limb) {
     const double cap = p[pa::limb_max_health].real();
     if (cap <= 0) return 0;
     return std::round(p[pa::limb_health][static_cast<std::size_t>(limb)].real() / cap * 100);
+}
+
+int body_part_figure(int limb) {
+    return figures[state_of(body_part_percent(limb))];
 }
 
 void obj_body_status::on_create() {
@@ -51,11 +57,10 @@ void obj_body_status::on_step() {
 
 void obj_body_status::on_draw_gui() {
     if (!visible) return;
-    static constexpr int figures[3] = {spr::body_status_green, spr::body_status_yellow, spr::body_status_red};
     static constexpr engine::Color bar_colors[3] = {healthy_color, hurt_color, badly_hurt_color};
     engine::draw_sprite(spr::body_status_window, 0, x, y);
     for (int part = 0; part < limb_count; ++part)
-        engine::draw_sprite_ext(figures[state_of(body_part_percent(part))], part, x + figure_x, y + figure_y,
+        engine::draw_sprite_ext(body_part_figure(part), part, x + figure_x, y + figure_y,
                                 figure_scale, figure_scale, 0, engine::c_white, 1);
     engine::set_halign(engine::HAlign::left);
     engine::set_valign(engine::VAlign::top);

@@ -28,3 +28,5 @@ public:
 
 // A body part's health as a whole percentage of limb_max_health (0 when the maximum is not above 0).
 double body_part_percent(int limb);
+// The figure a part is drawn from: the green set from 65 %, the yellow one from 15 %, else the red.
+int body_part_figure(int limb);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "core/load_game.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player_file.hpp"
 #include "core/records.hpp"
@@ -532,6 +533,26 @@ TEST_F(Characters, AnOccupiedSlotIsNeverCreatedOver) {
     EXPECT_EQ(c->error_code, 1);
     EXPECT_EQ(globals().creation_handed_over, 0);
     EXPECT_EQ(file_text(player_save_file_locations(0).player_file), before);
+}
+
+TEST_F(Characters, ASlotWhoseFilesCannotBeWrittenIsRefusedBeforeAnythingIsWritten) {
+    const std::string player = player_save_file_locations(0).player_file;
+    std::filesystem::create_directories(player);
+    std::filesystem::create_directories(engine::backup_path(player));
+    obj_character_creation* c = open_creation(0);
+    c->character_name = "Orm";
+    run_code(act_finish_creation);
+    frames(1);
+    EXPECT_EQ(runtime().first<obj_character_creation>(), c);
+    EXPECT_EQ(globals().creation_handed_over, 0);
+    EXPECT_EQ(runtime().count(kinds::obj_generate_world), 0);
+    const auto* message = runtime().first<obj_save_message>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text, slot_unwritable_text);
+    // The slot holds the two folders and nothing the new world wrote.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(save_slot_directory(0))) ++entries;
+    EXPECT_EQ(entries, 2);
 }
 
 // ---- the name box and its prompt ----

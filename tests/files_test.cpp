@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <set>
 #include <string>
@@ -180,6 +186,76 @@ INSTANTIATE_TEST_SUITE_P(
                       BackupCase{"main_refused_no_backup", "garbage", nullptr, false, "untouched", false, false},
                       BackupCase{"both_missing", nullptr, nullptr, false, "untouched", false, true}),
     [](const ::testing::TestParamInfo<BackupCase>& c) { return std::string(c.param.name); });
+
+// ---- what a read refuses ----
+
+enum class Made { regular, named_pipe, link_to_zero, link_to_regular };
+
+struct ReadCase {
+    const char* name;
+    Made made;
+    std::size_t bytes;  // of a regular file (also the one a link names)
+    std::size_t limit;
+    bool ok;
+    const char* says;  // in the refusal
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadRefuses : public FilesTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadRefuses, AnythingButARegularFileWithinItsLimitAndNeverWaits) {
+    const ReadCase& c = GetParam();
+    const std::string target = path("data.ini"), real = path("real.ini");
+    std::ofstream(c.made == Made::regular ? target : real, std::ios::binary) << std::string(c.bytes, 'x');
+    if (c.made == Made::named_pipe) {
+        ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    }
+    if (c.made == Made::link_to_zero) fs::create_symlink("/dev/zero", target);
+    if (c.made == Made::link_to_regular) fs::create_symlink(real, target);
+    std::string bytes;
+    auto read = std::async(std::launch::async, [&] { return engine::read_file(target, bytes, c.limit); });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let the read that waits for a writer go, so that the test ends.
+        const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        read.wait();
+        FAIL() << "the read waited";
+    }
+    const Result r = read.get();
+    EXPECT_EQ(r.ok, c.ok) << r.error;
+    if (c.ok) EXPECT_EQ(bytes.size(), c.bytes);
+    else EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadRefuses,
+    ::testing::Values(ReadCase{"regular", Made::regular, 100, 100, true, ""},
+                      ReadCase{"over_the_limit", Made::regular, 101, 100, false, "larger than 100 bytes"},
+                      ReadCase{"named_pipe", Made::named_pipe, 0, 100, false, "not a regular file"},
+                      ReadCase{"link_to_an_endless_device", Made::link_to_zero, 0, 100, false, "not a regular file"},
+                      ReadCase{"link_to_a_regular_file", Made::link_to_regular, 50, 100, true, ""}),
+    [](const ::testing::TestParamInfo<ReadCase>& c) { return std::string(c.param.name); });
+
+TEST_F(FilesTest, APrefixReadTakesTheStartOnly) {
+    std::ofstream(path("long.ini"), std::ios::binary) << "; save 0123\n" << std::string(10000, 'x');
+    std::string bytes;
+    ASSERT_TRUE(engine::read_file_prefix(path("long.ini"), 12, bytes).ok);
+    EXPECT_EQ(bytes, "; save 0123\n");
+    fs::create_symlink("/dev/zero", path("zero.ini"));
+    EXPECT_FALSE(engine::read_file_prefix(path("zero.ini"), 12, bytes).ok);
+}
+
+TEST_F(FilesTest, AWriteThatKeepsNoPreviousLeavesTheBackupAsItWas) {
+    ASSERT_TRUE(engine::atomic_write(path("save.ini"), "one").ok);
+    ASSERT_TRUE(engine::atomic_write(path("save.ini"), "two").ok);
+    ASSERT_TRUE(engine::atomic_write(path("save.ini"), "three", false).ok);
+    EXPECT_EQ(contents("save.ini"), "three");
+    EXPECT_EQ(contents("save.ini.bak"), "one");
+    EXPECT_EQ(names(), (std::set<std::string>{"save.ini", "save.ini.bak"}));
+}
 
 TEST_F(FilesTest, ReadLinesToleratesWindowsEndings) {
     const struct {

@@ -15,9 +15,12 @@
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "items/ground_item.hpp"
 #include "tests/saves_support.hpp"
+#include "tests/support/debug_log_lines.hpp"
 #include "world/map_population.hpp"
 
 // Damaged copies of every kind of save file: cut short, bytes flipped, sections removed, values of
@@ -31,6 +34,7 @@ using engine::Value;
 using saves_test::file_text;
 using saves_test::put_file;
 using saves_test::SavesTest;
+using test_support::log_mentions;
 
 constexpr int mutations_per_file = 150;
 
@@ -141,33 +145,78 @@ protected:
         return {t.player_file, t.gui_file, t.map_file(2, 0), t.map_file(2, 1), t.map_file(2, 2)};
     }
 
-    // Loads the slot as the load runner would and, when it loads, makes it the live state.
-    void load_slot() {
+    // Reads the slot as the load runner would; when it loads, checks it is whole and makes it the
+    // live state, then runs the loaders that read one file each.
+    engine::Result load_slot() {
         SlotData slot;
-        if (read_slot(0, slot)) {
+        const engine::Result r = read_slot(0, slot, false);
+        if (r) {
             EXPECT_TRUE(location_valid(slot.location));
             EXPECT_EQ(slot.map.terrain.width(), slot.map.width);
             EXPECT_EQ(slot.map.resources.width(), 2 * slot.map.width);
+            expect_sound(slot.player);
             apply_slot(std::move(slot));
+        } else {
+            EXPECT_FALSE(r.error.empty());
         }
         scr_load_player_data();
         scr_load_gui_data();
         scr_load_map_data();
+        return r;
+    }
+
+    // Whatever a damaged file held, what loads keeps to the bounds of its fields.
+    static void expect_sound(const PlayerFileData& p) {
+        const Value player(p.player_array);
+        EXPECT_GE(player[pa::overall_health].real(), 0);
+        EXPECT_LE(player[pa::overall_health].real(), 100);
+        for (int limb = 0; limb < limb_count; ++limb) EXPECT_LE(player[pa::limb_health][static_cast<std::size_t>(limb)].real(), 100);
+        EXPECT_LE(player[pa::player_name].text().size(), 10u);
+        for (int field = pa::look_body; field <= pa::look_nose; ++field) EXPECT_TRUE(engine::whole_in(player[static_cast<std::size_t>(field)].real(), 0, 20)) << field;
+        EXPECT_TRUE(engine::whole_in(Value(p.world_data)[wd::hour].real(), 0, 23));
+        for (const Value& counter : p.statistics) EXPECT_GE(counter.real(), 0);
     }
 };
 
+enum class Backup { missing, sound, damaged };
+
 TEST_F(SavesFuzz, DamagedSealedFilesAreRefusedOrGiveWayToTheirBackups) {
     make_slot();
+    int refused = 0, from_backup = 0;
     for (const std::string& path : paths()) {
         const std::string sound = file_text(path);
         for (int n = 0; n < mutations_per_file; ++n) {
-            put_file(path, mutate(sound));
-            if (random_below(2) == 0) put_file(engine::backup_path(path), mutate(sound));
-            else engine::file_delete(engine::backup_path(path));
-            load_slot();
+            const std::string damaged = mutate(sound);
+            put_file(path, damaged);
+            const auto backup = static_cast<Backup>(random_below(3));
+            const std::string backup_text = backup == Backup::sound ? sound : mutate(sound);
+            if (backup == Backup::missing) engine::file_delete(engine::backup_path(path));
+            else put_file(engine::backup_path(path), backup_text);
+            engine::debug_log_clear();
+            const engine::Result r = load_slot();
+            const std::string line = "Save file " + path + " damaged";
+            const bool main_sound = damaged == sound;
+            const bool backup_sound = backup != Backup::missing && backup_text == sound;
+            if (main_sound) {
+                EXPECT_TRUE(r) << path << " case " << n << ": " << r.error;
+                EXPECT_FALSE(log_mentions(line)) << path << " case " << n;
+            } else if (backup_sound) {
+                ++from_backup;
+                EXPECT_TRUE(r) << path << " case " << n << ": " << r.error;
+                EXPECT_TRUE(log_mentions(line)) << path << " case " << n;
+            } else {
+                ++refused;
+                EXPECT_FALSE(r) << path << " case " << n;
+                EXPECT_NE(r.error.find(path), std::string::npos) << path << " case " << n << ": " << r.error;
+            }
+            if (::testing::Test::HasFailure()) break;
         }
         put_file(path, sound);
+        put_file(engine::backup_path(path), sound);
     }
+    // Both outcomes came up, for every kind of file.
+    EXPECT_GT(refused, mutations_per_file);
+    EXPECT_GT(from_backup, mutations_per_file);
 }
 
 TEST_F(SavesFuzz, DamagedUnsealedFilesNeverCrashTheLoaders) {
@@ -207,17 +256,25 @@ TEST_F(SavesFuzz, HugeValuesInAWellFormedFileAreRefusedOrBounded) {
     make_slot();
     const FileLocation t = player_save_file_locations(0);
     const std::string info = t.map_file(2, 0);
-    for (const char* body : {"[room_data]\nwidth=1e9\nheight=1e9\n", "[room_data]\nwidth=1025\nheight=5\n",
-                             "[room_data]\nwidth=6\nheight=5\nmap_spawn_x=1e308\nmap_spawn_y=-1e308\n"}) {
-        put_file(info, body);
+    struct Case {
+        const char* body;
+        bool loads;
+    };
+    for (const Case& c : {Case{"[room_data]\nwidth=1e9\nheight=1e9\n", false}, Case{"[room_data]\nwidth=1025\nheight=5\n", false},
+                          Case{"[room_data]\nwidth=6\nheight=5\nmap_spawn_x=1e308\nmap_spawn_y=-1e308\n", true}}) {
+        put_file(info, c.body);
         engine::file_delete(engine::backup_path(info));
         globals().map_save_serials.clear();
         scr_load_map_data();
-        if (globals().map_location == loc_overworld) {
-            EXPECT_EQ(globals().world_width, 6) << body;
-            EXPECT_LE(globals().player_array[pa::pos_x].real(), 64.0 * 6) << body;
-            EXPECT_GE(globals().player_array[pa::pos_y].real(), 0) << body;
+        if (!c.loads) {
+            EXPECT_EQ(globals().map_location, engine::noone) << c.body;
+            EXPECT_EQ(globals().world_width, 0) << c.body;
+            continue;
         }
+        ASSERT_EQ(globals().map_location, loc_overworld) << c.body;
+        EXPECT_EQ(globals().world_width, 6) << c.body;
+        EXPECT_EQ(globals().player_array[pa::pos_x].real(), 64.0 * 6) << c.body;
+        EXPECT_EQ(globals().player_array[pa::pos_y].real(), 0) << c.body;
     }
 }
 

@@ -158,8 +158,12 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     make_character();
     Globals& g = globals();
     Value& p = g.player_array;
-    for (int field : {3, 4, 5, 10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 25, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46})
-        p[static_cast<std::size_t>(field)] = 0.25 + field;
+    // A value of its own for each field, each one the field may hold.
+    for (const auto& [field, value] : std::initializer_list<std::pair<int, double>>{
+             {3, 33.25}, {4, 44.5}, {5, 55.75}, {10, 10.25}, {11, -11.25}, {12, 12.25}, {13, 13.25}, {14, 1400.5},
+             {15, 1500.5}, {17, 170}, {18, 18.25}, {19, 1}, {21, 1}, {25, 3}, {32, 32.25}, {34, 4}, {35, 9}, {36, 7},
+             {37, 2}, {38, 14}, {39, 20}, {40, 0}, {41, 1}, {42, 1}, {43, 1}, {44, 44.25}, {45, 45.25}, {46, -46.25}})
+        p[static_cast<std::size_t>(field)] = value;
     p[pa::location] = loc_cave;
     p[pa::life_state] = life_dead;
     p[pa::limb_health] = Row{25, 1, 2, 3, 4, 5};  // above the maximum: kept as it is
@@ -167,7 +171,8 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     p[pa::raft_ridden] = 100123;
     p[pa::action_flags][af::is_acting] = 1;
     for (int field = 0; field < st::count; ++field) g.statistics[static_cast<std::size_t>(field)] = field + 1;
-    g.world_data[wd::hour] = 7.5;
+    g.world_data[wd::hour] = 7;
+    g.world_data[wd::minute] = 7.5;
     g.world_data[wd::weather_instance] = 100777;
     ASSERT_TRUE(write_player_file());
     const Value saved_player = g.player_array;
@@ -185,6 +190,7 @@ TEST_F(SavesTest, ThePlayerFileRoundTripsTheRecordsWithTheFieldsEveryLoadSets) {
     EXPECT_EQ(l.player_array[pa::action_flags], Value(engine::make_row(af::count)));
     EXPECT_EQ(l.player_array[pa::facing_direction], Value(0));  // no character stood anywhere
     EXPECT_EQ(l.world_data[wd::hour], saved_world[wd::hour]);
+    EXPECT_EQ(l.world_data[wd::minute], saved_world[wd::minute]);
     EXPECT_EQ(l.world_data[wd::weather_instance], Value(engine::noone));
     // The score is the sum of the nine counters, whatever it held.
     EXPECT_EQ(l.statistics[st::score], Value(45));
@@ -198,8 +204,10 @@ TEST_F(SavesTest, ANameCanNeitherBreakTheFileNorForgeAKey) {
     engine::IniFile ini = sealed_ini(player_path());
     EXPECT_EQ(ini.read_real("player", "player_24", -1), loc_overworld);
     EXPECT_EQ(ini.sections().size(), 4u);  // player, player_extended, world_data, statistics
+    // What is written is what the name filter leaves of it.
+    EXPECT_EQ(ini.read_text("player", "player_16", ""), "Miraplayer");
     scr_load_player_data();
-    EXPECT_EQ(globals().player_array[pa::player_name], Value(name));
+    EXPECT_EQ(globals().player_array[pa::player_name], Value("Miraplayer"));
 }
 
 TEST_F(SavesTest, SectionsFallBackOnTheirOwnAndAStoredLocationMustBeAMap) {

@@ -13,6 +13,7 @@
 
 #include "engine/draw.hpp"
 #include "engine/keys.hpp"
+#include "engine/log.hpp"
 #include "engine/textures.hpp"
 #include "game/placeholder_scene.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -54,12 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"generate_world 1", "usage: generate_world"},
                                            BadLine{"look 10 20", "usage: look"},
                                            BadLine{"look 10 20 0", "width of 1 or more"},
-                                           BadLine{"button save", "usage: button"}));
+                                           BadLine{"button save", "usage: button"},
+                                           BadLine{"dead_character 3 1 2 3 Ysolde", "usage: dead_character"},
+                                           BadLine{"dead_character 0 1 -2 3 Ysolde", "usage: dead_character"},
+                                           BadLine{"dead_character 0 1 2 3", "usage: dead_character"}));
 
-TEST(Script, ReadsAGenerationAndALook) {
-    playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\n");
+TEST(Script, ReadsAGenerationALookAndADeadCharacter) {
+    playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\ndead_character 1 4 5 6 Old Ysolde\n");
     ASSERT_EQ(s.error_line, 0) << s.error;
-    ASSERT_EQ(s.commands.size(), 2u);
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[2].type, Command::dead_character);
+    EXPECT_EQ(s.commands[2].count, 1);
+    EXPECT_EQ(s.commands[2].numbers, (std::vector<long>{4, 5, 6}));
+    EXPECT_EQ(s.commands[2].arg, "Old Ysolde");
     EXPECT_EQ(s.commands[0].type, Command::generate_world);
     EXPECT_EQ(s.commands[0].count, 2);
     EXPECT_EQ(s.commands[0].arg, "Sir Walker");
@@ -123,6 +131,51 @@ TEST(Script, HarnessFailsWhenAnOutputCannotBeWritten) {
     std::string err;
     EXPECT_EQ(run_harness(TempDir("quorlan_scenario_unwritable"), "wait 1\nshot no/such/folder/frame.png\n", err), 1);
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+TEST(Script, TwoHoldsInARowAreTwoPresses) {
+    std::string err;
+    const TempDir dir("quorlan_scenario_holds");
+    ASSERT_EQ(run_harness(dir, "hold Space 1\nhold Space 1\nhold Shift 2\ndump state.json\n", err), 0) << err;
+    std::ifstream in(dir / "state.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["input"]["presses"]["Space"], 2);
+    EXPECT_EQ(dump["input"]["presses"]["Shift"], 1);
+    EXPECT_EQ(dump["input"]["held"], nlohmann::json::array());
+    // Each hold is its frames and a frame of release.
+    EXPECT_EQ(dump["frame"], 2 + 2 + 3);
+}
+
+TEST(Script, TheGamesDiagnosticsGoToTheDebugLogAndNotTheTerminal) {
+    std::string err;
+    const TempDir dir("quorlan_scenario_log");
+    ASSERT_EQ(run_harness(dir, "data_dir saves\nwait 60\n", err), 0) << err;
+    EXPECT_EQ(err, "");
+    std::ifstream in(dir / "saves" / engine::debug_log_file_name);
+    ASSERT_TRUE(in);
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(log.find("Banner failed to load!\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Social async event...\n"), std::string::npos) << log;
+}
+
+// ---- what scenario.input_and_focus left in its folder ----
+
+TEST(InputAndFocus, EveryKindOfInputReachedTheGameAndNoneStuck) {
+    std::ifstream in("input_and_focus.json");
+    ASSERT_TRUE(in) << "run by ctest after scenario.input_and_focus";
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    EXPECT_EQ(dump["scene"], "room_placeholder");
+    EXPECT_EQ(dump["frame"], 11);
+    EXPECT_EQ(dump["instances"]["obj_placeholder_walker"], 5);
+    // Touch 1 is no pointer: only the tap of touch 0 counts.
+    EXPECT_EQ(dump["placeholder"]["taps"], 1);
+    EXPECT_EQ(dump["placeholder"]["last_tap"], nlohmann::json::array({10.0, 470.0}));
+    const nlohmann::json& input = dump["input"];
+    EXPECT_EQ(input["presses"], (nlohmann::json{{"Left arrow", 1}, {"Shift", 1}, {"F5", 1}}));
+    EXPECT_EQ(input["held"], nlohmann::json::array());
+    EXPECT_EQ(input["typed"], "Name \"Quote\" \\ 1");
+    EXPECT_EQ(input["focus"], true);
 }
 
 // ---- what scenario.placeholder_tap left in its folder ----

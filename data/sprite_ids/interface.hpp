@@ -69,6 +69,15 @@ constexpr int creation_error_sign = 1807;
 // The board of the delete question.
 constexpr int alert_box_panel = 1808;
 
+// ---- the settings window (1820-1839) ----
+// The window (origin top left); its four tabs, one frame per tab (general, display, sound, keys),
+// each with the inactive look in its left half and the active look in its right half; the groove
+// of a volume bar and the bars themselves, one frame per channel (music, effects, misc).
+constexpr int settings_window = 1820;
+constexpr int settings_tab = 1821;
+constexpr int volume_metre = 1822;
+constexpr int volume_bar = 1823;
+
 // ---- the status strip and the body status window (2000-2049) ----
 // The status types' own icons, 32 px like item icons (a row may show an item's icon instead), origin
 // top left. Heal over time and the idle cold share one; damage over time and poison share one.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -23,11 +24,16 @@
 
 #include <unistd.h>
 
+#include "core/game_loop.hpp"
 #include "core/globals.hpp"
+#include "core/player_file.hpp"
+#include "core/settings_file.hpp"
 #include "core/records.hpp"
 #include "engine/dump.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
+#include "engine/keys.hpp"
+#include "engine/log.hpp"
 #include "engine/particles.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
@@ -132,8 +138,31 @@ void start_watchdog(double timeout_s) {
     }).detach();
 }
 
+// What the game's input saw, frame by frame: the dump's "input" section.
+struct InputSeen {
+    std::map<int, int> presses;  // key code: frames in which it was pressed
+
+    void after_frame() {
+        for (int code = 0; code < engine::key_code_count; ++code)
+            if (engine::key_pressed(code)) ++presses[code];
+    }
+
+    nlohmann::json dump() const {
+        nlohmann::json counted = nlohmann::json::object();
+        for (const auto& [code, n] : presses) counted[engine::key_name(code)] = n;
+        nlohmann::json held = nlohmann::json::array();
+        for (int code = 0; code < engine::key_code_count; ++code)
+            if (engine::key_held(code)) held.push_back(engine::key_name(code));
+        return {{"presses", counted},
+                {"held", held},
+                {"typed", engine::keyboard_string()},
+                {"focus", engine::window_has_focus()}};
+    }
+};
+
 struct Run {
     bool started = false;
+    InputSeen input;
     std::string data_dir;
     bool game_quit = false;
     std::string first_scene;
@@ -147,7 +176,9 @@ struct Run {
             data_dir = pattern;
             set_temporary_data_dir(pattern);
             engine::set_data_dir(data_dir);
+            engine::debug_log_open(data_dir);
         }
+        engine::add_dump_section("input", [this] { return input.dump(); });
         // A scene only the harness knows starts alone, without the game's scenes.
         if (playtest::start_harness_scene(first_scene)) return;
         if (!game_start(first_scene)) fail("there is no scene " + first_scene);
@@ -157,6 +188,7 @@ struct Run {
     bool frames(long n) {
         for (long i = 0; i < n && !game_quit; ++i) {
             engine::platform_frame();
+            input.after_frame();
             ++frames_done;
             ++progress;
             if (engine::runtime().quit_requested()) {
@@ -176,6 +208,27 @@ std::string read_all(const std::string& path, bool& ok) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A slot's player file as a death leaves it, written by the game's own writer.
+std::string store_dead_character(int slot, const std::vector<long>& counts, const std::string& name) {
+    Globals& g = globals();
+    engine::Row choices = new_creation_data();
+    choices[cd::chosen_name] = name;
+    g.player_array = engine::Value(new_player_array(choices));
+    g.player_array[pa::life_state] = life_dead;
+    g.world_data = engine::Value(new_world_data());
+    g.statistics = engine::Value(new_statistics());
+    g.statistics[st::nights_survived] = static_cast<double>(counts[0]);
+    g.statistics[st::creatures_killed] = static_cast<double>(counts[1]);
+    g.statistics[st::fires_lit] = static_cast<double>(counts[2]);
+    scr_update_score();
+    g.player_slot = slot;
+    g.player_file_slot = slot;
+    if (const engine::Result r = write_player_file(); !r) return "cannot write the player file: " + r.error;
+    g.game_data[gd::slot_name_0 + slot] = name;
+    scr_save_game_data();
+    return "";
 }
 
 int usage(const char* why) {
@@ -251,7 +304,10 @@ int main(int argc, char** argv) {
                 case C::hold:
                     engine::input_feed::key_down(c.key);
                     run.frames(c.count);
+                    // The release gets a frame of its own, so a hold right after this one is a
+                    // press of its own too.
                     engine::input_feed::key_up(c.key);
+                    run.frames(1);
                     break;
                 case C::text: engine::input_feed::text(c.arg); break;
                 case C::seed: seed_all(static_cast<std::uint64_t>(c.count)); break;
@@ -260,6 +316,7 @@ int main(int argc, char** argv) {
                         fail_at(c.line, r.error);
                     run.data_dir = c.arg;
                     engine::set_data_dir(c.arg);
+                    engine::debug_log_open(c.arg);
                     break;
                 }
                 case C::focus: engine::input_feed::focus(c.flag); break;
@@ -290,6 +347,11 @@ int main(int argc, char** argv) {
                     scr_generate_world(static_cast<int>(c.count), 0, 0, c.arg);
                     break;
                 }
+                case C::dead_character:
+                    if (std::string error = store_dead_character(static_cast<int>(c.count), c.numbers, c.arg);
+                        !error.empty())
+                        fail_at(c.line, error);
+                    break;
                 case C::look:
                     if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
                         fail_at(c.line, error);

@@ -494,6 +494,7 @@ Signal make_effect(int id, int rate) {
         case snd::textbox_sfx_shock: return textbox_shock(rate);
         case snd::textbox_select: return two_notes(rate, 659, 988, -6, 0x5E1);
         case snd::textbox_close: return two_notes(rate, 880, 587, -7, 0xC10);
+        case snd::apply: return two_notes(rate, 523, 784, -6, 0xA99);
         default: return {};
     }
 }
