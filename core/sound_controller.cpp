@@ -140,10 +140,11 @@ void obj_sound_controller::start_track() {
 }
 
 void obj_sound_controller::footstep() {
-    const obj_player* p = as_player(runtime().first(kinds::obj_player));
-    if (!p || !p->moving()) return;
+    const engine::Instance* p = runtime().first(kinds::obj_player);
+    if (!p || p->speed() <= 0) return;
+    const obj_player* character = as_player(p);
     int sound;
-    if (p->water_depth >= splash_depth) sound = engine::random_int(1) == 0 ? snd::splash_1 : snd::splash_2;
+    if (character && character->water_depth >= splash_depth) sound = engine::random_int(1) == 0 ? snd::splash_1 : snd::splash_2;
     else sound = engine::random_int(4) < 2 ? snd::step_1 : snd::step_2;
     src_sound_add(sound, 0, 0, footstep_gain, channel_effects);
     ++footsteps;

@@ -13,12 +13,13 @@
 class obj_handle_hunger : public engine::Instance {
     ENGINE_KIND(obj_handle_hunger, engine::Instance, kinds::obj_handle_hunger)
 public:
-    static constexpr int check_timer = 0;
-    static constexpr int drop_timer = 1;
-    static constexpr int full_timer = 2;
-    static constexpr int regeneration_timer = 3;
-    static constexpr int starvation_timer = 4;
-    static constexpr int speech_timer = 5;
+    // The check comes last: the work timers it arms then count their whole time.
+    static constexpr int drop_timer = 0;
+    static constexpr int full_timer = 1;
+    static constexpr int regeneration_timer = 2;
+    static constexpr int starvation_timer = 3;
+    static constexpr int speech_timer = 4;
+    static constexpr int check_timer = 5;
 
     static constexpr int drop_period_s = 4;
     static constexpr double walking_rate = 1, running_rate = 1.2;
@@ -46,10 +47,10 @@ public:
 class obj_handle_warmth : public engine::Instance {
     ENGINE_KIND(obj_handle_warmth, engine::Instance, kinds::obj_handle_warmth)
 public:
-    static constexpr int check_timer = 0;
-    static constexpr int drop_timer = 1;
-    static constexpr int gain_timer = 2;
-    static constexpr int speech_timer = 3;
+    static constexpr int drop_timer = 0;
+    static constexpr int gain_timer = 1;
+    static constexpr int speech_timer = 2;
+    static constexpr int check_timer = 3;  // last, as the hunger's
 
     static constexpr double night_darkness = 0.6;  // darker than this is night for warmth
     static constexpr int drop_period_s = 5;
