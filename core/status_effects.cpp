@@ -96,20 +96,6 @@ engine::InstanceId make_effect(double target, double amount, double period, doub
     return e->id();
 }
 
-// One tick of a timed effect: applies it, or ends it once every tick is done. True while it runs.
-bool tick(StatusEffect& e) {
-    if (e.tick_counter > e.ticks) {
-        runtime().destroy(&e);
-        return false;
-    }
-    return true;
-}
-
-void rearm(StatusEffect& e, int timer) {
-    e.set_timer(timer, period_frames(e.period));
-    e.tick_counter += 1;
-}
-
 bool at_cap(int vital_change) {
     const engine::Value& p = globals().player_array;
     switch (vital_change) {
@@ -179,38 +165,37 @@ void apply_status_penalty(int type, int sign) {
     if (info->attack_change != 0) p[pa::attack_damage] = p[pa::attack_damage].real() + sign * info->attack_change;
 }
 
-void obj_hot::on_create() {
+void TimedEffect::on_create() {
     visible = false;
     set_timer(start_timer, start_delay_frames);
 }
 
-void obj_hot::on_timer(int n) {
+void TimedEffect::on_timer(int n) {
     if (n == start_timer) {
         set_timer(tick_timer, period_frames(period));
         return;
     }
-    if (n != tick_timer || !tick(*this)) return;
+    if (n != tick_timer) return;
+    // Counter values 0 .. ticks apply; the next ends the effect.
+    if (tick_counter > ticks) {
+        runtime().destroy(this);
+        return;
+    }
+    apply_tick();
+    set_timer(tick_timer, period_frames(period));
+    tick_counter += 1;
+}
+
+void obj_hot::apply_tick() {
     scr_text_log_add("You heal +" + num(amount) + " health", font_default_tiny, color_positive);
     scr_player_status_modifier(amount, vital_heal_tick);
-    rearm(*this, tick_timer);
 }
 
-void obj_dot::on_create() {
-    visible = false;
-    set_timer(start_timer, start_delay_frames);
-}
-
-void obj_dot::on_timer(int n) {
-    if (n == start_timer) {
-        set_timer(tick_timer, period_frames(period));
-        return;
-    }
-    if (n != tick_timer || !tick(*this)) return;
+void obj_dot::apply_tick() {
     scr_text_log_add("You take " + num(amount) + " damage!", font_default_tiny, color_alert);
     scr_player_status_modifier(amount, vital_damage_tick);
     if (type == status_poisoned)
         if (const engine::Instance* p = player_instance()) scr_create_image_bust(p->x, p->y, burst_poison);
-    rearm(*this, tick_timer);
 }
 
 engine::InstanceId scr_create_status_indicator(double target, double amount, double period, double ticks, int type,

@@ -71,29 +71,34 @@ public:
     void on_draw() override {}
 };
 
-// Heals on a timer: every period, ticks + 1 times, the first a period (plus two frames) after it
-// is made; it ends one period after the last.
-class obj_hot : public StatusEffect {
-    ENGINE_KIND(obj_hot, engine::Instance, kinds::obj_hot)
+// What the heal and damage effects share: ticks + 1 applications a period apart, the first a
+// period (plus two frames) after the effect is made; it ends one period after the last.
+class TimedEffect : public StatusEffect {
 public:
     // The tick timer comes first: armed by the start timer's run, it then waits its whole period.
     static constexpr int tick_timer = 0;
     static constexpr int start_timer = 1;
     static constexpr int start_delay_frames = 2;
+
     void on_create() override;
     void on_timer(int n) override;
+
+private:
+    virtual void apply_tick() = 0;
 };
 
-// Damages on a timer like obj_hot heals; poison (type 11) also bursts at the character.
-class obj_dot : public StatusEffect {
+// Heals the character each tick.
+class obj_hot : public TimedEffect {
+    ENGINE_KIND(obj_hot, engine::Instance, kinds::obj_hot)
+private:
+    void apply_tick() override;
+};
+
+// Damages the character each tick; poison (type 11) also bursts at the character.
+class obj_dot : public TimedEffect {
     ENGINE_KIND(obj_dot, engine::Instance, kinds::obj_dot)
-public:
-    // The tick timer comes first: armed by the start timer's run, it then waits its whole period.
-    static constexpr int tick_timer = 0;
-    static constexpr int start_timer = 1;
-    static constexpr int start_delay_frames = 2;
-    void on_create() override;
-    void on_timer(int n) override;
+private:
+    void apply_tick() override;
 };
 
 // A passive indicator: it does nothing and lasts as long as its owner keeps it.

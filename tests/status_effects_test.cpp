@@ -290,8 +290,8 @@ TEST_P(PenaltyRules, EndAsTheStatusesThatShow) {
     EXPECT_NEAR(field(pa::attack_damage).real(), GetParam().attack_damage, 1e-9);
 }
 
-// A night on grass with a restored cold row: the rows the load brought back carry their penalty
-// until the upkeep clears them, and the warmth handler then starts its own.
+// A cold night after a load that brought back a cold row: the rows the load brought back carry
+// their penalty until the upkeep clears them, and the warmth handler then starts its own.
 void night_after_a_load(Status&) {
     engine::Value p = globals().player_array;
     engine::Row stored = p.row();
@@ -302,6 +302,10 @@ void night_after_a_load(Status&) {
     apply_gui_file(std::move(data));
     rebuild_status_penalties();
     EXPECT_DOUBLE_EQ(globals().player_array[pa::move_penalty].real(), 0.2);
+    globals().world_data[wd::darkness] = 1;
+    globals().player_array[pa::warmth] = 10;
+    runtime().create<obj_modifiers>(0, 0);
+    runtime().create<obj_handle_warmth>(0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,10 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
         PenaltyCase{"load_with_a_cold_row_at_night",
                     [](Status& t) {
                         night_after_a_load(t);
-                        globals().world_data[wd::darkness] = 1;
-                        globals().player_array[pa::warmth] = 10;
-                        runtime().create<obj_modifiers>(0, 0);
-                        runtime().create<obj_handle_warmth>(0, 0);
                         for (int second = 0; second < 10; ++second) {
                             VitalsTest::frames(30);
                             // Whatever the upkeep and the handler have done, the row that shows slows.
@@ -345,10 +345,6 @@ INSTANTIATE_TEST_SUITE_P(
         PenaltyCase{"load_with_a_cold_row_then_day",
                     [](Status& t) {
                         night_after_a_load(t);
-                        globals().world_data[wd::darkness] = 1;
-                        globals().player_array[pa::warmth] = 10;
-                        runtime().create<obj_modifiers>(0, 0);
-                        runtime().create<obj_handle_warmth>(0, 0);
                         VitalsTest::frames(3 * 30);
                         globals().world_data[wd::darkness] = 0;
                         VitalsTest::frames(8 * 30);
