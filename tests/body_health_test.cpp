@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefreshCase{"a_fatal_hit", {2, 2, 2, 2, 2, -15}, 0, 1.67},
                       RefreshCase{"above_the_cap", {26, 20, 20, 20, 20, 20}, 21, 20},
                       RefreshCase{"whole", {20, 20, 20, 20, 20, 20}, 20, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BodyHealth, ThePercentagesAreWholeAndKeptWithinTheirRanges) {
     set_limbs({20, 20, 20, 20, 13, 2});
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"at_least_one", 2, 40, limb_head, "", 1, "You take 2 damage to the Head", "2"},
                       HitCase{"named_source", 3, 0, limb_left_leg, "Wolf", 3, "You take 3 damage from the Wolf", "3"},
                       HitCase{"caller_logs", 5.5, 0, limb_right_arm, "alt", 5.5, "", "6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BodyHealth, AHitOnAPartAtZeroFallsOnALivingOneAndNoneAliveTakesNothing) {
     set_limbs({0, 20, 20, 20, 20, 20});

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Situation{"underground", 1, 0, 0, 0, 0, 21, 0.9, obj_sound_controller::music_underground, {6}},
                       Situation{"day", 1, 0, 0, 0, 0, 2, 0.2, obj_sound_controller::music_day, {2}},
                       Situation{"night", 1, 0, 0, 0, 0, 2, 0.8, obj_sound_controller::music_night, {3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Sound, CombatAtDayKeepsTheDayPieceInHalfTheCases) {
     int kept = 0;

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"heal", vital_heal, pa::overall_health, 12, 6, 13, 1, "It restores 6 health points", color_positive},
         ChangeCase{"heal_tick_when_whole", vital_heal_tick, pa::overall_health, 20, 5, 20, 0, "", color_positive},
         ChangeCase{"damage_tick", vital_damage_tick, pa::overall_health, 20, 6, 19, 1, "", color_alert}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Status, EatingCountsTheFoodAndDrinksAndHealTicksCountAsPotions) {
     put_player();
@@ -333,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     0.3, 1.5},
         PenaltyCase{"load_with_a_cold_row_at_night",
-                    [](Status& t) {
-                        night_after_a_load(t);
+                    [](Status& test) {
+                        night_after_a_load(test);
                         for (int second = 0; second < 10; ++second) {
                             VitalsTest::frames(30);
                             // Whatever the upkeep and the handler have done, the row that shows slows.
@@ -343,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     0.2, 1.5},
         PenaltyCase{"load_with_a_cold_row_then_day",
-                    [](Status& t) {
-                        night_after_a_load(t);
+                    [](Status& test) {
+                        night_after_a_load(test);
                         VitalsTest::frames(3 * 30);
                         globals().world_data[wd::darkness] = 0;
                         VitalsTest::frames(8 * 30);
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                         apply_status_penalty(status_rain_slowed, -1);
                     },
                     0, 1.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Status, WellRestedIsAnnouncedOnceAndNotWhileNoRowIsFree) {
     put_player();

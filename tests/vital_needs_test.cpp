@@ -68,7 +68,7 @@ TEST_P(FullHunger, KeepsFullTenSecondsFromTheFirstCheckThenFallsByTheRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunKey, FullHunger, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "held" : "free"; });
+                         [](const auto& p) { return p.param ? "held" : "free"; });
 
 TEST_F(Needs, AStarvingCharacterTakesAHitEveryFiveSecondsWithItsOwnLogLine) {
     stand_on(meadow);
@@ -110,7 +110,7 @@ TEST_P(Regeneration, HealsOnlyAFedAndWarmCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(States, Regeneration,
                          ::testing::Values(FedCase{"fed_and_warm", 50, 50, 18}, FedCase{"fed_and_frozen", 40, 0, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // ---- warmth ----
 
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WarmthCase{"torch_by_day_when_warm", 0, 100, torch_in_hand, 100},
                       WarmthCase{"beside_lava", 1, 50, nullptr, 54},
                       WarmthCase{"dusk_is_not_yet_night", 0.6, 50, nullptr, 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Needs, BareFeetOnSnowSlowOnceAndOnlyLeavingTheSnowEndsIt) {
     obj_player* p = stand_on({"**....", "**....", "**....", "......"}, 64, 64);
@@ -218,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, Recovery,
                          ::testing::Values(RestCase{"standing", false, false, 2},
                                            RestCase{"standing_with_the_run_key", false, true, 3},
                                            RestCase{"walking", true, false, 0.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
