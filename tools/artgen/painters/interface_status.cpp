@@ -39,10 +39,10 @@ void well(Canvas& c, int x, int y, int w, int h) {
 // A slate plate with a bevelled rim, lit from the top left.
 void slate(Canvas& c) {
     const int w = c.width(), h = c.height();
+    const Ramp face{{pal::stone[1], pal::stone[2], pal::stone[3]}};
     c.each([&](int x, int y, Color& p) {
         const double t = 1.0 - (x + y) / static_cast<double>(w + h);
-        p = pal::stone[1 + static_cast<int>(std::round(t * 2))];
-        if (dither(x, y, 0.15)) p = shade(p, -0.08);
+        p = dithered_step(face, t * 2, x, y);
     });
     for (int x = 1; x < w - 1; ++x) c.set(x, 1, pal::stone[4]);
     for (int y = 1; y < h - 1; ++y) c.set(1, y, pal::stone[4]);
