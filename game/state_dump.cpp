@@ -16,6 +16,7 @@
 #include "game/character_dump.hpp"
 #include "game/vitals_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/textbox.hpp"
 #include "world/levels.hpp"
 
 namespace {
@@ -75,4 +76,5 @@ void add_state_dump_sections() {
     add_screens_dump_sections();
     add_levels_dump_section();
     add_vitals_dump_sections();
+    add_textbox_dump_section();
 }
