@@ -294,7 +294,15 @@ engine::InstanceId scr_dot_create(double target, double amount, double period, d
 }
 
 engine::InstanceId keep_status_indicator(int type, const char* title) {
-    if (const int row = scr_check_modifier_exists(type); row >= 0) return row_at(row)[ml::mod_instance].whole();
+    // A row whose indicator has already ended waits for the upkeep to clear it; taking it over
+    // would hold nothing, so only a live row, or one the load brought back, is taken.
+    for (int r = 0; r < modifier_rows; ++r) {
+        const engine::Value& row = row_at(r);
+        const double instance = row[ml::mod_instance].real();
+        if (!row_used(row) || row[ml::mod_type].real() != type) continue;
+        if (instance == loaded_effect_instance || runtime().exists(static_cast<engine::InstanceId>(instance)))
+            return static_cast<engine::InstanceId>(instance);
+    }
     const engine::InstanceId made = scr_create_status_indicator(kinds::obj_player, 0, 0, 0, type, title, -4);
     if (made != engine::noone) apply_status_penalty(type, +1);
     return made;

@@ -126,7 +126,8 @@ engine::InstanceId scr_hot_create(double target, double amount, double period, d
 engine::InstanceId scr_dot_create(double target, double amount, double period, double ticks, int type);
 
 // What an owner of a passive status does while its condition holds: it takes over the instance of
-// an existing row of the type (which brought its penalty with it), or starts an indicator titled
+// an existing row of the type whose indicator lives or that the load brought back (either brought
+// its penalty with it), or starts an indicator titled
 // "*Warning*" and adds the type's penalty only when one was made. Returns the instance it holds
 // (engine::noone when every row is in use: the next check tries again).
 engine::InstanceId keep_status_indicator(int type, const char* title = status_title_warning);

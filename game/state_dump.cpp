@@ -18,6 +18,7 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/textbox.hpp"
 #include "world/levels.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -76,5 +77,6 @@ void add_state_dump_sections() {
     add_screens_dump_sections();
     add_levels_dump_section();
     add_vitals_dump_sections();
+    add_weather_dump_section();
     add_textbox_dump_section();
 }

@@ -17,6 +17,7 @@
 #include "interface/feedback_color.hpp"
 #include "interface/modifiers.hpp"
 #include "tests/vitals_fixture.hpp"
+#include "world/weather_effects.hpp"
 
 namespace {
 
@@ -374,6 +375,27 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     0, 1.5}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Status, AnOwnerStartsAFreshIndicatorRatherThanTakeARowWhoseIndicatorEnded) {
+    engine::InstanceId cold = keep_status_indicator(status_cold);
+    end_status_indicator(cold, status_cold);
+    EXPECT_GE(scr_check_modifier_exists(status_cold), 0);  // until the upkeep clears it
+    cold = keep_status_indicator(status_cold);
+    EXPECT_TRUE(runtime().exists(cold));
+    EXPECT_DOUBLE_EQ(penalty(), 0.2);
+}
+
+TEST_F(Status, EachRainShowsItsSlowingAndTakesItBackAsItEnds) {
+    put_player();
+    auto* first = runtime().create<obj_weather_rain>(0, 0);
+    EXPECT_DOUBLE_EQ(penalty(), 0.3);
+    EXPECT_GE(scr_check_modifier_exists(status_rain_slowed), 0);
+    runtime().destroy(first);
+    EXPECT_DOUBLE_EQ(penalty(), 0);
+    // The weather makes the next rain as the last one ends, before the upkeep has cleared its row.
+    runtime().create<obj_weather_rain>(0, 0);
+    EXPECT_DOUBLE_EQ(penalty(), 0.3);
+}
 
 TEST_F(Status, WellRestedIsAnnouncedOnceAndNotWhileNoRowIsFree) {
     put_player();
