@@ -52,6 +52,7 @@ void scr_update_player_health() {
     engine::Value& p = g.player_array;
     engine::Value& limbs = p[pa::limb_health];
     const double cap = std::max(0.0, p[pa::limb_max_health].real());
+    // The mean comes before the clamp: a part driven below 0 by one hit pulls it down in full.
     double sum = 0;
     for (int i = 0; i < limb_count; ++i) sum += limbs[static_cast<std::size_t>(i)].real();
     p[pa::overall_health] = std::max(0.0, sum / limb_count);

@@ -13,6 +13,7 @@
 #include "core/save_paths.hpp"
 #include "core/settings_file.hpp"
 #include "core/sound_controller.hpp"
+#include "data/item_codes.hpp"
 #include "data/kind_numbers.hpp"
 #include "engine/display.hpp"
 #include "engine/log.hpp"
@@ -25,7 +26,10 @@
 #include "frontend/settings_screen.hpp"
 #include "interface/alert_box.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/game_menu.hpp"
+#include "interface/item_info.hpp"
 #include "interface/textbox.hpp"
+#include "items/equipment.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -87,7 +91,7 @@ void item_option(const obj_dynamic_button& b) {
     if (b.inv_slot < first_inventory_slot || b.inv_slot > last_inventory_slot || b.option_num < 0 ||
         b.option_num > last_option_chain)
         return;
-    target_absent(act_item_option);
+    item_info_run_option(b);
 }
 
 }  // namespace
@@ -171,6 +175,9 @@ void button_action_run(obj_dynamic_button& b) {
         case act_close_login: destroy_every(kinds::obj_achievement_login); break;
         case act_close_login_success: destroy_every(kinds::obj_achievement_success); break;
         case act_save_game: scr_save_game(); break;
+        case act_ask_exit:
+            if (runtime().count(kinds::obj_exit_save_notification) == 0) runtime().create<obj_exit_save_notification>(0, 0);
+            break;
         case act_load_game: scr_load_game(); break;
         case act_save_and_exit:
             g.save_exit = 1;
@@ -193,9 +200,12 @@ void button_action_run(obj_dynamic_button& b) {
             destroy_every(kinds::obj_activate_tutorial);
             break;
         case act_tutorial_no: destroy_every(kinds::obj_activate_tutorial); break;
+        case act_unequip:
+            if (b.modifier_0 >= 0 && b.modifier_0 < data::equipment_slot_count) unequip_item(b.modifier_0, 0);
+            break;
         case act_widen_view: zoom_view(zoom_out); break;
         case act_narrow_view: zoom_view(zoom_in); break;
-        // Saving and loading, crafting, placing, equipment, dialogue, the view, the exit question,
+        // Saving and loading, crafting, placing, dialogue, the view, the exit question,
         // reviving and deleting.
         default: target_absent(code); break;
     }

@@ -42,11 +42,12 @@ int body_part_figure(int limb) {
 }
 
 void obj_body_status::on_create() {
-    if (engine::sprites().exists(spr::body_status_window)) {
-        width = engine::sprites().width(spr::body_status_window);
-        height = engine::sprites().height(spr::body_status_window);
-    }
-    const engine::Value& place = globals().gui_position[place_slot];
+    width = engine::sprites().width(spr::body_status_window);
+    height = engine::sprites().height(spr::body_status_window);
+    dragtype = drag_both;
+    place_slot = gpos_body_status;
+    depth = -10;
+    const engine::Value& place = globals().gui_position[gpos_body_status];
     x = place[0].real();
     y = place[1].real();
 }

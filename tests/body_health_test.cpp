@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Figure,
                                            FigureCase{20, 25, 80, spr::body_status_green}));
 
 TEST_F(BodyHealth, TheWindowTakesItsStoredPlaceAndTheSizeOfItsImage) {
-    globals().gui_position[obj_body_status::place_slot] = engine::Row{300.0, 110.0};
+    globals().gui_position[gpos_body_status] = engine::Row{300.0, 110.0};
     const auto* window = runtime().create<obj_body_status>(0, 0);
     EXPECT_EQ(window->x, 300);
     EXPECT_EQ(window->y, 110);

@@ -1,15 +1,18 @@
 #include "tests/support/test_world.hpp"
 
 #include <array>
+#include <span>
 
 #include "core/enter_world.hpp"
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
 #include "data/map_records.hpp"
+#include "interface/gui_reinit.hpp"
 #include "engine/runtime.hpp"
 #include "game/game_start.hpp"
 #include "game/scenes.hpp"
+#include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
 
 namespace test_world {
@@ -28,9 +31,30 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 }};
 
 constexpr int grass = 6;
-constexpr std::string_view thing_chars = "tdopPB@";
+constexpr double terrain_cell_px = 64;
+constexpr std::string_view thing_chars = "tdopPBie@";
 
-engine::Value thing_record(char c) {
+// The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
+// durability}. Under a player standing in the cell above, all four lie within its reach.
+struct LooseStack {
+    double dx, dy, item, count, durability;
+};
+constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
+                                                 {24, 2, arrow_item, 5, 100},
+                                                 {40, -42, rock_item, 4, 100},
+                                                 {-44, -42, apple_item, 2, 100},
+                                                 {-44, 2, rock_item, 8, 50}}};
+// The stacks of an 'e' cell, the same way: a dagger, and a helmet that has seen use.
+constexpr std::array<LooseStack, 2> kit_stacks{{{-8, 2, dagger_item, 1, 85}, {24, 2, helmet_item, 1, 60}}};
+
+engine::Value bundle_of(std::span<const LooseStack> stacks, int x, int y) {
+    const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
+    std::string tags;
+    for (const LooseStack& s : stacks) tags += map_item_tag(cx + s.dx, cy + s.dy, s.item, s.count, s.durability);
+    return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
+}
+
+engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;
     switch (c) {
         case 't': return data::scr_resource_template(tree_record);
@@ -45,6 +69,8 @@ engine::Value thing_record(char c) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
+        case 'i': return bundle_of(loose_stacks, x, y);
+        case 'e': return bundle_of(kit_stacks, x, y);
         default: return 0.0;
     }
 }
@@ -92,7 +118,7 @@ std::string fill_grids(const Map& map) {
                 start_x = x * g.tile_size + g.tile_size / 2.0;
                 start_y = y * g.tile_size + g.tile_size / 2.0;
             }
-            const engine::Value cell = thing_record(c);
+            const engine::Value cell = thing_record(c, x, y);
             if (cell.is_row()) g.resource_grid.set(2 * x, 2 * y, cell);
         }
     }
@@ -110,8 +136,10 @@ void prepare_records() {
     g.world_data = new_world_data();
     g.statistics = new_statistics();
     if (g.game_data.size() < static_cast<std::size_t>(gd::count)) g.game_data = new_game_data();
-    // The test world's character stands in for the slot's own, as a load would make it.
+    // The test world's character stands in for the slot's own, as a load would make it, with a new
+    // character's window places.
     g.player_file_slot = g.player_slot;
+    scr_reset_gui_positions();
 }
 
 std::string enter(const Map& map) {
@@ -143,7 +171,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "island250", "snowfield", "famished"};
+    return {"meadow", "camp", "armoury", "island250", "snowfield", "famished"};
 }
 
 Map map_named(std::string_view name) {
@@ -166,6 +194,33 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
+    if (name == "camp")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..t.......'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'....@.....'-~",
+            "~-'....i.....'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "armoury") {
+        // The camp with the kit in place of its loose items.
+        Map map = map_named("camp");
+        for (std::string& row : map)
+            for (char& c : row)
+                if (c == 'i') c = 'e';
+        return map;
+    }
     if (name == "island250") return island(250);
     if (name == "snowfield")
         return {

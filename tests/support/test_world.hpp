@@ -22,6 +22,9 @@
 // Things, each on grass in the top-left resource cell of its terrain cell:
 //   t a tree (resource 21)      d a depleted tree      o a stone (resource 13)
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
+//   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
+//     2 apples beside the cell above
+//   e an iron dagger (durability 85) and an iron helmet (60) along the cell's top
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -41,6 +44,8 @@ constexpr int tree_record = 21;
 constexpr int stone_record = 13;
 constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
+constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
+constexpr int dagger_item = 37, helmet_item = 36;
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -60,9 +65,10 @@ std::string enter(const Map& map);
 // The same for a named map (names()).
 std::string enter_named(std::string_view name);
 
-// The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "island250" (a
-// generated 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a
-// ring of grass, entered at night) and "famished" (the meadow, with a character about to starve).
+// The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
+// loose items just south of the player), "island250" (a generated 250 x 250 island for benchmarks),
+// "snowfield" (a field of snow inside its rim and a ring of grass, entered at night) and "famished"
+// (the meadow, with a character about to starve).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
