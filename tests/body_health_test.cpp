@@ -14,6 +14,9 @@
 #include "data/sprite_ids/interface.hpp"
 #include "engine/runtime.hpp"
 #include "interface/body_status.hpp"
+#include "interface/button_bar.hpp"
+#include "interface/gui_reinit.hpp"
+#include "interface/modifiers.hpp"
 #include "tests/vitals_fixture.hpp"
 
 namespace {
@@ -228,6 +231,32 @@ TEST_F(BodyHealth, TheWindowTakesItsStoredPlaceAndTheSizeOfItsImage) {
     EXPECT_EQ(window->y, 110);
     EXPECT_EQ(window->width, 260);
     EXPECT_EQ(window->height, 172);
+}
+
+TEST_F(BodyHealth, ItsTabOpensTheWindowAtItsPlaceAndClosingStoresWhereItWasMoved) {
+    scr_reset_gui_positions();
+    auto* bar = runtime().create<obj_button_bar>(0, 0);
+    scr_toggle_tab(*bar, tab_body_status);
+    auto* window = runtime().first<obj_body_status>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->x, 800 - 60 - 260);
+    EXPECT_EQ(window->y, 110);
+    window->x = 100;
+    scr_toggle_tab(*bar, tab_body_status);
+    EXPECT_EQ(runtime().count<obj_body_status>(), 0);
+    EXPECT_EQ(globals().gui_position[gpos_body_status], (engine::Value(engine::Row{100.0, 110.0})));
+}
+
+TEST_F(BodyHealth, ARebuildOfTheInterfaceMakesTheStripAndTheWindowAnew) {
+    globals().ingame = 1;
+    runtime().create<obj_modifiers>(0, 0)->visible = false;
+    runtime().create<obj_body_status>(0, 0);
+    const engine::InstanceId old_strip = runtime().first<obj_modifiers>()->id();
+    scr_gui_reinit();
+    ASSERT_EQ(runtime().count<obj_modifiers>(), 1);
+    EXPECT_NE(runtime().first<obj_modifiers>()->id(), old_strip);
+    EXPECT_FALSE(runtime().first<obj_modifiers>()->visible);
+    EXPECT_EQ(runtime().count<obj_body_status>(), 1);
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ TEST(VitalsStarving, TheHungerRunsOutAndStarvationHurts) {
     EXPECT_EQ(starving["health_percent"], std::round(health / 20 * 100));
 }
 
+TEST(VitalsStarving, TheBodyStatusTabShowsEachPartsHealth) {
+    const auto body = vitals("body.json");
+    ASSERT_TRUE(body["body_status"].is_object());
+    EXPECT_EQ(body["body_status"]["visible"], true);
+    for (int part = 0; part < 6; ++part)
+        EXPECT_EQ(body["body_status"]["percents"][part], std::round(body["limb_health"][part].get<double>() / 20 * 100))
+            << part;
+}
+
 TEST(VitalsStarving, TheDayKeepsItWarm) {
     const auto starving = vitals("starving.json");
     EXPECT_EQ(starving["warmth_percent"], 100);
