@@ -159,8 +159,6 @@ HalfFramePainter figure_painter(const Ramp& r) {
     };
 }
 
-const Ramp figure_yellow{{Color::hex(0x5a4a08), Color::hex(0x8a7212), Color::hex(0xb89a1e), Color::hex(0xdcc030),
-                          Color::hex(0xf2dc4a), Color::hex(0xfff07a)}};
 
 // ---- windows ----
 
@@ -213,7 +211,7 @@ void add_interface_hud_painters(Registry& r) {
     p.add_half("spr_bar_tab_icons", paint_tab_icons);
     p.add_half("spr_vital_bars", paint_vital_bar);
     p.add_half("spr_body_figure_green", figure_painter(pal::grass));
-    p.add_half("spr_body_figure_yellow", figure_painter(figure_yellow));
+    p.add_half("spr_body_figure_yellow", figure_painter(pal::health_yellow));
     p.add_half("spr_body_figure_red", figure_painter(pal::blood));
     p.add_half("spr_inventory", paint_inventory);
     p.add_half("spr_hotbar", paint_hotbar);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/painters/boards.hpp"
 #include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/palette.hpp"
 
@@ -11,45 +12,16 @@ namespace artgen {
 
 namespace {
 
-const Color well_dark = Color::hex(0x17121c);
-const Color well_mid = Color::hex(0x221a28);
-const Ramp figure_yellow{{Color::hex(0x5a4a08), Color::hex(0x8a7212), Color::hex(0xb89a1e), Color::hex(0xdcc030),
-                          Color::hex(0xf2e060), Color::hex(0xfff4a0)}};
+using boards::framed_board;
+using boards::inset;
 
-void round_off(Canvas& c, int radius) {
-    const int w = c.width(), h = c.height();
+// A round well sunk into a board: shadow along its upper left rim, the dark fill inside.
+void round_well(Canvas& c, double cx, double cy, double rx, double ry) {
     c.each([&](int x, int y, Color& p) {
-        const int dx = std::max({0, radius - x, x - (w - 1 - radius)});
-        const int dy = std::max({0, radius - y, y - (h - 1 - radius)});
-        if (dx * dx + dy * dy > radius * radius) p = clear_color;
+        const double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
+        if (d >= 1) return;
+        p = d > 0.95 ? pal::wood[4] : (x + y < cx + cy - (rx + ry) * 0.6 ? boards::inset_dark : boards::inset_mid);
     });
-}
-
-// A sunken well: shadow along its top and left, light along its bottom and right.
-void well(Canvas& c, int x, int y, int w, int h) {
-    for (int yy = 0; yy < h; ++yy)
-        for (int xx = 0; xx < w; ++xx) {
-            Color p = well_mid;
-            if (yy == 0 || xx == 0) p = well_dark;
-            else if (yy == h - 1 || xx == w - 1) p = pal::stone[3];
-            c.set(x + xx, y + yy, p);
-        }
-}
-
-// A slate plate with a bevelled rim, lit from the top left.
-void slate(Canvas& c) {
-    const int w = c.width(), h = c.height();
-    const Ramp face{{pal::stone[1], pal::stone[2], pal::stone[3]}};
-    c.each([&](int x, int y, Color& p) {
-        const double t = 1.0 - (x + y) / static_cast<double>(w + h);
-        p = dithered_step(face, t * 2, x, y);
-    });
-    for (int x = 1; x < w - 1; ++x) c.set(x, 1, pal::stone[4]);
-    for (int y = 1; y < h - 1; ++y) c.set(1, y, pal::stone[4]);
-    for (int x = 1; x < w - 1; ++x) c.set(x, h - 2, pal::stone[0]);
-    for (int y = 1; y < h - 1; ++y) c.set(w - 2, y, pal::stone[0]);
-    round_off(c, 2);
-    outline(c, pal::outline_dark);
 }
 
 // ---- icons, 16 x 16 art pixels ----
@@ -178,30 +150,26 @@ void icon_rain(Canvas& c, int, const data::SpriteDef&, Rng&) {
 
 // ---- the strip and the panel ----
 
-// A slot: a slate frame round the 16-art-pixel well that holds the icon, 4 art pixels in.
-void paint_slot(Canvas& c, int, const data::SpriteDef&, Rng&) {
-    slate(c);
-    well(c, 3, 3, c.width() - 6, c.height() - 6);
+// A slot: a small board round the well that holds the icon, 4 art pixels in, like a hotbar slot.
+void paint_slot(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, 2, seed_of(def.name));
+    inset(c, 3, 3, c.width() - 6, c.height() - 6);
 }
 
-// The panel: slate with a well for the icon and a dark field for the texts.
-void paint_panel(Canvas& c, int, const data::SpriteDef&, Rng&) {
-    slate(c);
-    well(c, 4, 7, 18, 18);
-    well(c, 24, 2, c.width() - 27, c.height() - 4);
+// The panel: a board with a well for the icon and a dark field for the texts.
+void paint_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, 2, seed_of(def.name));
+    inset(c, 4, 7, 18, 18, boards::inset_dark);
 }
 
 // ---- the body status window ----
 
-// The window: slate, a round well for the figure on the left, a field for the rows on the right.
-void paint_body_window(Canvas& c, int, const data::SpriteDef&, Rng&) {
-    slate(c);
-    const double cx = 37.5, cy = 47.5;
-    c.each([&](int x, int y, Color& p) {
-        const double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 0.85);
-        if (d < 26) p = d > 24.8 ? pal::stone[0] : (x + y < cx + cy - 30 ? well_dark : well_mid);
-    });
-    well(c, 68, 4, c.width() - 72, c.height() - 8);
+// The window: a board, a round well for the figure on the left, a field for the rows on the right.
+void paint_body_window(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, 3, seed_of(def.name));
+    // The frame's inset is the rows' field; the figure's side is planked over.
+    boards::planks(c, 3, 3, 64, c.height() - 6, 6, seed_of(def.name));
+    round_well(c, 37.5, 47.5, 24, 26);
 }
 
 // One body part of the figure (14 x 18 art pixels, its centre the frame's), in the ramp.
@@ -247,7 +215,7 @@ void add_interface_status_painters(Registry& r) {
     p.add_half("spr_status_panel", paint_panel);
     p.add_half("spr_body_status", paint_body_window);
     p.add_half("spr_body_status_green", figure_part(pal::grass));
-    p.add_half("spr_body_status_yellow", figure_part(figure_yellow));
+    p.add_half("spr_body_status_yellow", figure_part(pal::health_yellow));
     p.add_half("spr_body_status_red", figure_part(pal::blood));
 }
 
