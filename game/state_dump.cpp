@@ -14,6 +14,7 @@
 #include "game/screens_dump.hpp"
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
+#include "crafting/gathering_dump.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/hud_dump.hpp"
 #include "items/items_dump.hpp"
@@ -77,4 +78,5 @@ void add_state_dump_sections() {
     add_items_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_gathering_dump_section();
 }
