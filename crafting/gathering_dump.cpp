@@ -7,6 +7,9 @@
 #include "crafting/gather_resource.hpp"
 #include "engine/dump.hpp"
 #include "engine/runtime.hpp"
+#include "interface/action_text.hpp"
+#include "interface/speech_bubble.hpp"
+#include "interface/text_log.hpp"
 #include "world/resources.hpp"
 
 namespace {
@@ -37,11 +40,23 @@ nlohmann::json gathering() {
         entry["grid"] = cell_json(g.resource_grid.get(r->grid_x, r->grid_y));
         resources.push_back(entry);
     }
+    nlohmann::json log = nlohmann::json::array();
+    if (const auto* text_log = rt.first<obj_text_log>())
+        for (const obj_text_log::Line& line : text_log->text_data) log.push_back(line.text);
+    nlohmann::json speech = nlohmann::json::array();
+    for (engine::Instance* inst : rt.all(kinds::obj_speech_bubble)) speech.push_back(static_cast<obj_speech_bubble*>(inst)->text);
+    nlohmann::json banners = nlohmann::json::array();
+    for (int k = 1; k <= g.text_index; ++k) banners.push_back(g.text_array[k][0].text());
+    const engine::Value& hand = g.plr_eq[0];
     return {{"action_active", g.action_active},
             {"action_wait", g.action_wait},
             {"resources_gathered", g.statistics[st::resources_gathered].real()},
             {"attempt", attempt},
             {"chunks", rt.count<obj_breakable_chunk>()},
+            {"main_hand", {hand[0].real(), hand[1].real(), hand[2].real()}},
+            {"log", log},
+            {"speech", speech},
+            {"banners", banners},
             {"resources", resources}};
 }
 

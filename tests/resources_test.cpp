@@ -231,6 +231,9 @@ TEST_F(Resources, ARegrowthGoesOnAcrossASaveAndLoadAndHappensOnce) {
     EXPECT_EQ(back->cell(od::cell_state), data::resource_depleted);
     frames(2 * R + 2);
     EXPECT_EQ(back->cell(od::cell_state), data::resource_normal);
+    // A regrowth may roll up to twice the record's hit points; the load keeps them.
+    back->object_data[od::resource_hp] = 9.0;
+    back->keep_cell();
     const engine::Value regrown = back->object_data;
 
     // Saved and loaded again once it stands: it stays standing with the same hit points.

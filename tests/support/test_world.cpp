@@ -153,11 +153,15 @@ std::string enter(const Map& map) {
 std::string enter_named(std::string_view name) {
     const Map map = map_named(name);
     if (map.empty()) return "there is no test world '" + std::string(name) + "'";
-    return enter(map);
+    std::string error = enter(map);
+    // The grove's character comes with an axe in the main hand.
+    if (error.empty() && name == "grove")
+        globals().plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
+    return error;
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "island250"};
+    return {"meadow", "camp", "grove", "island250"};
 }
 
 Map map_named(std::string_view name) {
@@ -191,6 +195,25 @@ Map map_named(std::string_view name) {
             "~-'..........'-~",
             "~-'....@.....'-~",
             "~-'....i.....'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "grove")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'....@.....'-~",
+            "~-'....ot....'-~",
             "~-'..........'-~",
             "~-'..........'-~",
             "~-'..........'-~",
