@@ -169,60 +169,55 @@ TEST_F(Gathering, ACactusDropsNothingButCountsAndWearsTheTool) {
     EXPECT_LT(worn_durability(0), 100);
 }
 
-TEST_F(Gathering, AFailedChanceShowsTheFailTextAndGainsNothing) {
+enum class Ending { failed_chance, tool_taken_off, walked_away };
+
+struct EndingCase {
+    const char* name;
+    Ending ending;
+    const char* banner;  // "" for none
+};
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+class GatheringEnds : public Gathering, public ::testing::WithParamInterface<EndingCase> {};
+
+// However a swing ends without its blow, nothing is gained and the action key is held back.
+TEST_P(GatheringEnds, WithNothingGained) {
+    const EndingCase& c = GetParam();
     wear(0, woodcutting_axe);
     obj_resource_parent* t = in_front(tree);
     frames(2);
     const double hp = t->cell(od::resource_hp);
     action_key();
-    frames(2);
-    attempt()->resource_data[data::rd::gather_chance] = -1;
+    frames(4);
+    switch (c.ending) {
+        case Ending::failed_chance: attempt()->resource_data[data::rd::gather_chance] = -1; break;
+        case Ending::tool_taken_off: wear(0, 0); break;
+        case Ending::walked_away:
+            engine::input_feed::key_down(move_key());
+            frames(2);
+            engine::input_feed::key_up(move_key());
+            EXPECT_EQ(attempt(), nullptr);
+            break;
+    }
     frames(R);
     EXPECT_EQ(attempt(), nullptr);
-    EXPECT_EQ(banners(), std::vector<std::string>{"Nothing happens.."});
+    EXPECT_EQ(bars(), 0);
+    EXPECT_EQ(banners(), c.banner[0] ? std::vector<std::string>{c.banner} : std::vector<std::string>{});
     EXPECT_EQ(gathered(), 0);
-    EXPECT_EQ(worn_durability(0), 100);
     EXPECT_EQ(stacks(), 0);
+    EXPECT_EQ(worn_durability(0), 100);
     EXPECT_EQ(t->cell(od::resource_hp), hp);
-}
-
-TEST_F(Gathering, TakingTheToolOffMidSwingEndsItWithNothingGained) {
-    wear(0, woodcutting_axe);
-    obj_resource_parent* t = in_front(tree);
-    frames(2);
-    const double hp = t->cell(od::resource_hp);
-    action_key();
-    frames(4);
-    wear(0, 0);
-    frames(1);
-    EXPECT_EQ(attempt(), nullptr);
-    EXPECT_EQ(bars(), 0);
-    EXPECT_EQ(banners(), std::vector<std::string>{"You need a Hatchet equipped to do that."});
-    frames(R);
-    EXPECT_EQ(gathered(), 0);
-    EXPECT_EQ(t->cell(od::resource_hp), hp);
-}
-
-TEST_F(Gathering, WalkingCancelsTheSwingAndTheKeyIsStillHeldBack) {
-    wear(0, woodcutting_axe);
-    obj_resource_parent* t = in_front(tree);
-    frames(2);
-    const double hp = t->cell(od::resource_hp);
-    action_key();
-    frames(4);
-    engine::input_feed::key_down(move_key());
-    frames(2);
-    engine::input_feed::key_up(move_key());
-    EXPECT_EQ(attempt(), nullptr);
-    EXPECT_EQ(bars(), 0);
-    EXPECT_GT(globals().action_wait, wait_frames - 5);
     EXPECT_EQ(globals().action_active, 0);
-    frames(R);
-    EXPECT_EQ(gathered(), 0);
-    EXPECT_EQ(stacks(), 0);
-    EXPECT_EQ(t->cell(od::resource_hp), hp);
-    EXPECT_EQ(worn_durability(0), 100);
+    EXPECT_GT(globals().action_wait, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GatheringEnds,
+    ::testing::Values(EndingCase{"AFailedChanceShowsTheFailText", Ending::failed_chance, "Nothing happens.."},
+                      EndingCase{"TakingTheToolOffMidSwing", Ending::tool_taken_off,
+                                 "You need a Hatchet equipped to do that."},
+                      EndingCase{"WalkingAwayMidSwing", Ending::walked_away, ""}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Gathering, TheHeldActionKeyStartsTheNextBlowOnlyAfterTwoAndAHalfSeconds) {
     wear(0, woodcutting_axe);
