@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.hpp"
+#include "core/load_game.hpp"
+#include "core/save_game.hpp"
 #include "crafting/find_target.hpp"
 #include "crafting/gather_resource.hpp"
 #include "data/resources.hpp"
@@ -244,6 +246,23 @@ TEST_F(Gathering, ATapIsNotHeldBackByTheWait) {
     globals().action_wait = wait_frames;
     scr_find_target(px() + 30, py() - 40, -1, -1, 0, search_tap, target_mode_tap);
     EXPECT_NE(attempt(), nullptr);
+}
+
+TEST_F(Gathering, ALoadDuringASwingLeavesTheActionKeyFreeInTheWorldItEnters) {
+    globals().player_slot = 0;
+    globals().player_file_slot = 0;
+    ASSERT_TRUE(write_full_save());
+    wear(0, woodcutting_axe);
+    in_front(tree);
+    frames(2);
+    action_key();
+    frames(4);
+    ASSERT_EQ(globals().action_active, 1);
+    scr_load_game();  // the scene change ends the swing without its ending
+    frames(obj_load_game::load_delay_frames + obj_load_game::enter_delay_frames + 5);
+    ASSERT_EQ(globals().ingame, 1);
+    EXPECT_EQ(globals().action_active, 0);
+    EXPECT_EQ(globals().action_wait, 0);
 }
 
 }  // namespace
