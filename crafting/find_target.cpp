@@ -164,11 +164,11 @@ void fallback(double x1, double y1) {
 
 }  // namespace
 
-int chosen_type(const int* found_types, int count, int search_mode) {
+int chosen_type(std::span<const int> found_types, int search_mode) {
     const auto& priority = search_mode == search_tap ? tap_priority : probe_priority;
     for (int type : priority)
-        for (int i = 0; i < count; ++i)
-            if (found_types[i] == type) return type;
+        for (int found : found_types)
+            if (found == type) return type;
     return -1;
 }
 
@@ -181,7 +181,7 @@ engine::InstanceId scr_find_target(double x1, double y1, double x2, double y2, i
     std::vector<int> types;
     types.reserve(found.size());
     for (const Found& f : found) types.push_back(f.type);
-    const int type = chosen_type(types.data(), static_cast<int>(types.size()), search_mode);
+    const int type = chosen_type(types, search_mode);
 
     engine::Instance* target = nullptr;
     for (const Found& f : found)

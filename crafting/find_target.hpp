@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/instance.hpp"
@@ -30,7 +31,7 @@ engine::InstanceId scr_find_target(double x1, double y1, double x2, double y2, i
 // The targeting class that wins among those found, by the priorities of the two searches: a tap
 // prefers ground items, then placed objects, creatures, details and resources; the action key
 // placed objects, creatures, details, resources and ground items last. -1 when none is found.
-int chosen_type(const int* found_types, int count, int search_mode);
+int chosen_type(std::span<const int> found_types, int search_mode);
 
 // The rectangle the action key probes in front of the player.
 struct ProbeRect {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/kind_numbers.hpp"
 #include "engine/instance.hpp"
 #include "engine/value.hpp"

@@ -30,6 +30,7 @@ namespace gathering_test {
 constexpr int woodcutting_axe = 2, fishing_rod = 7, pickaxe = 8, wooden_hoe = 132, apple = 80;
 constexpr int tree = 21, cactus = 2, iron_deposit = 3, stone = 13, tomato = 4;
 constexpr int chest = 9, combat_dummy = 17;
+constexpr int carrot_detail = 1, carrot = 40;
 
 class GatherTest : public game_test::GameTest {
 protected:
@@ -68,6 +69,7 @@ protected:
     MapThing* place(int cell_kind, int record, double x, double y) {
         engine::Value cell = cell_kind == data::kind_resource ? data::scr_resource_template(record)
                              : cell_kind == data::kind_object ? data::scr_object_template(record)
+                             : cell_kind == data::kind_detail ? data::scr_detail_template(record)
                                                               : data::scr_npc_template(record);
         cell[od::cell_pos_x] = x;
         cell[od::cell_pos_y] = y;

@@ -12,6 +12,8 @@
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "items/ground_item.hpp"
+#include "items/inventory.hpp"
+#include "world/details.hpp"
 #include "tests/gathering_fixture.hpp"
 
 namespace {
@@ -120,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TargetPriority, EachSearchHasItsOwnOrderOfClasses) {
     const int all[] = {data::type_resource, data::type_detail, data::type_creature, data::type_placed_object,
                        data::type_ground_item};
-    EXPECT_EQ(chosen_type(all, 5, search_tap), data::type_ground_item);
-    EXPECT_EQ(chosen_type(all, 5, search_rectangle), data::type_placed_object);
+    EXPECT_EQ(chosen_type(all, search_tap), data::type_ground_item);
+    EXPECT_EQ(chosen_type(all, search_rectangle), data::type_placed_object);
     const int no_objects[] = {data::type_ground_item, data::type_resource, data::type_detail};
-    EXPECT_EQ(chosen_type(no_objects, 3, search_rectangle), data::type_detail);
-    EXPECT_EQ(chosen_type(no_objects, 3, search_tap), data::type_ground_item);
+    EXPECT_EQ(chosen_type(no_objects, search_rectangle), data::type_detail);
+    EXPECT_EQ(chosen_type(no_objects, search_tap), data::type_ground_item);
     const int others[] = {data::type_other, data::type_other};
-    EXPECT_EQ(chosen_type(others, 2, search_tap), -1);
+    EXPECT_EQ(chosen_type(others, search_tap), -1);
 }
 
 struct CellCase {
@@ -159,6 +161,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, TerrainCellUnder,
                                            CellCase{"NotANumber", std::nan(""), 10, false, 0, 0},
                                            CellCase{"FarAway", 1e300, 1e300, false, 0, 0}),
                          [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+
+// A pick-up detail is taken by a tap within 40 px, once; the action key never takes one.
+class PickUpDetails : public GatherTest {};
+
+TEST_F(PickUpDetails, AreTakenOnceByATapWithinReachAndNeverByTheActionKey) {
+    auto* near = dynamic_cast<obj_detail_parent*>(place(data::kind_detail, carrot_detail, px() + 10, py() - 10));
+    auto* far = dynamic_cast<obj_detail_parent*>(place(data::kind_detail, carrot_detail, px() + 50, py() - 20));
+    ASSERT_NE(near, nullptr);
+    ASSERT_NE(far, nullptr);
+    const auto tap_on = [](const engine::Instance& d) {
+        const engine::SpriteInfo* s = engine::sprites().get(d.sprite_index);
+        return scr_find_target(d.x - s->xorigin + s->width / 2.0, d.y - s->yorigin + s->height / 2.0, -1, -1, 0,
+                               search_tap, target_mode_tap);
+    };
+    const ProbeRect r = discover_rectangle(px(), py(), facing_right);
+    EXPECT_EQ(scr_find_target(r.x1, r.y1, r.x2, r.y2, 1, search_rectangle, target_mode_action), near->id());
+    EXPECT_EQ(near->activated, 0);
+    EXPECT_EQ(tap_on(*far), far->id());
+    EXPECT_EQ(far->activated, 0);
+    EXPECT_EQ(tap_on(*near), near->id());
+    EXPECT_EQ(near->activated, 1);
+    EXPECT_EQ(inventory_number(carrot), 1);
+    globals().pickup_wait = 0;
+    EXPECT_EQ(tap_on(*near), near->id());
+    EXPECT_EQ(inventory_number(carrot), 1);
+}
 
 // ---- the controls that reach the search ----
 
