@@ -157,6 +157,10 @@ void obj_enter_world::on_create() {
     lsys_init(g.light_quality);
     scr_toggle_gui(0);
     g.intro_interstitial = 0;
+    // An action that the load or the change of map cut short never ended (a scene change runs no
+    // destroy handler): no action runs in a world just entered, or the action key would stay dead.
+    g.action_active = 0;
+    g.action_wait = 0;
     set_timer(essentials_timer, 1);
 }
 

@@ -24,6 +24,8 @@ constexpr int tree_object = 201;
 constexpr int obj_resource_grow_framework = 202;
 constexpr int obj_resource_mining_rock = 203;
 constexpr int obj_resource_cacti = 204;
+// A piece of a depleted resource flying off.
+constexpr int obj_breakable_chunk = 205;
 
 // Details.
 constexpr int obj_detail_parent = 220;
@@ -168,6 +170,8 @@ constexpr int obj_beacon = 556;
 constexpr int obj_campfire = 557;
 constexpr int obj_furnace = 558;
 constexpr int obj_raft = 560;
+// One gathering blow against a resource.
+constexpr int obj_gather_resource = 590;
 
 // Creatures.
 constexpr int obj_enemy_structure = 600;

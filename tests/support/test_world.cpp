@@ -166,12 +166,15 @@ std::string enter_named(std::string_view name) {
         g.world_data[wd::darkness] = 1;
     } else if (name == "famished") {
         g.player_array[pa::hunger] = famished_hunger;
+    } else if (name == "grove") {
+        // The grove's character comes with an axe in the main hand.
+        g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
     }
     return "";
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "island250", "snowfield", "famished"};
+    return {"meadow", "camp", "armoury", "grove", "island250", "snowfield", "famished"};
 }
 
 Map map_named(std::string_view name) {
@@ -221,6 +224,25 @@ Map map_named(std::string_view name) {
                 if (c == 'i') c = 'e';
         return map;
     }
+    if (name == "grove")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'....@.....'-~",
+            "~-'....ot....'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
     if (name == "island250") return island(250);
     if (name == "snowfield")
         return {

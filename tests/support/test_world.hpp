@@ -46,6 +46,7 @@ constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
+constexpr int axe_item = 2;  // the Woodcutting axe
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -66,9 +67,11 @@ std::string enter(const Map& map);
 std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
-// loose items just south of the player), "island250" (a generated 250 x 250 island for benchmarks),
-// "snowfield" (a field of snow inside its rim and a ring of grass, entered at night) and "famished"
-// (the meadow, with a character about to starve).
+// loose items just south of the player), "armoury" (the camp with a dagger and a helmet in place of
+// its loose items), "grove" (16 x 16, a character with an axe in the main hand facing a tree just
+// right of and below it, a stone just below it), "island250" (a generated 250 x 250 island for
+// benchmarks), "snowfield" (a field of snow inside its rim and a ring of grass, entered at night)
+// and "famished" (the meadow, with a character about to starve).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
