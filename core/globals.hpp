@@ -61,6 +61,11 @@ struct Globals {
     // is always written into the slot that was chosen.
     int creation_handed_over = 0;
 
+    // ---- credits (frontend/credits.hpp) ----
+    std::vector<std::string> Data;  // the roll's lines
+    std::vector<int> Fonts;         // each line's font number (engine::font_from_number)
+    int Lines_Num = 0;
+
     // ---- display, drawing and interface ----
     int gui_draw = 1;
     int gui_surface = engine::noone;

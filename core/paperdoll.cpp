@@ -16,6 +16,7 @@
 #include "engine/text.hpp"
 #include "engine/textures.hpp"
 #include "interface/toggle_gui.hpp"
+#include "world/lighting.hpp"
 
 namespace {
 
@@ -347,6 +348,8 @@ void obj_reinit_surfaces::on_draw() {
         const engine::View& view = engine::runtime().view();
         engine::draw_sprite(g.pause_sprite, 0, view.x, view.y);
     }
+    // The lighting is suspended with everything else; its last light map still darkens the picture.
+    lsys_draw();
 }
 
 void obj_reinit_surfaces::on_draw_gui() {

@@ -85,7 +85,8 @@ public:
 };
 
 // Rebuilds every character target after the platform lost them: everything else stands still, the
-// interface is hidden and "Reinitialising surfaces..." shows for 43 frames. Made by the game loop,
+// interface is hidden and "Reinitialising surfaces..." shows for 43 frames over the pause picture
+// and the light map, when they exist. Made by the game loop,
 // the end of the pause and the revive scene, each only when none exists.
 class obj_reinit_surfaces : public engine::Instance {
     ENGINE_KIND(obj_reinit_surfaces, engine::Instance, kinds::obj_reinit_surfaces)

@@ -53,6 +53,19 @@ constexpr int obj_return_overworld = 271;
 constexpr int obj_cave_water_drops = 272;
 constexpr int obj_cave_drip = 273;
 
+// Facilities of the world that nothing in the game places: the holder of a cell's tiles, and the
+// map change by named warp nodes.
+constexpr int obj_tile = 280;
+constexpr int warp_node_0 = 281;
+constexpr int warp_node_1 = 282;
+constexpr int warp_node_2 = 283;
+constexpr int warp_node_3 = 284;
+constexpr int warp_node_4 = 285;
+constexpr int obj_node_warp_delay = 286;
+constexpr int obj_area_name = 287;
+constexpr int obj_map_warp = 288;
+constexpr int obj_transportation_pad = 289;
+
 // Core: the frame-time object, the pointer, the sound controller, the interface rebuilder.
 constexpr int obj_handle_delta = 101;
 constexpr int obj_mouse = 102;
@@ -154,6 +167,8 @@ constexpr int obj_menu_background = 711;
 constexpr int obj_cloud = 712;
 constexpr int obj_sun_particle = 713;
 constexpr int obj_menu_stars = 714;
+// The local leaderboard service's own view over the front end.
+constexpr int obj_leaderboard_view = 730;
 
 // Interface: the feedback texts, the screen effects and the loading screen.
 constexpr int obj_text_log = 340;

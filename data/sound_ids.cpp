@@ -46,6 +46,7 @@ constexpr std::array sound_names{
     SoundName{textbox_sfx_shock, "snd_textbox_sfx_shock"},
     SoundName{textbox_select, "snd_textbox_select"},
     SoundName{textbox_close, "snd_textbox_close"},
+    SoundName{apply, "snd_apply"},
     SoundName{mus_menu, "mus_menu"},
     SoundName{mus_day, "mus_day"},
     SoundName{mus_night, "mus_night"},

@@ -56,6 +56,8 @@ constexpr int voicehigh = 204;
 constexpr int textbox_sfx_shock = 205;
 constexpr int textbox_select = 206;
 constexpr int textbox_close = 207;
+// The settings window's Apply in the menu.
+constexpr int apply = 208;
 
 // Music.
 constexpr int mus_menu = 300;

@@ -20,8 +20,8 @@ constexpr SpriteDef defs[] = {
     button(spr::button_exit, "spr_button_exit", 124, 48),
     button(spr::button_slot_play, "spr_button_slot_play", 120, 40),
     button(spr::button_widen_view, "spr_button_widen_view", 40, 40),
-    button(spr::button_volume_up, "spr_button_volume_up", 40, 40),
-    button(spr::button_volume_down, "spr_button_volume_down", 40, 40),
+    button(spr::button_volume_up, "spr_button_volume_up", 24, 24),
+    button(spr::button_volume_down, "spr_button_volume_down", 24, 24),
     button(spr::button_settings_close, "spr_button_settings_close", 40, 40),
     button(spr::button_back, "spr_button_back", 48, 48),
     button(spr::button_create, "spr_button_create", 120, 40),
@@ -44,6 +44,10 @@ constexpr SpriteDef defs[] = {
     {spr::sun, "spr_sun", 1, 96, 96, 48, 48, false},
     {spr::sun_beam, "spr_sun_beam", 1, 8, 2, 4, 1, false},
     {spr::sun_puff, "spr_sun_puff", 4, 64, 64, 32, 32, false},
+    // The game menu, the score screen and the crafting menu.
+    {spr::options_menu, "spr_options_menu", 1, 280, 300, 0, 0, false},
+    {spr::score_player_dead, "spr_score_player_dead", 1, 48, 32, 24, 16, false},
+    {spr::crafting_menu_icons, "spr_crafting_menu_icons", 6, 40, 40, 0, 0, false},
     // Feedback texts, screen effects and the loading screen.
     {spr::spch_corner, "spr_spch_corner", 4, 14, 14, 7, 7, false},
     {spr::spch_left_flick, "spr_spch_left_flick", 1, 14, 12, 1, 11, false},
@@ -60,7 +64,12 @@ constexpr SpriteDef defs[] = {
     {spr::character_preview_frame, "spr_character_preview_frame", 1, 130, 130, 0, 0, false},
     {spr::world_size, "spr_world_size", 3, 114, 32, 0, 0, false},
     {spr::creation_error_sign, "spr_creation_error_sign", 1, 28, 28, 0, 0, false},
-    {spr::alert_box_panel, "spr_alert_box_panel", 1, 400, 150, 0, 0, false},
+    {spr::alert_box, "spr_alert_box", 1, 400, 150, 0, 0, false},
+    // The settings window.
+    {spr::settings_window, "spr_settings_window", 1, 412, 300, 0, 0, false},
+    {spr::settings_tab, "spr_settings_tab", 4, 220, 36, 0, 0, false},
+    {spr::volume_metre, "spr_volume_metre", 1, 154, 22, 0, 0, false},
+    {spr::volume_bar, "spr_volume_bar", 3, 100, 14, 0, 0, false},
 };
 
 }  // namespace

@@ -35,10 +35,12 @@ constexpr SpriteDef defs[] = {
     {spr::stump_fur, "spr_stump_fur", 2, 64, 32, 32, 28, false},
     {spr::stump_dead, "spr_stump_dead", 1, 64, 32, 32, 28, false},
     {spr::stump_bushy, "spr_stump_bushy", 2, 64, 32, 32, 28, false},
-    {spr::detail_carrot, "spr_detail_carrot", 1, 32, 32, 16, 24, false},
-    {spr::detail_bones, "spr_detail_bones", 10, 32, 32, 16, 24, false},
-    {spr::detail_pumpkin, "spr_detail_pumpkin", 1, 32, 32, 16, 24, false},
-    {spr::detail_mushroom, "spr_detail_mushroom", 1, 32, 32, 16, 24, false},
+    // Details lie in their own resource cell, drawn from its corner as the flat details' tiles are:
+    // ordered by that corner, a thing lying there stays under a character whose feet are in the cell.
+    {spr::detail_carrot, "spr_detail_carrot", 1, 32, 32, 0, 0, false},
+    {spr::detail_bones, "spr_detail_bones", 10, 32, 32, 0, 0, false},
+    {spr::detail_pumpkin, "spr_detail_pumpkin", 1, 32, 32, 0, 0, false},
+    {spr::detail_mushroom, "spr_detail_mushroom", 1, 32, 32, 0, 0, false},
     {spr::detail_pebbles, "spr_detail_pebbles", 8, 32, 32, 16, 16, false},
     {spr::detail_grass, "spr_detail_grass", 10, 32, 32, 0, 0, false},
     {spr::detail_flowers, "spr_detail_flowers", 17, 32, 32, 0, 0, false},

@@ -32,11 +32,37 @@ int window_height() {
     return std::max(1, context().height);
 }
 
+namespace {
+
+// A window grows and shrinks about its top-left corner, so one made as large as its display where a
+// smaller one stood hangs off the display's right and bottom; and a window manager that leaves the
+// placement of a full-screen window to the window shows it that way in full screen too. On each
+// axis a window as large as the display or larger goes to the display's edge; a smaller one is only
+// pulled back onto the display.
+void keep_on_display(SDL_Window* window) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    auto place = [](int at, int size, int start, int extent) {
+        return size >= extent ? start : std::clamp(at, start, start + extent - size);
+    };
+    const int nx = place(x, w, bounds.x, bounds.w), ny = place(y, h, bounds.y, bounds.h);
+    if (nx != x || ny != y) SDL_SetWindowPosition(window, nx, ny);
+}
+
+}  // namespace
+
 void window_set_size(int width, int height) {
     Context& c = context();
-    if (!c.window || width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return;
+    c.requested_width = width;
+    c.requested_height = height;
+    if (!c.window) return;
     if (c.fullscreen) window_set_fullscreen(false);
     SDL_SetWindowSize(c.window, width, height);
+    keep_on_display(c.window);
     refresh_size();
 }
 
@@ -44,14 +70,39 @@ void window_set_fullscreen(bool fullscreen) {
     Context& c = context();
     c.fullscreen = fullscreen;
     if (!c.window) return;
+    if (fullscreen) {
+        // Full screen covers the display from its corner whoever places the window.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(c.window), &bounds) == 0) {
+            SDL_SetWindowSize(c.window, bounds.w, bounds.h);
+            SDL_SetWindowPosition(c.window, bounds.x, bounds.y);
+        }
+    }
     SDL_SetWindowFullscreen(c.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) keep_on_display(c.window);
     refresh_size();
 }
 
 bool window_fullscreen() { return context().fullscreen; }
+int window_requested_width() { return context().requested_width; }
+int window_requested_height() { return context().requested_height; }
 
 void window_center() {
-    if (context().window) SDL_SetWindowPosition(context().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // A full-screen window has one place: the display's corner.
+    if (context().window && !context().fullscreen)
+        SDL_SetWindowPosition(context().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+int window_x() {
+    int x = 0;
+    if (context().window) SDL_GetWindowPosition(context().window, &x, nullptr);
+    return x;
+}
+
+int window_y() {
+    int y = 0;
+    if (context().window) SDL_GetWindowPosition(context().window, nullptr, &y);
+    return y;
 }
 
 int display_aa_mask() {

@@ -17,10 +17,20 @@ int display_width();
 int display_height();
 int window_width();   // the frame in device pixels (at least 1)
 int window_height();
+// A window keeps its place, pulled back onto its display where it would hang off it; one as large
+// as the display sits at the display's corner.
 void window_set_size(int width, int height);
+// Full screen covers the window's display from its corner.
 void window_set_fullscreen(bool fullscreen);
 bool window_fullscreen();
+// The size last asked for with window_set_size (0 before any), headless runs included.
+int window_requested_width();
+int window_requested_height();
+// Centres a window on its display; nothing in full screen.
 void window_center();
+// The window's top-left corner on the desktop (0 without a window).
+int window_x();
+int window_y();
 
 // The anti-aliasing levels the display can apply, as the sum of 2, 4 and 8. The 2D renderer draws
 // without multisampling, so this is 0 unless the renderer reports otherwise.

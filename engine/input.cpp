@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/display.hpp"
@@ -42,6 +43,8 @@ struct Input {
     int wheel = 0;
     std::string typed, running;
     bool focus = true, paused = false;
+    // What the platform reported of a physical keyboard: -1 nothing yet, 0 none, 1 one.
+    int keyboard = -1;
     std::vector<Event> queue;
     std::map<int, VirtualKey> virtual_keys;
     int next_virtual_key = 1;
@@ -73,6 +76,7 @@ void apply(const Event& e) {
             if (!i.real[e.a]) i.tapped[e.a] = true;
             i.real[e.a] = true;
             i.last_key = e.a;
+            i.keyboard = 1;  // whatever was reported before, a key came from somewhere
             break;
         case Event::key_up:
             if (valid_key(e.a)) i.real[e.a] = false;
@@ -358,6 +362,14 @@ void set_keyboard_string(std::string text) {
 }
 
 bool window_has_focus() { return in().focus; }
+
+bool keyboard_present() {
+    const int reported = in().keyboard;
+    if (reported >= 0) return reported == 1;
+    // Phones and tablets have none of their own until one is attached and used; every desktop has.
+    const std::string_view platform = SDL_GetPlatform();
+    return platform != "Android" && platform != "iOS";
+}
 bool os_paused() { return in().paused; }
 
 namespace input_feed {
@@ -401,6 +413,8 @@ void push(Uint32 type) {
 
 void close_window() { push(SDL_QUIT); }
 void renderer_reset(bool device) { push(device ? SDL_RENDER_DEVICE_RESET : SDL_RENDER_TARGETS_RESET); }
+void keyboard(bool present) { in().keyboard = present ? 1 : 0; }
+
 void reset() {
     in() = Input{};
     media::prompt_reset();

@@ -61,6 +61,9 @@ const std::string& keyboard_string();
 void set_keyboard_string(std::string text);
 
 bool window_has_focus();
+// Whether a physical keyboard is there: on a desktop always, elsewhere once the platform reports
+// one or a key has come from one.
+bool keyboard_present();
 // True while the system has put the game in the background (the window minimised or hidden).
 bool os_paused();
 
@@ -80,6 +83,9 @@ void wheel(int steps);
 void text(const std::string& typed);
 void focus(bool has_focus);
 void paused(bool is_paused);
+// The platform's report that a physical keyboard is (or is no longer) attached; a key pressed
+// later counts as one again.
+void keyboard(bool present);
 // The window's close button.
 void close_window();
 // The renderer's report that it lost its render targets, or (device) every texture it had.

@@ -38,6 +38,7 @@ struct Context {
 
     // Display state.
     bool fullscreen = false;
+    int requested_width = 0, requested_height = 0;  // the last window size asked for
     bool vsync = false;
     int aa_level = 0;
     bool power_saving = true;

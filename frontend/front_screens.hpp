@@ -18,18 +18,3 @@ protected:
 private:
     std::string title_;
 };
-
-// The credits. The roll of names joins it with the credits themselves; until then the screen
-// holds its title and leaves by the back button.
-class obj_credits : public FrontScreen {
-    ENGINE_KIND(obj_credits, engine::Instance, kinds::obj_credits)
-public:
-    obj_credits() : FrontScreen("Credits") {}
-};
-
-// The leaderboards screen, in front of the service's own view.
-class obj_leaderboards : public FrontScreen {
-    ENGINE_KIND(obj_leaderboards, engine::Instance, kinds::obj_leaderboards)
-public:
-    obj_leaderboards() : FrontScreen("Leaderboards") {}
-};

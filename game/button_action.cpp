@@ -18,6 +18,8 @@
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/character_creation.hpp"
+#include "frontend/leaderboard_service.hpp"
+#include "frontend/leaderboards.hpp"
 #include "frontend/menu_revive.hpp"
 #include "frontend/menu_switch.hpp"
 #include "frontend/settings_screen.hpp"
@@ -58,32 +60,12 @@ void step_creation_field(Field field, int by) {
 }
 
 void apply_settings() {
-    runtime().each<obj_settings>([](obj_settings& s) {
-        Globals& g = globals();
-        destroy_every(kinds::obj_game_menu);
-        if (s.resolution_ != g.game_data[gd::window_mode].real()) {
-            g.game_data[gd::window_mode] = s.resolution_;
-            scale_client();
-        }
-        if (s.gore_ != g.game_data[gd::gore_enabled].real()) g.game_data[gd::gore_enabled] = s.gore_;
-        if (s.power_save_ != g.game_data[gd::power_save_enabled].real()) {
-            g.game_data[gd::power_save_enabled] = s.power_save_;
-            engine::set_power_saving(s.power_save_ > 0.5);
-        }
-        if (s.weather_effects_ != g.game_data[gd::weather_enabled].real())
-            g.game_data[gd::weather_enabled] = s.weather_effects_;
-        if (s.vsync_ != g.game_data[gd::vsync_off].real() || s.aliasing_ != g.game_data[gd::antialias_choice].real()) {
-            g.game_data[gd::vsync_off] = s.vsync_;
-            g.game_data[gd::antialias_choice] = s.aliasing_;
-            scr_apply_display_settings();
-        }
-        const int volume_fields[3] = {gd::music_volume, gd::sfx_volume, gd::misc_volume};
-        for (int channel = 0; channel < 3; ++channel) {
-            g.game_data[volume_fields[channel]] = s.sound[channel];
-            scr_update_volume(channel, s.sound[channel]);
-        }
-        scr_save_game_data();
-    });
+    runtime().each<obj_settings>([](obj_settings& s) { scr_apply_settings(s); });
+}
+
+void services_login() {
+    leaderboards::LeaderboardService& service = leaderboards::leaderboard_service();
+    if (!service.logged_in() && service.network_connected() && globals().amazon_device == 0) service.login_start();
 }
 
 void toggle_settings() {
@@ -133,7 +115,7 @@ void button_action_run(obj_dynamic_button& b) {
         return;
     }
     if (code >= act_submit_score_0 && code <= act_submit_score_2) {
-        target_absent(code);
+        scr_handle_leadeboards(code - act_submit_score_0);
         return;
     }
     if (code >= act_revive_slot_0 && code <= act_revive_slot_2) {
@@ -176,6 +158,7 @@ void button_action_run(obj_dynamic_button& b) {
         case act_nose_prev: step_creation_field(&obj_character_creation::nose_index, -1); break;
         case act_nose_next: step_creation_field(&obj_character_creation::nose_index, 1); break;
         case act_cancel_delete: destroy_every(kinds::obj_alert_box); break;
+        case act_services_login: services_login(); break;
         case act_close_login: destroy_every(kinds::obj_achievement_login); break;
         case act_close_login_success: destroy_every(kinds::obj_achievement_success); break;
         case act_save_game: scr_save_game(); break;
@@ -202,7 +185,7 @@ void button_action_run(obj_dynamic_button& b) {
         case act_widen_view: zoom_view(zoom_out); break;
         case act_narrow_view: zoom_view(zoom_in); break;
         // Saving and loading, crafting, placing, equipment, dialogue, the view, the exit question,
-        // reviving, deleting and the leaderboard service.
+        // reviving and deleting.
         default: target_absent(code); break;
     }
 }

@@ -11,6 +11,7 @@
 #include "frontend/ad_service.hpp"
 #include "frontend/menu_controller.hpp"
 #include "frontend/menu_persistance.hpp"
+#include "game/screens_dump.hpp"
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
@@ -70,5 +71,6 @@ void add_state_dump_sections() {
     engine::add_dump_section("front_end", front_end);
     engine::add_dump_section("settings", settings);
     add_character_dump_section();
+    add_screens_dump_sections();
     add_levels_dump_section();
 }

@@ -17,7 +17,31 @@ namespace {
 
 using engine::runtime;
 
-obj_dynamic_button* answer_button(double x, double y, double depth, const char* caption, int action) {
+double panel_width() {
+    return engine::sprites().width(spr::alert_box_panel);
+}
+
+}  // namespace
+
+void question_panel_corner(double& x, double& y) {
+    x = std::round(engine::gui_width() / 2.0 - panel_width() / 2);
+    y = std::round(engine::gui_height() / 2.0 - engine::sprites().height(spr::alert_box_panel) / 2.0);
+}
+
+double question_answer_x(double panel_x, int which) {
+    // Fixed-look buttons are one state frame of their image wide.
+    const double button_w = engine::sprites().width(spr::button_text) / obj_dynamic_button::states;
+    const double cx = panel_x + panel_width() / 2;
+    if (which == 0) return cx - obj_alert_box::buttons_gap_px / 2 - button_w;
+    if (which == 1) return cx + obj_alert_box::buttons_gap_px / 2;
+    return std::round(cx - button_w / 2);
+}
+
+double question_answer_y(double panel_y) {
+    return panel_y + obj_alert_box::buttons_top_px;
+}
+
+obj_dynamic_button* question_answer(double x, double y, double depth, const char* caption, int action) {
     auto* b = runtime().create<obj_dynamic_button>(x, y);
     b->depth = depth;
     b->action = action;
@@ -27,7 +51,19 @@ obj_dynamic_button* answer_button(double x, double y, double depth, const char* 
     return b;
 }
 
-}  // namespace
+void draw_question_panel(double x, double y, const std::string& message, engine::Font font) {
+    engine::set_color(engine::c_black);
+    engine::set_alpha(obj_alert_box::cover_alpha);
+    engine::draw_rectangle(0, 0, engine::gui_width(), engine::gui_height(), false);
+    engine::set_alpha(1);
+    engine::draw_sprite(spr::alert_box_panel, 0, x, y);
+    engine::set_font(font);
+    engine::set_halign(engine::HAlign::center);
+    const double wrap = panel_width() - 2 * obj_alert_box::message_margin_px;
+    draw_text_shadowed(x + panel_width() / 2, y + obj_alert_box::message_top_px, message, wrap);
+    engine::set_halign(engine::HAlign::left);
+    engine::set_font(engine::Font::default_font);
+}
 
 void open_delete_question() {
     if (runtime().count<obj_alert_box>() == 0) runtime().create<obj_alert_box>(0, 0);
@@ -40,29 +76,14 @@ void obj_alert_box::on_create() {
         b.visible = false;
         hidden_buttons.push_back(b.id());
     });
-    const double panel_w = engine::sprites().width(spr::alert_box_panel);
-    const double panel_h = engine::sprites().height(spr::alert_box_panel);
-    panel_x = std::round(engine::gui_width() / 2.0 - panel_w / 2);
-    panel_y = std::round(engine::gui_height() / 2.0 - panel_h / 2);
-    // Fixed-look buttons are one state frame of their image wide.
-    const double button_w = engine::sprites().width(spr::button_text) / obj_dynamic_button::states;
-    const double cx = panel_x + panel_w / 2, by = panel_y + buttons_top_px;
-    yes_button = answer_button(cx - buttons_gap_px / 2 - button_w, by, depth - 1, "Yes", act_confirm_delete)->id();
-    no_button = answer_button(cx + buttons_gap_px / 2, by, depth - 1, "No", act_cancel_delete)->id();
+    question_panel_corner(panel_x, panel_y);
+    const double by = question_answer_y(panel_y);
+    yes_button = question_answer(question_answer_x(panel_x, 0), by, depth - 1, "Yes", act_confirm_delete)->id();
+    no_button = question_answer(question_answer_x(panel_x, 1), by, depth - 1, "No", act_cancel_delete)->id();
 }
 
 void obj_alert_box::on_draw_gui() {
-    engine::set_color(engine::c_black);
-    engine::set_alpha(cover_alpha);
-    engine::draw_rectangle(0, 0, engine::gui_width(), engine::gui_height(), false);
-    engine::set_alpha(1);
-    engine::draw_sprite(spr::alert_box_panel, 0, panel_x, panel_y);
-    const double panel_w = engine::sprites().width(spr::alert_box_panel);
-    engine::set_font(engine::Font::default_font);
-    engine::set_halign(engine::HAlign::center);
-    const double cx = panel_x + panel_w / 2, wrap = panel_w - 2 * message_margin_px;
-    draw_text_shadowed(cx, panel_y + message_top_px, message, wrap);
-    engine::set_halign(engine::HAlign::left);
+    draw_question_panel(panel_x, panel_y, message, engine::Font::default_font);
 }
 
 void obj_alert_box::on_destroy() {

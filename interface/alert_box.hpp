@@ -5,6 +5,9 @@
 
 #include "data/kind_numbers.hpp"
 #include "engine/instance.hpp"
+#include "engine/text.hpp"
+
+class obj_dynamic_button;
 
 // The delete question of character select. It darkens the interface, asks whether the character of
 // player_slot is to be removed and offers "Yes" (act_confirm_delete) and "No" (act_cancel_delete).
@@ -33,3 +36,14 @@ public:
 
 // Opens the delete question unless one is up already.
 void open_delete_question();
+
+// The form every question of the game shares (the delete and exit questions, the leaderboard
+// dialogs): the board centred on the interface over a dark cover, its text centred near its top and
+// its answers side by side across its middle.
+void question_panel_corner(double& x, double& y);
+void draw_question_panel(double x, double y, const std::string& message, engine::Font font);
+// Where answer `which` stands: 0 left, 1 right, -1 alone in the middle.
+double question_answer_x(double panel_x, int which);
+double question_answer_y(double panel_y);
+// A captioned answer with the interface click, `depth` its drawing layer.
+obj_dynamic_button* question_answer(double x, double y, double depth, const char* caption, int action);

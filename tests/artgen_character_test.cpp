@@ -197,6 +197,36 @@ TEST_F(CharacterSheets, HeadsOfEveryLayerSitOnTheBodysHead) {
     EXPECT_GT(posed, 150);
 }
 
+// Hair lies under headgear: the tallest styles stay inside every helmet's, hood's and cap's outline
+// above the head, in every cell (the headgear layer is drawn over the body sheet, which holds the
+// hair, so hair reaching past its outline would show through).
+TEST_F(CharacterSheets, TallHairStaysUnderEveryHeadgear) {
+    const char* headgear[] = {"paperdoll/iron/armor_plate_head.png", "paperdoll/adamantite/armor_plate_head.png",
+                              "paperdoll/golden/golden_head.png",    "paperdoll/chain_head.png",
+                              "paperdoll/chain_hood.png",            "paperdoll/cloth/cloth_hood.png",
+                              "paperdoll/leather/leather_cap_male.png"};
+    for (const char* style : {"hair/mohawk/raven.png", "hair/longhawk/raven.png"}) {
+        const Image hair = load(style);
+        ASSERT_EQ(hair.w, ch::sheet_width) << style;
+        for (const char* gear : headgear) {
+            const Image head = load(gear);
+            ASSERT_EQ(head.w, ch::sheet_width) << gear;
+            int through = 0;
+            for (int row = 0; row < ch::sheet_rows; ++row)
+                for (int col = 0; col < ch::sheet_columns; ++col) {
+                    const auto cp = ch::pose_for_cell(col, row);
+                    if (!cp) continue;
+                    const auto centre = sheet_point(col, row, *cp, cp->pose.head);
+                    // The crown, above the brim of the lowest cap (hair may show under a brim).
+                    for (int y = row * ch::cell_px; y < centre.second - 5; ++y)
+                        for (int x = col * ch::cell_px; x < (col + 1) * ch::cell_px; ++x)
+                            through += hair.opaque(x, y) && !head.opaque(x, y);
+                }
+            EXPECT_EQ(through, 0) << style << " under " << gear;
+        }
+    }
+}
+
 // Held things are painted at the hand of each frame, in the worn sheet and in the attack image.
 TEST_F(CharacterSheets, WeaponsSitInTheMainHand) {
     const Image sword = load("paperdoll/longsword/weapon_longsword.png");

@@ -196,6 +196,27 @@ TEST_P(CornerSheet, EachPlaceOpensTowardsTheNeighboursThatDoNotBelong) {
     }
 }
 
+// An edge looks alike whichever way it faces: each quarter open towards its west or east side is,
+// in its opaque pixels, the quarter open towards the north or south turned over its diagonal.
+TEST_P(CornerSheet, AnEdgeLooksAlikeWhicheverWayItFaces) {
+    const artgen::Canvas sheet = painted().frame(GetParam());
+    struct Pair {
+        int vertical_column, vertical_row, horizontal_column, horizontal_row;
+    };
+    static constexpr Pair pairs[] = {{0, 4, 2, 2}, {3, 4, 2, 5}, {0, 3, 1, 2}, {3, 3, 1, 5}};
+    for (const Pair& p : pairs) {
+        int differ = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool vertical = sheet.get(36 * p.vertical_column + 2 + x, 36 * p.vertical_row + 2 + y).a == 255;
+                const bool horizontal =
+                    sheet.get(36 * p.horizontal_column + 2 + y, 36 * p.horizontal_row + 2 + x).a == 255;
+                differ += vertical != horizontal;
+            }
+        EXPECT_EQ(differ, 0) << "place " << p.vertical_column << "," << p.vertical_row;
+    }
+}
+
 // Deep water paints its margins with the water fill instead (nothing else would show there next to
 // river), so it is not in this table.
 INSTANTIATE_TEST_SUITE_P(Sheets, CornerSheet,

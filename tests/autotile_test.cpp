@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "data/sprite_ids/terrain.hpp"
 #include "engine/collision.hpp"
 #include "engine/runtime.hpp"
+#include "engine/textures.hpp"
 #include "engine/tiles.hpp"
 #include "tests/world_test_support.hpp"
 #include "world/auto_tile.hpp"
@@ -118,6 +120,55 @@ INSTANTIATE_TEST_SUITE_P(
         PopularityCase{"deep_water_stays", {5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5}, 5}),
     [](const ::testing::TestParamInfo<PopularityCase>& p) { return std::string(p.param.name); });
 
+// ---- the map's east and south edges ----
+
+// The overworld ends in three columns and three rows of shallow water. Land of each region meeting
+// that frame in the east is tiled as the same land meeting it in the south, turned over the map's
+// diagonal; and so are the frame's last column and last row.
+class CoastEdges : public WorldTest, public ::testing::WithParamInterface<char> {};
+
+// The plan of the cell turned over the diagonal: the side slots and the corner slots trade places,
+// the north-east and south-west quarters swap, and horizontal-only becomes vertical-only.
+CellTiling turned(const CellTiling& p) {
+    CellTiling t = p;
+    constexpr std::array<int, 9> slot_of{2, 3, 0, 1, 4, 6, 5, 7, 8};
+    for (std::size_t s = 0; s < 9; ++s) t.slots[static_cast<std::size_t>(slot_of[s])].sprite = p.slots[s].sprite;
+    auto swap_kind = [](int s) { return s == corner_horizontal ? corner_vertical : s == corner_vertical ? corner_horizontal : s; };
+    t.situations = {swap_kind(p.situations[0]), swap_kind(p.situations[2]), swap_kind(p.situations[1]),
+                    swap_kind(p.situations[3])};
+    return t;
+}
+
+void expect_alike(const CellTiling& east, const CellTiling& south) {
+    const CellTiling t = turned(south);
+    EXPECT_EQ(east.situations, t.situations);
+    for (std::size_t s = 0; s < 9; ++s) EXPECT_EQ(east.slots[s].sprite, t.slots[s].sprite) << "slot " << s;
+    EXPECT_EQ(east.current_code, south.current_code);
+}
+
+TEST_P(CoastEdges, TheEastEdgeTilesAsTheSouthEdge) {
+    const std::string land(5, GetParam());
+    const std::string row = land + "www";
+    build_test_world({row, row, row, row, row, "wwwwwwww", "wwwwwwww", "wwwwwwww"});
+    const engine::Grid<double>& grid = globals().terrain_grid;
+    auto plan = [&](int x, int y) { return plan_auto_tile(static_cast<int>(grid.get(x, y)), x, y, grid); };
+    {
+        SCOPED_TRACE("the land's last column against its last row");
+        expect_alike(plan(4, 2), plan(2, 4));
+    }
+    {
+        SCOPED_TRACE("the frame's first water against the land");
+        expect_alike(plan(5, 2), plan(2, 5));
+    }
+    {
+        SCOPED_TRACE("the map's last column against its last row");
+        expect_alike(plan(7, 2), plan(2, 7));
+    }
+}
+
+// Shore, grass and ground of the temperate region; snow and its rim; lava and its rim.
+INSTANTIATE_TEST_SUITE_P(Regions, CoastEdges, ::testing::Values('s', 'g', 'd', 'n', 'N', 'l', 'L'));
+
 // ---- placing the tiles ----
 
 TEST_F(WorldTest, AutoTilePlacesThePlanAndListsItsHandlesInOrder) {
@@ -160,6 +211,23 @@ TEST_F(WorldTest, TillingTilesTheBuiltRingAgainWithoutStacking) {
     autotile_reinit_region(1, 1, 0);
     EXPECT_EQ(engine::tile_count(), tiles);
     EXPECT_EQ(engine::tile_x(globals().tile_grid.get(1, 1)[9].whole()), 64);
+}
+
+TEST_F(WorldTest, TillingTilesUnbuiltNeighboursTooAndTheirBuildLeavesNoTileBehind) {
+    build_test_world({"gggg", "gggg", "gggg", "gggg"});
+    view_at(0, 0);
+    Globals& g = globals();
+    g.terrain_grid.set(1, 1, terrain_farm_soil);
+    autotile_reinit_region(1, 1, 0);  // nothing is built yet
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(g.tile_grid.get(x, y).is_row(), x < 3 && y < 3) << x << ", " << y;
+    scr_draw_map(1);
+    // Every tile is some cell's, so the cull and the teardown reach it.
+    int listed = 0;
+    for (const engine::Value& cell : g.tile_grid.cells())
+        if (cell.is_row())
+            for (const engine::Value& handle : cell.row()) listed += engine::tile_exists(handle.whole());
+    EXPECT_EQ(listed, engine::tile_count());
 }
 
 // ---- wall codes and the water grid ----
@@ -303,6 +371,87 @@ INSTANTIATE_TEST_SUITE_P(
                       FenceCase{"wall_block_is_another_record", {"....", "bff.", "....", "...."}, 1, 1, 4},
                       FenceCase{"left_edge_of_the_map_differs", {"....", "ff..", "....", "...."}, 0, 1, 4}),
     [](const ::testing::TestParamInfo<FenceCase>& p) { return std::string(p.param.name); });
+
+// ---- the facilities nothing calls ----
+
+TEST_F(WorldTest, ATileHolderDeletesTheTilesOfItsListWhenItGoes) {
+    build_test_world({"gg"});
+    auto tile = [] { return engine::tile_add(spr::fill_grass, 0, 0, 32, 32, 0, 0, 3); };
+    const int kept = tile();
+    auto* holder = engine::runtime().create<obj_tile>(70, 40);
+    EXPECT_FALSE(holder->visible);
+    EXPECT_EQ(holder->grid_x, 2);
+    EXPECT_EQ(holder->grid_y, 1);
+    EXPECT_TRUE(holder->tile_array.empty());
+    EXPECT_EQ(holder->tile_index, 0);
+    const std::array<int, 3> held{tile(), tile(), tile()};
+    for (int t : held) holder->hold(t);
+    EXPECT_EQ(holder->tile_index, 2);
+    engine::runtime().destroy(holder);
+    for (int t : held) EXPECT_FALSE(engine::tile_exists(t));
+    EXPECT_TRUE(engine::tile_exists(kept));
+}
+
+class merge_piece : public engine::Instance {
+    ENGINE_KIND(merge_piece, engine::Instance, 7310)
+public:
+    void on_draw() override {}
+};
+class merge_piece_child : public merge_piece {
+    ENGINE_KIND(merge_piece_child, merge_piece, 7311)
+};
+
+struct Piece {
+    double x, y, xscale = 1, yscale = 1;
+    bool child = false;
+    friend bool operator==(const Piece&, const Piece&) = default;
+    friend auto operator<=>(const Piece&, const Piece&) = default;
+};
+void PrintTo(const Piece& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << " x" << p.xscale << " y" << p.yscale << (p.child ? " child" : "") << ")";
+}
+
+struct MergeCase {
+    const char* name;
+    std::vector<Piece> pieces, merged;  // 32-px squares on a 256 x 256 scene
+};
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class MergeWalls : public WorldTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergeWalls, RunsOfEqualPiecesBecomeOneStretchedPiece) {
+    build_test_world(world_test::grass_map(4, 4));
+    engine::Runtime& rt = engine::runtime();
+    rt.register_kind<merge_piece_child>();
+    engine::Pixels square(32, 32);
+    square.fill(255, 255, 255);
+    const int sprite = engine::sprite_create_from_pixels("merge_square", square, 1, 0, 0);
+    for (const Piece& p : GetParam().pieces) {
+        engine::Instance* piece = p.child ? rt.create<merge_piece_child>(p.x, p.y) : rt.create<merge_piece>(p.x, p.y);
+        piece->sprite_index = sprite;
+        piece->image_xscale = p.xscale;
+        piece->image_yscale = p.yscale;
+    }
+    merge_walls(merge_piece::kind_id);
+    std::vector<Piece> left;
+    for (engine::Instance* piece : rt.all(merge_piece::kind_id))
+        left.push_back({piece->x, piece->y, piece->image_xscale, piece->image_yscale,
+                        piece->kind() == merge_piece_child::kind_id});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, GetParam().merged);
+    engine::sprite_delete(sprite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MergeWalls,
+    ::testing::Values(
+        MergeCase{"a_row", {{0, 0}, {32, 0}, {64, 0}}, {{0, 0, 3, 1}}},
+        MergeCase{"a_column", {{96, 0}, {96, 32}, {96, 64}}, {{96, 0, 1, 3}}},
+        MergeCase{"a_block_of_four", {{0, 0}, {32, 0}, {0, 32}, {32, 32}}, {{0, 0, 2, 2}}},
+        MergeCase{"pieces_of_another_height_stay_apart", {{0, 0}, {32, 0, 1, 2}}, {{0, 0}, {32, 0, 1, 2}}},
+        MergeCase{"another_kind_stays_apart", {{0, 0}, {32, 0, 1, 1, true}}, {{0, 0}, {32, 0, 1, 1, true}}},
+        MergeCase{"pieces_hanging_past_the_scene_take_nothing_in", {{240, 0}, {272, 0}}, {{240, 0}, {272, 0}}}),
+    [](const ::testing::TestParamInfo<MergeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WorldTest, AutotileObjectHandsTheFrameToTheLiveInstance) {
     build_test_world({"..", ".."});

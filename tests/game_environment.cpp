@@ -10,6 +10,7 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "frontend/ad_service.hpp"
+#include "frontend/leaderboard_service.hpp"
 #include "game/game_start.hpp"
 #include "tests/support/file_text.hpp"
 #include "tests/support/headless_platform.hpp"
@@ -42,6 +43,7 @@ void GameTest::SetUp() {
     connect_game_hooks();
     reset_globals();
     ads::reset_ad_service();
+    leaderboards::reset_leaderboard_service();
     engine::input_feed::reset();
     engine::input_step();
     engine::rng().seed(7);

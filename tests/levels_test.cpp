@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "world/map_write_back.hpp"
 #include "world/passages.hpp"
 #include "world/terrain_codes.hpp"
+#include "world/warp_nodes.hpp"
 #include "world/world_generation.hpp"
 
 namespace {
@@ -349,6 +351,48 @@ TEST_F(Levels, DescentsOutsideTheirRangeAreRefused) {
     ASSERT_TRUE(enter_play());
     EXPECT_EQ(location(), 4);
 }
+
+struct MapWarpCase {
+    const char* name;
+    bool level_8_made;
+    int code;
+    int result;
+    int location;         // where play goes on
+    bool awaits_a_title;  // a warp to node 0 titled "The Lost Fortress" waits
+};
+void PrintTo(const MapWarpCase& c, std::ostream* os) { *os << c.name; }
+
+class MapWarp : public Levels, public ::testing::WithParamInterface<MapWarpCase> {};
+
+TEST_P(MapWarp, GoesOnlyToAMapTheSlotHolds) {
+    const MapWarpCase& c = GetParam();
+    play();
+    if (c.level_8_made) {
+        scr_dungeon_enter(8);
+        ASSERT_TRUE(enter_play());
+        scr_return_overworld();
+        ASSERT_TRUE(enter_play());
+    }
+    EXPECT_EQ(scr_map_warp(c.code), c.result);
+    EXPECT_EQ(live(kinds::obj_node_warp_delay) == 1, c.awaits_a_title);
+    if (c.awaits_a_title) EXPECT_EQ(thing<obj_node_warp_delay>()->name, "The Lost Fortress");
+    EXPECT_EQ(live(kinds::obj_fade_in) > 0, c.result == 1);
+    if (c.result == 1) {
+        ASSERT_TRUE(enter_play());
+    } else {
+        EXPECT_EQ(globals().map_change_pending, 0);
+        EXPECT_EQ(live(kinds::obj_load_game), 0);
+    }
+    EXPECT_EQ(location(), c.location);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, MapWarp,
+    ::testing::Values(MapWarpCase{"to_the_old_overworld_code", false, 0, 0, loc_overworld, false},
+                      MapWarpCase{"to_a_level_not_made", false, 8, 0, loc_overworld, false},
+                      MapWarpCase{"to_the_map_in_play", false, loc_overworld, 1, loc_overworld, false},
+                      MapWarpCase{"to_level_8_made", true, 8, 1, 8, true}),
+    [](const ::testing::TestParamInfo<MapWarpCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Levels, ACavePathMovesOffItsCornerOnceNotAtEveryMaking) {
     play();

@@ -73,8 +73,9 @@ TEST(MenuButtons, EachButtonOpensItsScreenWithTheBackButton) {
         const char* screen;
         int buttons_shown;
     };
-    // The back button alone, and on character select with no character the three create buttons.
-    for (const Case& c : {Case{"options.json", 3, "obj_settings", 1}, Case{"credits.json", 1, "obj_credits", 1},
+    // The back button alone; on settings its Apply too, and on character select with no character
+    // the three create buttons.
+    for (const Case& c : {Case{"options.json", 3, "obj_settings", 2}, Case{"credits.json", 1, "obj_credits", 1},
                           Case{"play.json", 2, "obj_character_select", 4},
                           Case{"leaderboards.json", 5, "obj_leaderboards", 1}}) {
         SCOPED_TRACE(c.dump);

@@ -16,9 +16,11 @@
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/screenshot.hpp"
+#include "engine/textures.hpp"
 #include "tests/media_environment.hpp"
 #include "tests/support/player_scene.hpp"
 #include "tools/artgen/png.hpp"
+#include "world/lighting.hpp"
 
 using player_test::PlayerScene;
 
@@ -197,6 +199,29 @@ TEST_F(Paperdoll, TheRebuildStopsTheWorldFor43FramesThenShowsTheInterface) {
     EXPECT_EQ(globals().gui_draw, 1);
     frames(1);
     EXPECT_GT(ticker->steps, 1);
+}
+
+// The world stands still behind the rebuild as the pause left it: its picture, darkened by the
+// light map as the stopped lighting left it.
+TEST_F(Paperdoll, TheRebuildShowsThePausePictureUnderTheLightMap) {
+    Globals& g = globals();
+    const engine::View& view = engine::runtime().view();
+    const int picture = engine::target_create(static_cast<int>(view.width), static_cast<int>(view.height));
+    ASSERT_TRUE(engine::target_set(picture));
+    engine::draw_clear(engine::c_white);
+    engine::target_reset();
+    g.pause_sprite = engine::sprite_create_from_target(picture, 0, 0, engine::target_width(picture),
+                                                       engine::target_height(picture), 0, 0);
+    engine::target_free(picture);
+    lsys_init(g.light_quality);
+    lsys_update(0.9);  // no light anywhere: a tenth of the picture shows
+    engine::runtime().create<obj_reinit_surfaces>(0, 0);
+    frames(2);
+    const engine::Pixels screen = engine::screen_read_pixels();
+    const int corner = screen.red(4, 4) + screen.green(4, 4) + screen.blue(4, 4);
+    EXPECT_GT(corner, 0) << "the picture is drawn";
+    EXPECT_LT(corner, 3 * 60) << "the light map lies over it";
+    lsys_free();
 }
 
 }  // namespace

@@ -55,12 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"generate_world 1", "usage: generate_world"},
                                            BadLine{"look 10 20", "usage: look"},
                                            BadLine{"look 10 20 0", "width of 1 or more"},
-                                           BadLine{"button save", "usage: button"}));
+                                           BadLine{"button save", "usage: button"},
+                                           BadLine{"dead_character 3 1 2 3 Ysolde", "usage: dead_character"},
+                                           BadLine{"dead_character 0 1 -2 3 Ysolde", "usage: dead_character"},
+                                           BadLine{"dead_character 0 1 2 3", "usage: dead_character"}));
 
-TEST(Script, ReadsAGenerationAndALook) {
-    playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\n");
+TEST(Script, ReadsAGenerationALookAndADeadCharacter) {
+    playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\ndead_character 1 4 5 6 Old Ysolde\n");
     ASSERT_EQ(s.error_line, 0) << s.error;
-    ASSERT_EQ(s.commands.size(), 2u);
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[2].type, Command::dead_character);
+    EXPECT_EQ(s.commands[2].count, 1);
+    EXPECT_EQ(s.commands[2].numbers, (std::vector<long>{4, 5, 6}));
+    EXPECT_EQ(s.commands[2].arg, "Old Ysolde");
     EXPECT_EQ(s.commands[0].type, Command::generate_world);
     EXPECT_EQ(s.commands[0].count, 2);
     EXPECT_EQ(s.commands[0].arg, "Sir Walker");

@@ -13,8 +13,14 @@
 #include "data/creatures.hpp"
 #include "data/placed_objects.hpp"
 #include "data/sprite_ids/terrain.hpp"
+#include "data/sprite_ids/world.hpp"
+#include "engine/display.hpp"
+#include "engine/draw.hpp"
+#include "engine/input.hpp"
 #include "engine/runtime.hpp"
+#include "engine/screenshot.hpp"
 #include "engine/tiles.hpp"
+#include "engine/world_pass.hpp"
 #include "items/ground_item.hpp"
 #include "tests/world_test_support.hpp"
 #include "world/map_streaming.hpp"
@@ -205,6 +211,86 @@ TEST_F(WorldTest, AStoredTileHandleMeansNothingAfterALoad) {
     EXPECT_NE(tile, someone_elses);
     EXPECT_EQ(engine::tile_x(tile), 96);
     EXPECT_EQ(engine::runtime().count(kinds::obj_detail_static), 0);
+}
+
+// ---- drawing order against the character ----
+
+// Bones lie in their own cell; the character stands with its feet a little north or south of the
+// cell's top edge, its figure over the bones' columns.
+struct DetailOrderCase {
+    const char* name;
+    double player_y;  // the bones' cell starts at y 192
+};
+void PrintTo(const DetailOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class DetailOrder : public WorldTest, public ::testing::WithParamInterface<DetailOrderCase> {};
+
+TEST_P(DetailOrder, BonesNeverCoverTheCharacter) {
+    build_test_world(grass_map(10, 6));
+    attach_platform();
+    view_at(0, 0);
+    world_test::place_detail(10, 6, bones);
+    const double px = 328, py = GetParam().player_y;
+    engine::runtime().create<test_player>(px, py)->depth = -py;
+    scr_draw_map(1);
+    frames(2);
+    const engine::Pixels shot = engine::screen_read_pixels();
+    // The figure's body: a filled rectangle from 7 px left to 7 px right of it, 22 px up to its feet.
+    int covered = 0;
+    for (int y = static_cast<int>(py) - 20; y < static_cast<int>(py); ++y)
+        for (int x = static_cast<int>(px) - 5; x <= static_cast<int>(px) + 5; ++x)
+            covered += engine::make_color_rgb(shot.red(x, y), shot.green(x, y), shot.blue(x, y)) != 0x2050C0;
+    EXPECT_EQ(covered, 0);
+    int bone = 0;  // the bones are there all the same, in their cell
+    for (int y = 192; y < 224; ++y)
+        for (int x = 320; x < 352; ++x) bone += shot.red(x, y) > 200 && shot.green(x, y) > 200 && shot.blue(x, y) > 170;
+    EXPECT_GT(bone, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, DetailOrder,
+    ::testing::Values(DetailOrderCase{"character_just_north_of_the_cell", 188},
+                      DetailOrderCase{"character_with_its_feet_in_the_cell", 212}),
+    [](const ::testing::TestParamInfo<DetailOrderCase>& p) { return std::string(p.param.name); });
+
+// ---- the cursor's reach ----
+
+struct ReachCase {
+    double cursor_x, cursor_y;  // world px
+    double range, block;
+    int within;
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.cursor_x << ", " << c.cursor_y << " in " << c.range; }
+
+class CursorReach : public WorldTest, public ::testing::WithParamInterface<ReachCase> {};
+
+// The stand-in character at (320, 200) wears a tree's image, whose origin lies 92 px down: its
+// middle is (320, 154).
+TEST_P(CursorReach, MeasuresFromTheCharactersMiddleToTheCursorOnTheBlockGrid) {
+    const ReachCase& c = GetParam();
+    build_test_world(grass_map(10, 6));
+    view_at(0, 0);
+    engine::set_world_layer(0, 0, world_test::frame_width, world_test::frame_height);
+    engine::runtime().create<test_player>(320, 200)->sprite_index = spr::tree_dead;
+    const double to_gui = static_cast<double>(engine::gui_width()) / world_test::frame_width;
+    engine::input_feed::touch_move(0, c.cursor_x * to_gui, c.cursor_y * to_gui);
+    engine::input_step();
+    EXPECT_EQ(scr_tile_within_range(c.range, c.block), c.within);
+    engine::input_feed::reset();
+    engine::input_step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cursors, CursorReach,
+                         ::testing::Values(ReachCase{330, 150, 50, 32, 1},   // to (320, 160)
+                                           ReachCase{369, 154, 50, 32, 0},   // 49 px off, but its block is 64
+                                           ReachCase{366, 154, 50, 32, 1},   // its block is 32 px off
+                                           ReachCase{320, 210, 70, 32, 0},   // exactly the range: outside
+                                           ReachCase{320, 210, 70.5, 32, 1},
+                                           ReachCase{330, 150, 50, 0, 0}));  // no block grid
+
+TEST_F(WorldTest, WithoutACharacterNoCursorIsWithinReach) {
+    build_test_world(grass_map(4, 4));
+    EXPECT_EQ(scr_tile_within_range(1000, 32), 0);
 }
 
 // ---- handing back out of view ----

@@ -17,6 +17,7 @@
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
 #include "world/map_thing.hpp"
+#include "world/map_write_back.hpp"
 #include "world/terrain_codes.hpp"
 
 namespace world_test {
@@ -95,7 +96,12 @@ MapThing* thing_of(int x, int y) {
 
 void place_resource(int x, int y, int number) { cell_at(x, y) = data::scr_resource_template(number); }
 void place_object(int x, int y, int number) { cell_at(x, y) = data::scr_object_template(number); }
-void place_detail(int x, int y, int number) { cell_at(x, y) = data::scr_detail_template(number); }
+void place_detail(int x, int y, int number) {
+    cell_at(x, y) = data::scr_detail_template(number);
+    // As a map load hands the record over: a fresh template holds the strip's sprite number where a
+    // flat detail keeps its tile handle, and that number may name a live tile of this run.
+    scr_forget_tile_handles(globals().resource_grid);
+}
 void place_creature(int x, int y, int number) { cell_at(x, y) = data::scr_npc_template(number); }
 void place_bundle(int x, int y, std::string_view tags) {
     cell_at(x, y) = engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, std::string(tags)};

@@ -1,6 +1,7 @@
 #include "world/auto_tile.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/globals.hpp"
 #include "core/map_files.hpp"
@@ -350,8 +351,9 @@ void autotile_reinit_region(int x, int y, int mode, int record_index) {
         if (cx < INT32_MIN || cy < INT32_MIN || cx > INT32_MAX || cy > INT32_MAX) continue;
         const int ix = static_cast<int>(cx), iy = static_cast<int>(cy);
         if (mode == 0) {
-            // Only what is built: a cell beyond the built ring is tiled when it is built.
-            if (!g.terrain_grid.inside(ix, iy) || g.drawn_grid.get(ix, iy) != 1) continue;
+            // Built or not: an unbuilt neighbour's tiles wait in tile_grid, and building the cell
+            // replaces them rather than stacking new ones on them.
+            if (!g.terrain_grid.inside(ix, iy)) continue;
             auto_tile(static_cast<int>(g.terrain_grid.get(ix, iy)), ix, iy, g.terrain_grid);
         } else if (mode == 1) {
             const engine::Value& cell = g.resource_grid.get(ix, iy);
@@ -373,4 +375,21 @@ void auto_tile_object_delete(double x, double y, int kind, double step) {
     const double points[4][2] = {{x, y}, {x + step, y}, {x, y + step}, {x + step, y + step}};
     for (const auto& p : points)
         if (engine::Instance* inst = engine::instance_position(p[0], p[1], kind)) engine::runtime().destroy(inst);
+}
+
+void obj_tile::on_create() {
+    visible = false;
+    grid_x = static_cast<int>(std::floor(x / resource_cell_px));
+    grid_y = static_cast<int>(std::floor(y / resource_cell_px));
+}
+
+void obj_tile::hold(int tile) {
+    if (!tile_array.empty()) ++tile_index;
+    if (tile_array.size() <= static_cast<std::size_t>(tile_index)) tile_array.resize(tile_index + 1, engine::no_tile);
+    tile_array[static_cast<std::size_t>(tile_index)] = tile;
+}
+
+void obj_tile::on_destroy() {
+    for (std::size_t i = 0; i < tile_array.size() && i <= static_cast<std::size_t>(tile_index); ++i)
+        engine::tile_delete(tile_array[i]);
 }

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
+#include "data/kind_numbers.hpp"
 #include "engine/grid.hpp"
+#include "engine/instance.hpp"
 
 // Auto-tiling: what is drawn for one terrain cell. A tiled cell gets up to thirteen tiles: eight
 // half-cell fill pieces reaching into its neighbours (edges and corners, in the fill of the
@@ -87,8 +90,8 @@ CellTiling plan_auto_tile(int code, int x, int y, const engine::Grid<double>& gr
 void auto_tile(int code, int x, int y, const engine::Grid<double>& grid);
 
 // Tiles again the cell and its eight neighbours (order: the cell, east, north, south, west,
-// north-west, north-east, south-west, south-east). Mode 0: terrain cells that are built. Mode 1:
-// autotile_object on the resource cells holding record_index.
+// north-west, north-east, south-west, south-east). Mode 0: every terrain cell of the nine on the
+// map, built or not. Mode 1: autotile_object on the resource cells holding record_index.
 void autotile_reinit_region(int x, int y, int mode, int record_index = 0);
 
 // Facilities nothing calls: deleting the tiles of a depth at the cell's four quarter points, and the
@@ -98,3 +101,19 @@ void auto_tile_object_delete(double x, double y, int kind, double step);
 
 // Deletes the tiles and wall pieces that tiling made for the cell, keeping its flat-detail tiles.
 void autotile_clear_cell(int x, int y);
+
+// A holder of one cell's tiles that nothing makes: invisible, it records its 32-px cell and keeps a
+// list of tile handles, and when it goes it deletes the tiles of list slots 0 to tile_index.
+class obj_tile : public engine::Instance {
+    ENGINE_KIND(obj_tile, engine::Instance, kinds::obj_tile)
+public:
+    int grid_x = 0, grid_y = 0;
+    std::vector<int> tile_array;  // empty: the list not made yet
+    int tile_index = 0;
+
+    void on_create() override;
+    void on_draw() override {}
+    void on_destroy() override;
+    // Keeps a tile in the next free slot; tile_index then names that slot.
+    void hold(int tile);
+};

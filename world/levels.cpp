@@ -16,11 +16,13 @@
 #include "engine/runtime.hpp"
 #include "engine/strings.hpp"
 #include "interface/action_text.hpp"
+#include "interface/fade_in.hpp"
 #include "interface/feedback_color.hpp"
 #include "interface/loading_bar.hpp"
 #include "interface/text_log.hpp"
 #include "world/generate_world.hpp"
 #include "world/level_generation.hpp"
+#include "world/warp_nodes.hpp"
 
 namespace {
 
@@ -28,6 +30,8 @@ using engine::runtime;
 
 constexpr double bar_width_px = 300, bar_height_px = 20;
 constexpr int return_bar_stages = 4;
+// The map whose warp arrives at node 0 under a title.
+constexpr int warp_fortress_map = 8;
 const std::array<std::string, obj_loading_bar::max_stages> return_captions{
     "Adding Trees", "Loading Npcs", "Asking wizards for help", "Praying this works", "", ""};
 
@@ -149,6 +153,32 @@ void scr_dungeon_enter(const engine::Value& code) {
         return;
     }
     start_descent(static_cast<int>(number), false);
+}
+
+int scr_map_warp(int code) {
+    if (map_change_refused()) return 0;
+    // Making a map here would store the map in memory as the target's: only maps the slot holds.
+    if (scr_dungeon_exists(code) == 0) {
+        engine::debug_log("No warp to map " + std::to_string(code) + ": the slot holds no such map");
+        return 0;
+    }
+    Globals& g = globals();
+    const int from = g.player_array[pa::location].whole();
+    g.map_change_pending = 1;
+    if (!save_before_change()) {
+        g.map_change_pending = 0;
+        return 0;
+    }
+    g.player_array[pa::location] = code;
+    scr_save_player_data();
+    runtime().create<obj_fade_in>(0, 0);
+    if (code == warp_fortress_map) scr_node_warp(0, "The Lost Fortress", true);
+    scr_load_game();
+    if (!load_runner_started()) {
+        stay_on(from);
+        return 0;
+    }
+    return 1;
 }
 
 void scr_return_overworld() {

@@ -39,6 +39,13 @@ int scr_cave_enter(int code);
 // Descends into dungeon level `code` (3 to 20), given as a number or its text. Refused as above.
 void scr_dungeon_enter(const engine::Value& code);
 
+// The warp facility's change of map (nothing in the game asks for one): saves the map being left,
+// switches `location` to `code`, saves the player file, fades in and loads the target; map 8 then
+// waits for a warp to its node 0 titled "The Lost Fortress". Only to a map the slot holds: 1 when
+// the load started; 0, changing nothing, for a map the slot does not hold (the old overworld code
+// 0 among them), while another change is under way, or when the map left could not be saved.
+int scr_map_warp(int code);
+
 // Starts the way back to the overworld from a cave or dungeon level (obj_return_overworld).
 void scr_return_overworld();
 

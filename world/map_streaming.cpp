@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "core/inside_view.hpp"
 #include "core/map_files.hpp"
+#include "core/player.hpp"
 #include "creatures/creature_parent.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/creatures.hpp"
@@ -17,6 +18,7 @@
 #include "data/map_records.hpp"
 #include "data/placed_objects.hpp"
 #include "data/resources.hpp"
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
@@ -314,4 +316,17 @@ double depth_sort(double x, double y, double depth) {
     const engine::Instance* player = engine::runtime().first(kinds::obj_player);
     if (!player) return depth;
     return player->y >= y ? player->depth - 1 : player->depth + 1;
+}
+
+int scr_tile_within_range(double range, double block_size) {
+    const engine::Instance* player = engine::runtime().first(kinds::obj_player);
+    if (!player || !(block_size > 0)) return 0;
+    const double cx = engine::round(engine::touch_world_x(0) / block_size) * block_size;
+    const double cy = engine::round(engine::touch_world_y(0) / block_size) * block_size;
+    double origin_height = 0;
+    if (const obj_player* p = as_player(player))
+        origin_height = p->y_offset;
+    else if (const engine::SpriteInfo* sprite = engine::sprites().get(player->sprite_index))
+        origin_height = sprite->yorigin;
+    return engine::point_distance(cx, cy, player->x, player->y - origin_height / 2) < range ? 1 : 0;
 }

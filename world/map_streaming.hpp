@@ -50,5 +50,10 @@ void scr_clear_tiles();
 // y, just behind it otherwise; `depth` without a player.
 double depth_sort(double x, double y, double depth);
 
+// A facility nothing calls: 1 when the cursor, taken to the nearest multiple of `block_size` on
+// each axis, lies less than `range` px from the player's middle (its position raised by half the
+// height of its image's origin), else 0; 0 without a player.
+int scr_tile_within_range(double range, double block_size);
+
 // The text of a built cell in drawn_list: "12_40" for column 12, row 40.
 std::string drawn_cell_text(int x, int y);

@@ -132,3 +132,67 @@ void autotile_object(int record_index, int x, int y, const engine::Grid<engine::
     thing->object_data[od::current_frame] = fence_frame(record_index, x, y, grid);
     thing->set_timer(0, 1);
 }
+
+namespace {
+
+enum class Side { left, right, up, down };
+
+// The instance of exactly `kind` lying against `self` on that side and in line with it: at the same
+// y and vertical scale for left and right, the same x and horizontal scale for up and down.
+engine::Instance* piece_against(const engine::Instance& self, int kind, Side side) {
+    const std::optional<engine::BBox> box = engine::instance_bbox(self);
+    if (!box) return nullptr;
+    for (engine::Instance* other : engine::runtime().all(kind)) {
+        if (other == &self || other->kind() != kind) continue;
+        const std::optional<engine::BBox> o = engine::instance_bbox(*other);
+        if (!o) continue;
+        const bool across = side == Side::left || side == Side::right;
+        if (across ? other->y != self.y || other->image_yscale != self.image_yscale
+                   : other->x != self.x || other->image_xscale != self.image_xscale)
+            continue;
+        const bool against = side == Side::left    ? o->right == box->left
+                             : side == Side::right ? o->left == box->right
+                             : side == Side::up    ? o->bottom == box->top
+                                                   : o->top == box->bottom;
+        if (against) return other;
+    }
+    return nullptr;
+}
+
+void take_in(engine::Instance& self, int kind, Side side) {
+    engine::Instance* other = piece_against(self, kind, side);
+    if (!other) return;
+    const std::optional<engine::BBox> o = engine::instance_bbox(*other);
+    switch (side) {
+        case Side::left:
+            self.x -= o->right - o->left;
+            [[fallthrough]];
+        case Side::right: self.image_xscale += other->image_xscale; break;
+        case Side::up:
+            self.y -= o->bottom - o->top;
+            [[fallthrough]];
+        case Side::down: self.image_yscale += other->image_yscale; break;
+    }
+    engine::runtime().destroy(other);
+}
+
+}  // namespace
+
+void merge_walls(int kind) {
+    engine::Runtime& rt = engine::runtime();
+    const double scene_w = rt.scene_width(), scene_h = rt.scene_height();
+    for (int round = 0; round < 2; ++round) {
+        for (bool across : {true, false}) {
+            for (engine::Instance* piece : rt.all(kind)) {
+                if (!piece->alive() || piece->kind() != kind) continue;
+                const std::optional<engine::BBox> box = engine::instance_bbox(*piece);
+                if (!box) continue;
+                const bool inside = across ? box->left >= 0 && box->right <= scene_w
+                                           : box->top >= 0 && box->bottom <= scene_h;
+                if (!inside) continue;
+                take_in(*piece, kind, across ? Side::left : Side::up);
+                take_in(*piece, kind, across ? Side::right : Side::down);
+            }
+        }
+    }
+}

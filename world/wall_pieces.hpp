@@ -73,3 +73,11 @@ int fence_frame(int record_index, int x, int y, const engine::Grid<engine::Value
 // Hands the fence frame of cell (x, y) to the cell's live instance (its current_frame, shown one
 // frame later through its timer 0). A cell without a live instance is left alone.
 void autotile_object(int record_index, int x, int y, const engine::Grid<engine::Value>& grid);
+
+// A facility nothing calls: runs of equal pieces of exactly `kind` become single stretched pieces.
+// Twice over: each such instance lying wholly inside the scene across takes in the one just left of
+// it (same y, same vertical scale: it moves left by that one's width and adds its horizontal scale)
+// and then the one at its right edge; then each lying wholly inside the scene up and down does the
+// same with the one just above it (moving up) and the one at its bottom edge (same x, same
+// horizontal scale). The pieces taken in are destroyed.
+void merge_walls(int kind);

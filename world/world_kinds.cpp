@@ -1,6 +1,7 @@
 #include "world/world_kinds.hpp"
 
 #include "engine/runtime.hpp"
+#include "world/auto_tile.hpp"
 #include "world/details.hpp"
 #include "world/drip_emitter.hpp"
 #include "world/generate_world.hpp"
@@ -9,6 +10,7 @@
 #include "world/passages.hpp"
 #include "world/resources.hpp"
 #include "world/wall_pieces.hpp"
+#include "world/warp_nodes.hpp"
 
 void register_world_kinds() {
     engine::Runtime& rt = engine::runtime();
@@ -30,9 +32,11 @@ void register_world_kinds() {
     rt.register_kind<wall_piece_parent>();
     rt.register_kind<obj_cave>();
     rt.register_kind<obj_cliff>();
+    rt.register_kind<obj_tile>();
     rt.register_kind<obj_lighting_control>();
     rt.register_kind<obj_cave_water_drops>();
     rt.register_kind<obj_cave_drip>();
     rt.register_kind<obj_generate_world>();
     rt.register_kind<obj_return_overworld>();
+    register_warp_kinds();
 }

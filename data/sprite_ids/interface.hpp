@@ -39,6 +39,15 @@ constexpr int sun_beam = 1544;
 // A soft puff of the sun's glow in four turns, so the glow varies without drawing rotated.
 constexpr int sun_puff = 1545;
 
+// ---- the game menu, the score screen and the crafting menu (1600-1699) ----
+// The game menu's board, which gives the menu its size; origin top left.
+constexpr int options_menu = 1600;
+// The dead character on the score screen, drawn centred under the name; origin at its centre.
+constexpr int score_player_dead = 1601;
+// The crafting menu's tab icons, one frame per tab (materials, tools and weapons, clothing and
+// armour, necklaces, consumables, structures); origin top left.
+constexpr int crafting_menu_icons = 1602;
+
 // ---- feedback texts, screen effects and the loading screen (1700-1799) ----
 // A speech bubble's corners, one frame per corner (top left, top right, bottom left, bottom
 // right), each drawn with its origin on that corner of the text block.
@@ -66,7 +75,17 @@ constexpr int character_creation_panel = 1804;
 constexpr int character_preview_frame = 1805;
 constexpr int world_size = 1806;
 constexpr int creation_error_sign = 1807;
-// The board of the delete question.
-constexpr int alert_box_panel = 1808;
+// The board of the two questions (deleting a character, saving before leaving).
+constexpr int alert_box = 1808;
+constexpr int alert_box_panel = alert_box;
+
+// ---- the settings window (1820-1839) ----
+// The window (origin top left); its four tabs, one frame per tab (general, display, sound, keys),
+// each with the inactive look in its left half and the active look in its right half; the groove
+// of a volume bar and the bars themselves, one frame per channel (music, effects, misc).
+constexpr int settings_window = 1820;
+constexpr int settings_tab = 1821;
+constexpr int volume_metre = 1822;
+constexpr int volume_bar = 1823;
 
 }  // namespace spr

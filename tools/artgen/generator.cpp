@@ -8,6 +8,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "data/sprite_defs.hpp"
 #include "tools/artgen/contact_sheet.hpp"
@@ -37,9 +39,25 @@ void fill_registry(Registry& r) {
 
 namespace {
 
+// Frames past the first that the contact sheet shows as well: the attacks in each facing and the
+// late stages whose art matters as much as the first frame's.
+const std::map<std::string, std::vector<int>>& frames_to_show() {
+    static const std::map<std::string, std::vector<int>> frames = {
+        {"spr_wolf_attack", {3, 6, 7, 11}},    {"spr_skelenton_attack", {1, 7, 11}}, {"spr_imp_attack", {1, 7, 11}},
+        {"spr_golem_attack", {1, 7, 11}},      {"spr_spider_attack", {3, 7}},        {"spr_rat_walk", {4, 8}},
+        {"spr_butterfly_walk_0", {4}},         {"spr_tree_forest", {1}},             {"spr_tree_bushy", {1}},
+        {"spr_tree_banana", {1}},              {"spr_tree_blossom", {1}},            {"spr_crop_wheat", {3}},
+        {"spr_crop_sweetcorn", {3}},           {"spr_combat_dummy_walk", {2}},       {"spr_combat_dummy_dead", {3}},
+        {"spr_explosion", {4, 5}},             {"spr_fishing_float", {5, 6}},        {"spr_fence", {5, 4}},
+        {"spr_crafting_menu_icons", {1, 2, 3, 4, 5}},
+    };
+    return frames;
+}
+
 struct Painted {
     SpriteEntry entry;
     Canvas first_frame;
+    std::vector<std::pair<int, Canvas>> more_frames;
     bool fallback = false;
     std::string error;
 };
@@ -96,12 +114,7 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
         return p;
     }
     Canvas strip = make_strip(def.frames, def.width, def.height);
-    if (const Painter* painter = painters.find(def.name)) {
-        (*painter)(def, strip);
-    } else {
-        p.fallback = true;
-        paint_fallback(def, strip);
-    }
+    p.fallback = !paint_strip(def, painters, strip);
     measure_bbox(def, strip, p.entry.bbox);
     // The contact sheet shows the first frame with anything on it (wall pieces leave their first
     // frames empty); with nothing painted anywhere, any frame shows the same.
@@ -109,6 +122,9 @@ Painted paint_one(const data::SpriteDef& def, const PainterTable& painters, cons
         p.first_frame = get_frame(strip, f, def.width);
         if (std::any_of(p.first_frame.pixels().begin(), p.first_frame.pixels().end(), [](Color c) { return c.a > 0; })) break;
     }
+    if (auto it = frames_to_show().find(def.name); it != frames_to_show().end())
+        for (int f : it->second)
+            if (f < def.frames) p.more_frames.push_back({f, get_frame(strip, f, def.width)});
     p.error = write_png(asset_dir + "/" + p.entry.file, strip);
     if (p.error.empty() && def.precise) p.error = write_mask(asset_dir + "/" + p.entry.file + ".mask", def, strip);
     return p;
@@ -162,6 +178,8 @@ Result generate(const Options& options) {
         entries.push_back(p.entry);
         sheet.push_back({p.entry.name, std::move(p.first_frame), p.fallback});
     }
+    for (Painted& p : painted)
+        for (auto& [f, frame] : p.more_frames) sheet.push_back({p.entry.name + " #" + std::to_string(f), std::move(frame), false});
     result.sprites = static_cast<int>(entries.size());
 
     FileSink sink(options.asset_dir, &registry.painters);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -25,6 +26,20 @@ std::string write_png(const std::string& path, const Canvas& image) {
     SDL_FreeSurface(surface);
     if (rc != 0) return "cannot write " + path + ": " + IMG_GetError();
     return "";
+}
+
+Canvas read_png(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return Canvas();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return Canvas();
+    Canvas out(s->w, s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(out.pixels().data() + static_cast<std::size_t>(y) * s->w, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    SDL_FreeSurface(s);
+    return out;
 }
 
 }  // namespace artgen

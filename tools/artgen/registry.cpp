@@ -21,6 +21,34 @@ Painter half_scale(HalfFramePainter paint) {
     };
 }
 
+namespace {
+
+// Things that stand in the world (resources, details, objects, creatures and effects) keep a clear
+// row under them: a shadow or a foot on the frame's last row is cut flat there. A strip that touches
+// its bottom edge with room above moves up one art pixel.
+void keep_clear_of_the_bottom(const data::SpriteDef& def, Canvas& strip) {
+    if (def.id < 300 || def.id >= 1500 || (def.id >= 1000 && def.id < 1300)) return;
+    bool bottom = false, room = true;
+    for (int x = 0; x < strip.width(); ++x) {
+        bottom = bottom || strip.get(x, def.height - 1).a > 0;
+        for (int y = 0; y < 4; ++y) room = room && strip.get(x, y).a == 0;
+    }
+    if (!bottom || !room) return;
+    Canvas lifted(strip.width(), strip.height());
+    lifted.blit_replace(strip.sub(0, 2, strip.width(), strip.height() - 2), 0, 0);
+    strip = std::move(lifted);
+}
+
+}  // namespace
+
+bool paint_strip(const data::SpriteDef& def, const PainterTable& painters, Canvas& strip) {
+    const Painter* p = painters.find(def.name);
+    if (p) (*p)(def, strip);
+    else paint_fallback(def, strip);
+    keep_clear_of_the_bottom(def, strip);
+    return p != nullptr;
+}
+
 bool FileSink::save_png(const std::string& relative, const Canvas& image) {
     const std::string error = write_png(asset_dir_ + "/" + relative, image);
     if (!error.empty()) {
@@ -65,8 +93,7 @@ bool FileSink::paint_sprite(const std::string& name, data::SpriteDef* def, Canva
         if (name != d.name) continue;
         *def = d;
         *strip = make_strip(d.frames, d.width, d.height);
-        const Painter* p = painters_ ? painters_->find(name) : nullptr;
-        if (p) (*p)(d, *strip);
+        if (painters_) paint_strip(d, *painters_, *strip);
         else paint_fallback(d, *strip);
         return true;
     }

@@ -40,6 +40,10 @@ private:
     std::map<std::string, Painter> painters_;
 };
 
+// Paints the sprite's strip (make_strip of its size) with its painter, or the fallback when it has
+// none (then false), and applies the rules every sprite keeps.
+bool paint_strip(const data::SpriteDef& def, const PainterTable& painters, Canvas& strip);
+
 // Images the game loads by file name rather than as sprites (character sheets, the score screen,
 // tutorial pictures). A writer saves each through the sink, which records it for the manifest.
 class FileSink {

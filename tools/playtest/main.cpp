@@ -24,7 +24,10 @@
 
 #include <unistd.h>
 
+#include "core/game_loop.hpp"
 #include "core/globals.hpp"
+#include "core/player_file.hpp"
+#include "core/settings_file.hpp"
 #include "core/records.hpp"
 #include "engine/dump.hpp"
 #include "engine/files.hpp"
@@ -207,6 +210,27 @@ std::string read_all(const std::string& path, bool& ok) {
     return s.str();
 }
 
+// A slot's player file as a death leaves it, written by the game's own writer.
+std::string store_dead_character(int slot, const std::vector<long>& counts, const std::string& name) {
+    Globals& g = globals();
+    engine::Row choices = new_creation_data();
+    choices[cd::chosen_name] = name;
+    g.player_array = engine::Value(new_player_array(choices));
+    g.player_array[pa::life_state] = life_dead;
+    g.world_data = engine::Value(new_world_data());
+    g.statistics = engine::Value(new_statistics());
+    g.statistics[st::nights_survived] = static_cast<double>(counts[0]);
+    g.statistics[st::creatures_killed] = static_cast<double>(counts[1]);
+    g.statistics[st::fires_lit] = static_cast<double>(counts[2]);
+    scr_update_score();
+    g.player_slot = slot;
+    g.player_file_slot = slot;
+    if (const engine::Result r = write_player_file(); !r) return "cannot write the player file: " + r.error;
+    g.game_data[gd::slot_name_0 + slot] = name;
+    scr_save_game_data();
+    return "";
+}
+
 int usage(const char* why) {
     std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]\n", why);
     return 2;
@@ -323,6 +347,11 @@ int main(int argc, char** argv) {
                     scr_generate_world(static_cast<int>(c.count), 0, 0, c.arg);
                     break;
                 }
+                case C::dead_character:
+                    if (std::string error = store_dead_character(static_cast<int>(c.count), c.numbers, c.arg);
+                        !error.empty())
+                        fail_at(c.line, error);
+                    break;
                 case C::look:
                     if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
                         fail_at(c.line, error);

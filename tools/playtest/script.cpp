@@ -152,6 +152,16 @@ std::string parse_line(std::string_view line, Command& c) {
         c.arg = std::string(rest_after(2));
         return "";
     }
+    if (name == "dead_character") {
+        c.type = Command::dead_character;
+        c.numbers.assign(3, 0);
+        const char* usage = "usage: dead_character SLOT NIGHTS KILLS FIRES NAME (SLOT 0, 1 or 2; counts 0 or more)";
+        if (w.size() < 6 || !whole(w[1], c.count) || c.count < 0 || c.count > 2) return usage;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!whole(w[2 + i], c.numbers[i]) || c.numbers[i] < 0) return usage;
+        c.arg = std::string(rest_after(5));
+        return "";
+    }
     if (name == "look") {
         c.type = Command::look;
         if (!args(3)) return "usage: look X Y WIDTH";

@@ -31,6 +31,10 @@
 //                          (tools/playtest/harness_view.hpp)
 //   button CODE            carries out a button code as a tapped button bearing it would (for
 //                          controls that are not on screen yet: 58, the game menu's save and exit)
+//   dead_character SLOT NIGHTS KILLS FIRES NAME
+//                          writes slot SLOT's player file as a death leaves it: the character NAME,
+//                          dead, with those nights survived, creatures killed and fires lit (its
+//                          score their sum); character select shows it when it next scans
 //
 // Input takes effect in the next frame that runs. Commands before the first one that needs the
 // game (anything but seed and data_dir) apply before the game starts.
@@ -42,7 +46,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dead_character };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
@@ -52,6 +56,7 @@ struct Command {
     int key = -1;
     bool flag = false;  // focus: gained
     std::string arg;    // typed text, a path, a test world's name or a character's name
+    std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit
 };
 
 struct Script {

@@ -200,6 +200,15 @@ private:
 
 enum class EarKind { elven, big };
 
+// A part of the face seen in profile, painted in a layer of its own: its dark line only where it
+// stands out past the head, none where it lies on the face, so it reads as one with the head
+// instead of an outlined patch stuck on it.
+void joined_to_head(Brush& b, const Pose& p, const Shape& part, const Material& skin) {
+    flat(b, grown(part, 1.0), skin.outline);
+    cut(b, head_shape(p));
+    fill(b, part, skin, Edge::none);
+}
+
 class EarsLayer : public Layer {
 public:
     EarsLayer(EarKind kind, const Tone& tone) : kind_(kind), skin_(skin_material(tone)) {}
@@ -209,8 +218,8 @@ public:
         const double hx = p.head.x, hy = p.head.y + eye_dy;
         if (profile(p)) {
             const double ex = hx - 1.0;
-            if (kind_ == EarKind::big) fill(b, {ellipse({ex, hy + 0.4}, 1.5, 2.1)}, skin_);
-            else fill(b, {polygon({{ex + 0.8, hy + 1.8}, {ex + 0.8, hy - 0.6}, {ex - 4.2, hy - 3.8}, {ex - 1.4, hy + 1.2}})}, skin_);
+            if (kind_ == EarKind::big) joined_to_head(b, p, {ellipse({ex, hy + 0.4}, 1.5, 2.1)}, skin_);
+            else joined_to_head(b, p, {polygon({{ex + 0.8, hy + 1.8}, {ex + 0.8, hy - 0.6}, {ex - 4.2, hy - 3.8}, {ex - 1.4, hy + 1.2}})}, skin_);
             dot(b, {ex, hy + 0.5}, skin_.ramp[1]);
             return;
         }
@@ -244,9 +253,9 @@ public:
         if (profile(p)) {
             const double fx = hx + head_rx_side;
             switch (kind_) {
-                case NoseKind::big: fill(b, {ellipse({fx + 0.3, y + 0.4}, 1.4, 1.3)}, skin_); break;
-                case NoseKind::straight: fill(b, {polygon({{fx - 0.6, y - 1.4}, {fx + 1.6, y + 1.0}, {fx - 0.6, y + 1.0}})}, skin_); break;
-                case NoseKind::button: fill(b, {ellipse({fx + 0.1, y + 0.6}, 0.9, 0.8)}, skin_); break;
+                case NoseKind::big: joined_to_head(b, p, {ellipse({fx + 0.3, y + 0.4}, 1.4, 1.3)}, skin_); break;
+                case NoseKind::straight: joined_to_head(b, p, {polygon({{fx - 0.6, y - 1.4}, {fx + 1.6, y + 1.0}, {fx - 0.6, y + 1.0}})}, skin_); break;
+                case NoseKind::button: joined_to_head(b, p, {ellipse({fx + 0.1, y + 0.6}, 0.9, 0.8)}, skin_); break;
             }
             return;
         }
@@ -416,11 +425,12 @@ private:
                 break;
             case HairStyle::mohawk:
             case HairStyle::longhawk:
+                // A crest short enough to lie under any headgear's crown.
                 if (side) {
-                    for (double a = -165; a <= -55; a += 22) s.push_back(spike(h, rx - 0.7, ry - 0.7, a, 3.0, 2.8));
+                    for (double a = -160; a <= -60; a += 20) s.push_back(spike(h, rx - 0.7, ry - 0.7, a, 1.5, 2.4));
                     s.push_back(ellipse(cap_c, rx, ry).above(hy - 2.2).right_of(hx - 2.6).left_of(hx + 2.6));
                 } else {
-                    s.push_back(polygon({{hx - 1.5, hy - 3.2}, {hx - 1.6, hy - 6.6}, {hx - 0.8, hy - 8.2}, {hx, hy - 7.2}, {hx + 0.8, hy - 8.4}, {hx + 1.6, hy - 6.6}, {hx + 1.5, hy - 3.2}}));
+                    s.push_back(polygon({{hx - 1.5, hy - 3.2}, {hx - 1.6, hy - 5.6}, {hx - 0.8, hy - 6.4}, {hx, hy - 6.0}, {hx + 0.8, hy - 6.5}, {hx + 1.6, hy - 5.6}, {hx + 1.5, hy - 3.2}}));
                     if (back) s.push_back(capsule({hx, hy - 4}, {hx, hy + 2.8}, 1.5));
                 }
                 break;

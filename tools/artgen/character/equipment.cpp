@@ -247,6 +247,10 @@ private:
         const double hx = h.x, hy = h.y, rx = head_rx(p), ry = head_ry;
         const bool side = profile(p), back = from_back(p);
         const Color slit = Color::hex(0x14101a);
+        // Every helmet, hood and cap has a crown a little fuller than the skull, so hair under it,
+        // even a crest, stays inside its line (the headgear is drawn over the body sheet that holds
+        // the hair).
+        if (kind_ != HeadKind::bandana) fill(b, {ellipse({hx, hy - 0.5}, rx + 1.4, ry + 1.4).above(hy - 2.4)}, main_);
         switch (kind_) {
             case HeadKind::hood:
             case HeadKind::coif: {

@@ -32,12 +32,20 @@ Joins joins_of_frame(int frame) {
     }
 }
 
-// Fence, 16 x 16 art px: a post in the middle, two rails to each joined side. Rails towards up and
+// Fence, 16 x 16 art px: a post in the middle (at the open end of a run's last piece), two rails to
+// each joined side. Rails towards up and
 // down are seen from above, as a plank running along the cell.
 Canvas paint_fence(Joins j) {
     Canvas c(16, 16);
     const Ramp& w = pal::wood;
-    constexpr int post_l = 6, post_r = 10, post_top = 3, post_base = 13;
+    constexpr int post_top = 3, post_base = 13;
+    // A run's last post stands at its open end, a pixel clear of the cell's edge, so a gate (which
+    // never joins) set beside it meets the fence with no gap.
+    int post_l = 6, post_r = 10;
+    if (!j.up && !j.down && j.left != j.right) {
+        post_l = j.left ? 9 : 3;
+        post_r = post_l + 4;
+    }
     // Rails first, so the post stands over their ends.
     auto hrail = [&](int x0, int x1) {
         for (int row : {5, 9}) {

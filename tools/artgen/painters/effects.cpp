@@ -184,12 +184,13 @@ void decal_scorch(Canvas& c, int frame, Rng& rng) {
 void fireball(Canvas& c, int frame) {
     // Six steps: a white-hot core swelling into orange fire, which rolls over into smoke and thins.
     const Noise n(seed_of("fireball") + frame * 3, 0);
-    const double radius = 5 + frame * 2.1;
+    // Swelling, yet with its lumps and outline inside the frame in every step.
+    const double radius = 4.5 + frame * 1.2;
     const double glow = std::max(0.0, 1 - frame / 4.0);  // share of the radius still burning
     c.each([&](int x, int y, Color& p) {
-        const double dx = x + 0.5 - 16, dy = y + 0.5 - 16 + frame * 0.5, d = std::hypot(dx, dy);
+        const double dx = x + 0.5 - 16, dy = y + 0.5 - 16 + frame * 0.1, d = std::hypot(dx, dy);
         const double lumps = n.fbm(x * 0.25, y * 0.25, 3);
-        const double t = (d + (lumps - 0.5) * 7) / radius;
+        const double t = (d + (lumps - 0.5) * 5) / radius;
         if (t > 1) return;
         if (frame == 5 && !dither(x, y, 0.65 - t * 0.4)) return;
         Color col;
@@ -200,7 +201,7 @@ void fireball(Canvas& c, int frame) {
         else col = lumps > 0.55 ? pal::smoke[2] : lumps > 0.42 ? pal::smoke[1] : pal::smoke[0];
         p = col;
     });
-    if (frame >= 3) shade_volume(c, 16, 16 - frame * 0.5, radius, radius, 0.25);
+    if (frame >= 3) shade_volume(c, 16, 16 - frame * 0.1, radius, radius, 0.25);
     outline(c, frame < 3 ? Color(110, 20, 10) : pal::outline_dark);
 }
 
@@ -237,25 +238,25 @@ void paint_float(Canvas& c, int frame) {
     static constexpr int sink[7] = {0, -1, 1, 2, 3, 4, 3};
     const bool bite = frame >= 3;
     const int s = sink[frame];
-    const double ring = bite ? 4.5 + (frame - 3) * 1.2 : 3.2;
-    c.ellipse_outline(8, 11, ring + 1, (ring + 1) * 0.45, Color(220, 240, 255, bite ? 200 : 150));
-    if (bite) c.ellipse_outline(8, 11, ring + 3, (ring + 3) * 0.45, Color(220, 240, 255, 110));
+    // The rings spread to a pixel short of the frame's edge, never past it.
+    const double ring = bite ? 3.4 + (frame - 3) * 0.5 : 2.8;
+    c.ellipse_outline(8, 12, ring, ring * 0.45, Color(220, 240, 255, bite ? 200 : 150));
+    if (bite) c.ellipse_outline(8, 12, ring + 1.6, (ring + 1.6) * 0.42, Color(220, 240, 255, 110));
     Canvas bob(16, 16);
-    bob.ellipse(8, 8 + s, 3, 3.4, pal::blood[4]);
-    bob.rect(5, 8 + s, 7, 4, pal::white);
-    bob.rect(7, 2 + s, 2, 3, pal::white);
-    bob.set(7, 1 + s, pal::blood[4]);
-    shade_volume(bob, 8, 8 + s, 3, 3.4, 0.3);
+    bob.ellipse(8, 9 + s, 3, 3.4, pal::blood[4]);
+    bob.rect(5, 9 + s, 7, 4, pal::white);
+    bob.rect(7, 3 + s, 2, 3, pal::white);
+    shade_volume(bob, 8, 9 + s, 3, 3.4, 0.3);
     // Everything below the water line is hidden.
-    for (int y = 11; y < 16; ++y)
+    for (int y = 12; y < 16; ++y)
         for (int x = 0; x < 16; ++x) bob.set(x, y, clear_color);
     outline(bob, pal::outline_dark);
-    for (int y = 12; y < 16; ++y)
+    for (int y = 13; y < 16; ++y)
         for (int x = 0; x < 16; ++x) bob.set(x, y, clear_color);
     c.blit(bob, 0, 0);
     if (bite && frame % 2 == 0) {
-        c.set(3, 8, Color(230, 245, 255));
-        c.set(12, 7, Color(230, 245, 255));
+        c.set(3, 9, Color(230, 245, 255));
+        c.set(12, 8, Color(230, 245, 255));
     }
 }
 

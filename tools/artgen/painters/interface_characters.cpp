@@ -7,7 +7,8 @@
 #include "tools/artgen/palette.hpp"
 #include "tools/artgen/text.hpp"
 
-// The pictures of character select and creation and of the delete question: wooden boards framing
+// The pictures of character select and creation, of the two questions, the settings window, the
+// game menu, the score screen and the crafting tabs: wooden boards framing
 // dark insets, so the front end's white-over-black texts read on them. All are painted at half
 // size and doubled, with the dark outline and light from the top left. Positions inside the
 // creation panel follow the places where the screen puts its buttons and texts.
@@ -234,6 +235,98 @@ void paint_alert_panel(Canvas& c, int, const data::SpriteDef& def, Rng&) {
     framed_board(c, 4, seed_of(def.name));
 }
 
+// The game menu's board: the frame, a banner strip across its top under "Game menu", and the dark
+// field where the four buttons stand.
+void paint_options_menu(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    const int w = c.width();
+    framed_board(c, 5, seed_of(def.name));
+    planks(c, 5, 5, w - 10, 16, 8, seed_of(def.name) ^ 0x51u);
+    for (int x = 5; x < w - 5; ++x) c.set(x, 21, inset_dark);
+    heading(c, w / 2, 8, "Game menu", 8);
+}
+
+// The dead character on the score screen: a grave mound with a wooden cross, the hero's sword laid
+// across it.
+void paint_score_player_dead(Canvas& c, int, const data::SpriteDef&, Rng&) {
+    const int cx = c.width() / 2;
+    const int foot = c.height() - 3;
+    c.ellipse(cx, foot - 1.5, 10, 3.2, pal::dirt[2]);
+    c.ellipse(cx - 1, foot - 2.5, 8, 2, pal::dirt[3]);
+    c.set(cx - 5, foot - 3, pal::dirt[4]);
+    c.set(cx + 3, foot - 2, pal::dirt[1]);
+    c.rect(cx - 1, foot - 12, 2, 10, pal::wood[3]);
+    c.rect(cx - 4, foot - 10, 8, 2, pal::wood[3]);
+    c.set(cx - 1, foot - 12, pal::wood[5]);
+    c.set(cx - 4, foot - 10, pal::wood[5]);
+    c.line(cx - 9, foot - 4, cx + 7, foot - 1, pal::iron[4]);
+    c.set(cx - 9, foot - 4, pal::iron[5]);
+    c.line(cx + 4, foot - 3, cx + 6, foot, pal::gold[3]);
+    outline(c, pal::outline_dark);
+}
+
+// The crafting menu's tab icons: an item that stands for each tab, on a clear ground so the tab
+// backgrounds show around it.
+void paint_crafting_tab_icon(Canvas& c, int frame, const PainterTable* table) {
+    static constexpr std::array<const char*, 6> items{"spr_item_wooden_plank", "spr_item_pickaxe", "spr_item_iron_chestplate",
+                                                      "spr_item_ruby_necklace", "spr_item_cooked_meat", "spr_item_wooden_gate"};
+    const Canvas icon = paint_frame_of(*table, items[static_cast<std::size_t>(std::clamp(frame, 0, 5))], 0);
+    // The icon at art size, centred.
+    const Canvas half = icon.shrunk(2);
+    c.blit(half, (c.width() - half.width()) / 2, (c.height() - half.height()) / 2);
+}
+
+// The settings window: a board with its title, the inset where each tab lays out its rows, and a
+// dark strip behind the tab row (full-size y 50 to 86).
+void paint_settings_window(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    const int w = c.width();
+    framed_board(c, 4, seed_of(def.name));
+    heading(c, w / 2, 6, "Options");
+    for (int x = 4; x < w - 4; ++x) c.set(x, 44, pal::wood[1]);
+}
+
+// A tab: its inactive look on the left half, its active look (raised, lit, gold-rimmed) on the right.
+void paint_settings_tab(Canvas& c, int frame, const data::SpriteDef&, Rng&) {
+    static const std::array<const char*, 4> names{"General", "Display", "Sound", "Keys"};
+    const int half = c.width() / 2, h = c.height();
+    for (int side = 0; side < 2; ++side) {
+        const int ox = side * half;
+        const bool active = side == 1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < half; ++x) {
+                Color p = active ? pal::wood[3 + (y < 3 ? 1 : 0)] : pal::wood[1 + (y < 3 ? 1 : 0)];
+                if (x == 0 || y == 0) p = active ? pal::gold[3] : pal::wood[2];
+                if (x == half - 1 || y == h - 1) p = active ? pal::gold[1] : pal::wood[0];
+                c.set(ox + x, y, p);
+            }
+        TextStyle style;
+        style.size = 8;
+        style.bold = true;
+        style.smooth = false;
+        style.color = heading_shadow;
+        const std::string name = names[static_cast<std::size_t>(std::clamp(frame, 0, 3))];
+        draw_text(c, ox + half / 2 + 1, h / 2 - 4, name, style, Align::center);
+        style.color = active ? heading_cream : Color::hex(0xb49a7a);
+        draw_text(c, ox + half / 2, h / 2 - 5, name, style, Align::center);
+    }
+}
+
+// The groove a volume bar fills, between the two volume buttons at its ends.
+void paint_volume_metre(Canvas& c, int, const data::SpriteDef&, Rng&) {
+    const int w = c.width(), h = c.height();
+    c.each([&](int x, int y, Color& p) { p = (y == 0 || x == 0) ? inset_dark : (y == h - 1 ? pal::wood[4] : inset_mid); });
+    inset(c, 13, 2, w - 26, h - 4, inset_dark);
+    round_corners(c, 2);
+    outline(c, pal::outline_dark);
+}
+
+// The bars, one colour per channel, lit along the top.
+void paint_volume_bar(Canvas& c, int frame, const data::SpriteDef&, Rng&) {
+    const std::array<const Ramp*, 3> ramps{&pal::gold, &pal::leaf, &pal::water};
+    const Ramp& r = *ramps[static_cast<std::size_t>(std::clamp(frame, 0, 2))];
+    const int h = c.height();
+    c.each([&](int, int y, Color& p) { p = y == 0 ? r[5] : (y >= h - 2 ? r[2] : r[4]); });
+}
+
 }  // namespace
 
 void add_interface_character_painters(Registry& r) {
@@ -246,7 +339,16 @@ void add_interface_character_painters(Registry& r) {
     p.add_half("spr_character_preview_frame", paint_preview_frame);
     p.add_half("spr_world_size", paint_world_size);
     p.add_half("spr_creation_error_sign", paint_error_sign);
-    p.add_half("spr_alert_box_panel", paint_alert_panel);
+    p.add_half("spr_alert_box", paint_alert_panel);
+    p.add_half("spr_options_menu", paint_options_menu);
+    p.add_half("spr_score_player_dead", paint_score_player_dead);
+    p.add_half("spr_crafting_menu_icons", [table = &r.painters](Canvas& c, int f, const data::SpriteDef&, Rng&) {
+        paint_crafting_tab_icon(c, f, table);
+    });
+    p.add_half("spr_settings_window", paint_settings_window);
+    p.add_half("spr_settings_tab", paint_settings_tab);
+    p.add_half("spr_volume_metre", paint_volume_metre);
+    p.add_half("spr_volume_bar", paint_volume_bar);
 }
 
 }  // namespace artgen

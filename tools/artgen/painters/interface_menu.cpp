@@ -264,37 +264,39 @@ void paint_sun(Canvas& c, int, const data::SpriteDef&, Rng&) {
 }
 
 // A streak whose brightness is its opacity, tapering to nothing at both ends. Tiny and faint:
-// the beams grow to hundreds of times their size. Painted at full size, as light.
+// the beams grow to hundreds of times their size. On the art grid like everything else.
 void paint_sun_beam(const data::SpriteDef& def, Canvas& strip) {
-    const double cx = def.width / 2.0;
-    for (int y = 0; y < def.height; ++y)
-        for (int x = 0; x < def.width; ++x) {
-            const double t = 1 - std::abs(x + 0.5 - cx) / cx;
-            strip.set(x, y, Color(255, 255, 255, static_cast<std::uint8_t>(30 * t * t)));
-        }
+    Canvas half((def.width + 1) / 2, (def.height + 1) / 2);
+    const double cx = half.width() / 2.0;
+    half.each([&](int x, int, Color& p) {
+        const double t = 1 - std::abs(x + 0.5 - cx) / cx;
+        p = Color(255, 255, 255, static_cast<std::uint8_t>(30 * t * t));
+    });
+    put_frame(strip, 0, def.width, half.scaled2());
 }
 
-// The glow's puff: a few overlapping soft discs, white, its alpha falling off to the edge; each
-// frame a quarter turn of the first. Painted at full size: it is light, not pixel art.
+// The glow's puff: a few overlapping discs, white, its alpha falling off to the edge in steps; each
+// frame a quarter turn of the first. Painted on the art grid, centred on it, like everything else.
 void paint_sun_puff(const data::SpriteDef& def, Canvas& strip) {
-    Canvas puff(def.width, def.height);
+    Canvas puff((def.width + 1) / 2, (def.height + 1) / 2);
     Rng rng(seed_of(def.name));
-    const double cx = def.width / 2.0, cy = def.height / 2.0;
+    const double cx = puff.width() / 2.0, cy = puff.height() / 2.0;
     struct Blob {
         double x, y, r;
     };
-    std::vector<Blob> blobs{{cx, cy, def.width * 0.3}};
+    std::vector<Blob> blobs{{cx, cy, puff.width() * 0.3}};
     for (int i = 0; i < 4; ++i)
-        blobs.push_back({cx + rng.range(-9.0, 9.0), cy + rng.range(-9.0, 9.0), def.width * rng.range(0.14, 0.22)});
+        blobs.push_back({cx + rng.range(-4.5, 4.5), cy + rng.range(-4.5, 4.5), puff.width() * rng.range(0.14, 0.22)});
     puff.each([&](int x, int y, Color& p) {
         double a = 0;
         for (const Blob& b : blobs) {
             const double d = std::hypot(x + 0.5 - b.x, y + 0.5 - b.y) / b.r;
             if (d < 1) a = std::max(a, (1 - d) * (1 - d));
         }
-        p = Color(255, 255, 255, static_cast<std::uint8_t>(255 * a));
+        const int step = static_cast<int>(std::round(a * 8));  // eight steps of light, as a ramp
+        p = Color(255, 255, 255, static_cast<std::uint8_t>(std::min(255, step * 32)));
     });
-    Canvas turned = puff;
+    Canvas turned = puff.scaled2();
     for (int f = 0; f < def.frames; ++f) {
         put_frame(strip, f, def.width, turned);
         turned = turned.rotated90();

@@ -53,6 +53,270 @@ void gem_shape(Canvas& c, double cx, double cy, double r, const Ramp& g) {
     c.set(static_cast<int>(cx - r * 0.4), static_cast<int>(cy - r * 0.4), g[5]);
 }
 
+// --- Icons drawn to be told apart at a glance ---
+
+// Two crossed logs under a tall flame.
+Icon campfire_icon() {
+    return [](Canvas& c) {
+        c.thick_line(2, 14, 13, 10, 2.2, pal::wood[2]);
+        c.thick_line(3, 10, 14, 14, 2.2, pal::wood[3]);
+        c.set(3, 10, pal::wood[5]);
+        c.set(13, 10, pal::wood[4]);
+        c.polygon({{4, 11}, {5, 6}, {7, 8}, {8, 2}, {10, 7}, {11, 5}, {12, 11}}, pal::flame[2]);
+        c.polygon({{6, 11}, {7, 8}, {8, 5}, {9, 8}, {10, 11}}, pal::flame[4]);
+        c.polygon({{7, 11}, {8, 8}, {9, 11}}, pal::flame[5]);
+    };
+}
+
+// A rolled bandage, its loose end trailing, with the red cross of a healer.
+Icon bandage_roll() {
+    return [](Canvas& c) {
+        c.rect(4, 10, 10, 3, white_cloth[4]);
+        c.line(4, 12, 13, 12, white_cloth[2]);
+        c.ellipse(6, 7, 4.5, 4.5, white_cloth[4]);
+        c.ellipse_outline(6, 7, 2.6, 2.6, white_cloth[2]);
+        c.ellipse(6, 7, 1.2, 1.2, white_cloth[1]);
+        c.rect(10, 3, 4, 1, pal::blood[4]);
+        c.rect(11, 2, 2, 3, pal::blood[4]);
+    };
+}
+
+// A wooden spool wound with pale thread, a loose end curling off it.
+Icon spool(const Ramp& thread) {
+    return [thread](Canvas& c) {
+        c.rect(4, 3, 8, 2, pal::wood[3]);
+        c.rect(4, 12, 8, 2, pal::wood[2]);
+        c.rect(5, 5, 6, 7, thread[4]);
+        for (int y = 6; y < 12; y += 2) c.line(5, y, 10, y, thread[2]);
+        c.set(5, 5, thread[5]);
+        c.line(11, 8, 13, 10, thread[3]);
+        c.line(13, 10, 13, 13, thread[3]);
+        c.set(14, 14, thread[3]);
+    };
+}
+
+// The straw dummy on its post, in the straw's own light colours and a red target.
+Icon dummy_icon() {
+    return [](Canvas& c) {
+        c.rect(7, 9, 2, 6, pal::wood[3]);
+        c.rect(3, 7, 10, 2, pal::wood[4]);
+        c.ellipse(8, 7.5, 3.5, 4, pal::gold[4]);
+        c.circle(8, 2.8, 2.2, pal::gold[4]);
+        c.set(7, 2, pal::gold[5]);
+        c.circle(8, 8, 1.6, pal::blood[4]);
+        c.set(8, 8, pal::white);
+        c.rect(5, 5, 6, 1, pal::gold[2]);
+    };
+}
+
+// A bowl of stew, steaming, with chunks of potato and carrot.
+Icon stew_bowl() {
+    return [](Canvas& c) {
+        c.ellipse(8, 9, 6.5, 2, Color::hex(0xb8743a));
+        c.polygon({{1.5, 9}, {14.5, 9}, {12, 14}, {4, 14}}, pal::wood[3]);
+        c.line(3, 12, 12, 12, pal::wood[2]);
+        c.ellipse(8, 8.8, 5.5, 1.4, Color::hex(0xc8843a));
+        for (auto [x, y] : {std::pair{5, 8}, {9, 9}, {11, 8}}) c.set(x, y, Color::hex(0xf0d890));
+        c.set(7, 9, Color::hex(0xf07a1e));
+        c.set(10, 8, Color::hex(0xf07a1e));
+        for (int x : {5, 9}) {
+            c.set(x, 5, pal::smoke[5].with_alpha(200));
+            c.set(x + 1, 4, pal::smoke[5].with_alpha(200));
+            c.set(x, 3, pal::smoke[5].with_alpha(200));
+        }
+    };
+}
+
+// Logs lashed side by side, seen from above at a slant.
+Icon raft_icon() {
+    return [](Canvas& c) {
+        for (int i = 0; i < 5; ++i) {
+            const double x = 3 + i * 2.5;
+            c.thick_line(x, 3, x - 1, 13, 2.4, pal::wood[i % 2 ? 3 : 4]);
+            c.set(static_cast<int>(x), 3, pal::wood[5]);
+        }
+        c.line(1, 5, 14, 5, pal::cloth[4]);
+        c.line(1, 11, 14, 11, pal::cloth[4]);
+    };
+}
+
+// A bed frame with its headboard, a pillow and a red blanket, so it reads as a bed.
+Icon bed_icon() {
+    return [](Canvas& c) {
+        c.rect(2, 2, 12, 4, pal::wood[3]);
+        c.rect(3, 3, 10, 1, pal::wood[4]);
+        c.rect(2, 6, 12, 7, pal::wood[2]);
+        c.rect(3, 6, 10, 2, white_cloth[4]);
+        c.rect(3, 8, 10, 4, red_cloth[3]);
+        c.line(3, 8, 12, 8, red_cloth[5]);
+        c.rect(2, 13, 2, 2, pal::wood[2]);
+        c.rect(12, 13, 2, 2, pal::wood[2]);
+    };
+}
+
+// Four rings side by side over a curved grip: knuckles, in their metal.
+Icon knuckle_rings(const Ramp& m) {
+    return [m](Canvas& c) {
+        c.polygon({{1, 8}, {14, 8}, {12, 12}, {3, 12}}, m[2]);
+        c.line(2, 8, 13, 8, m[4]);
+        for (int i = 0; i < 4; ++i) {
+            // A ring of metal about its hole, a gap to the next.
+            c.ellipse_outline(2 + i * 4, 4.5, 1.5, 2.3, m[4]);
+            c.set(1 + i * 4, 3, m[5]);
+        }
+    };
+}
+
+// A leather cap: a round crown and a stiff peak jutting to the side.
+Icon cap_icon() {
+    return [](Canvas& c) {
+        c.ellipse(7, 9, 5, 4.5, leather[3]);
+        c.rect(2, 9, 11, 5, clear_color);
+        c.rect(2, 9, 10, 2, leather[1]);
+        c.polygon({{10, 9}, {15, 10}, {15, 12}, {10, 11}}, leather[2]);
+        c.set(7, 4, leather[5]);
+        c.line(7, 5, 7, 8, leather[2]);
+        shade_volume(c, 7, 7, 5, 5, 0.3);
+    };
+}
+
+// A bolt of woven cloth: a roll with its spiral end and a loose fold, the weave showing.
+Icon cloth_bolt(const Ramp& r) {
+    return [r](Canvas& c) {
+        c.rect(5, 3, 9, 8, r[3]);
+        c.ellipse(5, 7, 2.5, 4, r[4]);
+        c.ellipse_outline(5, 7, 1.4, 2.4, r[2]);
+        c.polygon({{8, 11}, {14, 11}, {13, 15}, {7, 14}}, r[2]);
+        for (int y = 4; y < 11; y += 2)
+            for (int x = 8 + (y / 2) % 2; x < 14; x += 2) c.set(x, y, r[2]);
+        c.line(6, 3, 13, 3, r[5]);
+    };
+}
+
+// A heap of sand with grains rolling off it.
+Icon sand_heap() {
+    return [](Canvas& c) {
+        c.polygon({{1, 13}, {5, 6}, {8, 4}, {11, 6}, {15, 13}}, pal::sand[3]);
+        c.polygon({{5, 6}, {8, 4}, {9, 7}, {4, 10}}, pal::sand[4]);
+        c.rect(1, 13, 15, 1, pal::sand[1]);
+        for (auto [x, y] : {std::pair{6, 9}, {9, 11}, {11, 8}, {4, 12}, {12, 12}}) c.set(x, y, pal::sand[1]);
+        for (auto [x, y] : {std::pair{7, 6}, {10, 9}}) c.set(x, y, pal::sand[5]);
+        c.set(2, 15, pal::sand[3]);
+        c.set(14, 15, pal::sand[3]);
+    };
+}
+
+// A ham: a pear-shaped joint with the bone's knuckle at its narrow end (pork), against the steak.
+Icon ham(const Ramp& m) {
+    return [m](Canvas& c) {
+        c.polygon({{2, 8}, {5, 4}, {10, 4}, {13, 7}, {13, 11}, {9, 14}, {4, 13}}, m[3]);
+        c.ellipse(6, 6.5, 2.5, 1.5, m[4]);
+        c.line(4, 12, 11, 12, m[2]);
+        c.thick_line(12, 5, 14, 2, 1.6, bone[4]);
+        c.circle(14.2, 1.8, 1.2, bone[4]);
+        c.set(14, 1, bone[5]);
+    };
+}
+
+// A steak with its bone and the grill's stripes when cooked.
+Icon steak_grilled(const Ramp& m, bool grilled) {
+    return [m, grilled](Canvas& c) {
+        c.ellipse(7, 9, 5.5, 4.5, m[3]);
+        c.ellipse(6, 8, 2.5, 1.5, m[4]);
+        c.ellipse_outline(7, 9, 5.5, 4.5, m[2]);
+        if (grilled)
+            for (int k = 0; k < 3; ++k) c.line(3 + k * 3, 12, 6 + k * 3, 6, m[1]);
+        c.thick_line(11, 6, 14, 3, 1.6, bone[4]);
+        c.circle(14.5, 2.5, 1.2, bone[4]);
+    };
+}
+
+// An apple: the dip at its stalk, a leaf.
+Icon apple_icon() {
+    return [](Canvas& c) {
+        c.circle(5, 7.5, 3.9, Color::hex(0xd42a22));
+        c.circle(11, 7.5, 3.9, Color::hex(0xd42a22));
+        c.ellipse(8, 11, 4.2, 3.8, Color::hex(0xd42a22));
+        for (int x = 7; x <= 9; ++x) c.set(x, 3, clear_color);  // the dip the stalk sits in
+        c.set(8, 4, clear_color);
+        c.set(8, 5, Color::hex(0x8a1414));
+        c.ellipse(5.5, 7, 1.5, 1.2, Color::hex(0xff7a5a));
+        c.line(8, 2, 8, 5, pal::wood[2]);
+        c.ellipse(10.5, 3, 2, 1, pal::leaf[3]);
+    };
+}
+
+// A tomato: wider than tall, a green star of sepals on top.
+Icon tomato_icon() {
+    return [](Canvas& c) {
+        c.ellipse(8, 9.5, 6.5, 4.8, Color::hex(0xe03a2a));
+        c.ellipse(5.5, 8, 1.8, 1.2, Color::hex(0xff8a6a));
+        c.ellipse(9, 12.5, 3.5, 1.2, Color::hex(0x9a1a14));
+        c.polygon({{5, 5}, {8, 4}, {11, 5}, {9, 6}, {8, 7}, {7, 6}}, pal::leaf[3]);
+        c.line(8, 3, 8, 5, pal::leaf[2]);
+    };
+}
+
+// An orange: perfectly round, its dimpled peel, a small leaf and no stalk dip.
+Icon orange_icon() {
+    return [](Canvas& c) {
+        c.circle(8, 9.5, 5, Color::hex(0xf08a1a));
+        for (auto [x, y] : {std::pair{5, 10}, {7, 12}, {10, 9}, {11, 12}, {8, 8}}) c.set(x, y, Color::hex(0xc86a10));
+        c.ellipse(6, 7, 1.6, 1.2, Color::hex(0xffc866));
+        c.ellipse(9.5, 3, 2.2, 1.1, pal::leaf[4]);
+        c.set(8, 3, pal::wood[2]);
+    };
+}
+
+// Arrows: an iron head with red fletching, or a broad barbed bone head with grey feathers.
+Icon arrow_kind(bool bone_head) {
+    return [bone_head](Canvas& c) {
+        const Ramp& shaft = pal::wood;
+        c.line(3, 13, 12, 4, shaft[bone_head ? 4 : 3]);
+        c.line(4, 13, 13, 4, shaft[2]);
+        if (bone_head) {
+            c.polygon({{10, 3}, {15, 0}, {13, 6}, {12, 4.5}}, bone[4]);
+            c.polygon({{9, 5}, {11, 4}, {11, 6}}, bone[3]);
+            c.set(13, 2, bone[5]);
+            c.polygon({{1, 11}, {4, 10}, {6, 13}, {5, 15}, {2, 14}}, pal::smoke[3]);
+        } else {
+            c.polygon({{11, 3}, {15, 1}, {13, 5}}, pal::iron[4]);
+            c.set(13, 3, pal::iron[5]);
+            c.polygon({{1, 12}, {3, 11}, {5, 13}, {4, 15}}, pal::blood[4]);
+            c.set(2, 13, pal::white);
+        }
+    };
+}
+
+// The four gems each keep a shape of their own: agate a banded oval, amethyst a crystal cluster,
+// jade a smooth drop, ruby a cut stone.
+Icon agate_icon(const Ramp& g) {
+    return [g](Canvas& c) {
+        c.ellipse(8, 8.5, 6, 4.5, g[3]);
+        c.ellipse_outline(8, 8.5, 4, 3, g[4]);
+        c.ellipse_outline(8, 8.5, 2, 1.5, g[2]);
+        c.set(5, 6, g[5]);
+    };
+}
+Icon amethyst_icon(const Ramp& g) {
+    return [g](Canvas& c) {
+        c.polygon({{6, 14}, {4, 6}, {6, 2}, {8, 6}, {8, 14}}, g[3]);
+        c.polygon({{8, 14}, {9, 4}, {11, 1}, {13, 4}, {12, 14}}, g[4]);
+        c.polygon({{3, 14}, {2, 9}, {3, 7}, {5, 9}, {5, 14}}, g[2]);
+        c.line(6, 3, 6, 12, g[5]);
+        c.line(11, 2, 11, 12, g[5]);
+        c.rect(2, 14, 11, 1, g[1]);
+    };
+}
+Icon jade_icon(const Ramp& g) {
+    return [g](Canvas& c) {
+        c.circle(8, 10, 4.5, g[3]);
+        c.polygon({{4, 9}, {8, 2}, {12, 9}}, g[3]);
+        c.ellipse(6.5, 8, 1.5, 2, g[4]);
+        c.set(6, 7, g[5]);
+    };
+}
+
 // --- Tools and weapons ---
 
 Icon axe(const Ramp& head) {
@@ -130,18 +394,6 @@ Icon mace() {
         c.circle(11, 5, 3.6, pal::iron[3]);
         for (auto [x, y] : {std::pair{11, 0}, {15, 4}, {16, 6}, {7, 2}, {12, 9}, {8, 7}}) c.set(x, y, pal::iron[4]);
         shade_volume(c, 11, 5, 3.6, 3.6, 0.4);
-    };
-}
-
-Icon knuckles(const Ramp& m) {
-    return [m](Canvas& c) {
-        c.rect(2, 6, 12, 5, m[3]);
-        for (int i = 0; i < 4; ++i) {
-            c.circle(3.5 + i * 3, 5.5, 1.7, m[4]);
-            c.set(3 + i * 3, 5, m[5]);
-        }
-        c.rect(4, 8, 8, 2, pal::outline_dark);  // finger holes
-        c.rect(2, 11, 12, 2, m[2]);
     };
 }
 
@@ -400,15 +652,6 @@ Icon fluff(const Ramp& r) {
     };
 }
 
-Icon folded_cloth(const Ramp& r) {
-    return [r](Canvas& c) {
-        c.rect(2, 5, 12, 8, r[3]);
-        c.rect(2, 5, 12, 2, r[4]);
-        c.rect(2, 9, 12, 1, r[2]);
-        c.rect(13, 5, 1, 8, r[1]);
-    };
-}
-
 Icon hide(const Ramp& r, bool scrap) {
     return [r, scrap](Canvas& c) {
         if (scrap) c.polygon({{4, 5}, {11, 4}, {12, 10}, {6, 12}, {3, 9}}, r[3]);
@@ -423,15 +666,6 @@ Icon bat_wing() {
         c.polygon({{2, 5}, {14, 3}, {13, 7}, {11, 6}, {10, 10}, {7, 8}, {5, 12}}, Color::hex(0x3a2a48));
         c.line(2, 5, 14, 3, Color::hex(0x6a5a80));
         c.line(5, 5, 5, 11, Color::hex(0x1a1020));
-    };
-}
-
-Icon sand_pile() {
-    return [](Canvas& c) {
-        c.ellipse(8, 11, 6.5, 3.5, pal::sand[3]);
-        c.ellipse(8, 9, 4.5, 3.5, pal::sand[3]);
-        shade_volume(c, 8, 9, 6, 5, 0.35);
-        for (auto [x, y] : {std::pair{6, 9}, {9, 11}, {11, 8}}) c.set(x, y, pal::sand[5]);
     };
 }
 
@@ -455,16 +689,6 @@ Icon sharpened_stone() {
 
 // --- Food ---
 
-Icon steak(const Ramp& m) {
-    return [m](Canvas& c) {
-        c.ellipse(7, 9, 5.5, 4.5, m[3]);
-        c.ellipse(6, 8, 2.5, 1.5, m[4]);
-        c.ellipse_outline(7, 9, 5.5, 4.5, m[2]);
-        c.thick_line(11, 6, 14, 3, 1.6, bone[4]);
-        c.circle(14.5, 2.5, 1.2, bone[4]);
-    };
-}
-
 Icon fish_icon(const Ramp& m) {
     return [m](Canvas& c) {
         c.ellipse(7, 8, 5.5, 3, m[3]);
@@ -482,16 +706,6 @@ Icon drumstick(const Ramp& m) {
         c.thick_line(9, 9, 13, 13, 1.8, bone[4]);
         c.circle(13.5, 12.5, 1.3, bone[4]);
         c.circle(12.5, 14, 1.3, bone[4]);
-    };
-}
-
-Icon round_fruit(Color body, Color light, Color dark, bool stem_leaf) {
-    return [=](Canvas& c) {
-        c.circle(8, 9, 5.5, body);
-        c.ellipse(6, 7, 2, 1.5, light);
-        c.ellipse(10, 12, 3, 1.5, dark);
-        c.line(8, 2, 8, 4, pal::wood[2]);
-        if (stem_leaf) c.ellipse(10, 3, 2, 1, pal::leaf[3]);
     };
 }
 
@@ -583,17 +797,6 @@ Icon egg() {
     };
 }
 
-Icon stew() {
-    return [](Canvas& c) {
-        c.ellipse(8, 11, 6.5, 3.5, pal::wood[2]);
-        c.ellipse(8, 8.5, 6.5, 2.5, pal::wood[3]);
-        c.ellipse(8, 8.5, 5.3, 1.8, Color::hex(0x9a6a3a));
-        for (auto [x, y] : {std::pair{6, 8}, {9, 9}, {10, 8}}) c.set(x, y, Color::hex(0xd4b078));
-        c.set(7, 9, Color::hex(0xf07a1e));
-        c.line(11, 4, 13, 8, pal::iron[4]);  // spoon
-    };
-}
-
 Icon seeds() {
     return [](Canvas& c) {
         c.polygon({{3, 4}, {13, 4}, {12, 14}, {4, 14}}, pal::cloth[3]);
@@ -628,16 +831,6 @@ Icon bucket() {
         c.ellipse_outline(8, 4, 6, 4, pal::iron[3]);
         c.rect(1, 4, 15, 3, clear_color);
         c.ellipse(8, 5, 5, 1.5, pal::wood[1]);
-    };
-}
-
-Icon bandage() {
-    return [](Canvas& c) {
-        c.ellipse(6, 9, 4, 4, white_cloth[4]);
-        c.ellipse(6, 9, 1.5, 1.5, white_cloth[2]);
-        c.rect(6, 10, 8, 3, white_cloth[4]);
-        c.line(6, 12, 13, 12, white_cloth[2]);
-        c.set(11, 11, pal::blood[3]);
     };
 }
 
@@ -727,17 +920,17 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
         {"iron_longsword", sword(iron, 12)},
         {"wooden_spear", spear()},
         {"mace", mace()},
-        {"iron_knuckles", knuckles(iron)},
-        {"golden_knuckles", knuckles(gold)},
-        {"adamantite_knuckles", knuckles(adamant)},
+        {"iron_knuckles", knuckle_rings(iron)},
+        {"golden_knuckles", knuckle_rings(gold)},
+        {"adamantite_knuckles", knuckle_rings(adamant)},
         {"bow", bow(pal::wood, 0, 1.0)},
         {"recurve_bow", bow(pal::wood, 1.5, 1.0)},
         {"greatbow", bow(leather, 1.0, 1.12)},
-        {"arrow", arrow_icon(iron)},
-        {"bone_arrow", arrow_icon(bone)},
+        {"arrow", arrow_kind(false)},
+        {"bone_arrow", arrow_kind(true)},
         {"wooden_shield", shield()},
         {"cloth_hat", helmet(pal::cloth, 4)},
-        {"leather_cap", helmet(leather, 3)},
+        {"leather_cap", cap_icon()},
         {"iron_helmet", helmet(iron, 0)},
         {"kettle_helmet", helmet(iron, 1)},
         {"chain_helmet", helmet(iron, 2)},
@@ -772,43 +965,43 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
         {"iron_bar", bar(iron)},
         {"gold_bar", bar(gold)},
         {"adamantite_bar", bar(adamant)},
-        {"agate", gem(agate)},
-        {"amethyst", gem(amethyst)},
-        {"jade", gem(jade)},
+        {"agate", agate_icon(agate)},
+        {"amethyst", amethyst_icon(amethyst)},
+        {"jade", jade_icon(jade)},
         {"ruby", gem(ruby)},
         {"rock", lump(pal::stone, 5.5, 4.5, 5)},
         {"flint", lump(Ramp{{Color::hex(0x141418), Color::hex(0x26262e), Color::hex(0x3a3a46), Color::hex(0x54546a),
                              Color::hex(0x787890), Color::hex(0xa8a8c0)}},
                        4.5, 3.5, 7)},
         {"sharpened_stone", sharpened_stone()},
-        {"sand", sand_pile()},
+        {"sand", sand_heap()},
         {"stone_block", stone_block()},
         {"wooden_stick", stick(false, false)},
         {"tree_branch", stick(true, false)},
         {"ember_branch", stick(true, true)},
         {"wooden_plank", plank()},
         {"leaves", leaves()},
-        {"string", coil(white_cloth, 1)},
+        {"string", spool(white_cloth)},
         {"rope", coil(pal::cloth, 2)},
         {"wool", fluff(white_cloth)},
-        {"wool_cloth", folded_cloth(white_cloth)},
+        {"wool_cloth", cloth_bolt(white_cloth)},
         {"leather_hide", hide(leather, false)},
         {"leather_scrap", hide(leather, true)},
         {"feather", feather()},
         {"bones", bones_icon()},
         {"pointy_bone", pointy_bone()},
         {"bat_wing", bat_wing()},
-        {"raw_meat", steak(raw_meat)},
-        {"cooked_meat", steak(cooked)},
+        {"raw_meat", steak_grilled(raw_meat, false)},
+        {"cooked_meat", steak_grilled(cooked, true)},
         {"raw_fish", fish_icon(fish)},
         {"cooked_fish", fish_icon(cooked)},
         {"raw_chicken", drumstick(pink)},
         {"cooked_chicken", drumstick(cooked)},
-        {"raw_pork", steak(pink)},
-        {"cooked_pork", steak(cooked)},
-        {"apple", round_fruit(Color::hex(0xd42a22), Color::hex(0xff7a5a), Color::hex(0x8a1414), true)},
-        {"orange", round_fruit(Color::hex(0xf08a1a), Color::hex(0xffc866), Color::hex(0xb05a0a), true)},
-        {"tomato", round_fruit(Color::hex(0xe03a2a), Color::hex(0xff8a6a), Color::hex(0x9a1a14), false)},
+        {"raw_pork", ham(pink)},
+        {"cooked_pork", ham(cooked)},
+        {"apple", apple_icon()},
+        {"orange", orange_icon()},
+        {"tomato", tomato_icon()},
         {"banana", banana()},
         {"carrot", carrot()},
         {"potato", potato()},
@@ -818,27 +1011,27 @@ std::map<std::string, Icon> icons(const PainterTable* table) {
         {"wheat", wheat()},
         {"bread", bread()},
         {"egg", egg()},
-        {"potato_stew", stew()},
+        {"potato_stew", stew_bowl()},
         {"seed", seeds()},
         {"vial", flask(clear_color, clear_color)},
         {"hunger_potion", flask(Color::hex(0xe07a2a), Color::hex(0xffb070))},
         {"energy_potion", flask(Color::hex(0x3a8ae8), Color::hex(0x9ad0ff))},
         {"bucket", bucket()},
-        {"cloth_bandage", bandage()},
+        {"cloth_bandage", bandage_roll()},
         {"pumpkin", placed(table, "spr_detail_pumpkin", 0)},
-        {"campfire", placed(table, "spr_object_campfire", 0)},
+        {"campfire", campfire_icon()},
         {"chair", placed(table, "spr_object_chair", 0)},
         {"table", placed(table, "spr_object_table", 0)},
         {"cooking_pot", placed(table, "spr_object_cooking_pot", 0)},
-        {"bed_frame", placed(table, "spr_object_bed", 0)},
+        {"bed_frame", bed_icon()},
         {"anvil", placed(table, "spr_object_anvil", 0)},
         {"furnace", placed(table, "spr_object_furnace", 0)},
         {"small_chest", placed(table, "spr_object_chest", 0)},
-        {"combat_dummy", placed(table, "spr_combat_dummy_walk", 0)},
+        {"combat_dummy", dummy_icon()},
         {"beacon", placed(table, "spr_object_beacon", 0)},
         {"wooden_gate", placed(table, "spr_fence_gate", 0)},
         {"fence_panel", placed(table, "spr_fence", 1)},
-        {"raft", placed(table, "spr_object_raft", 0)},
+        {"raft", raft_icon()},
         {"ladder", placed(table, "spr_object_ladder", 0)},
         {"torch", placed(table, "spr_object_torch", 1)},
         {"small_bomb", placed(table, "spr_bomb", 0)},

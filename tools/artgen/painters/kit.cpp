@@ -29,6 +29,12 @@ void leafy_mass(Canvas& c, double cx, double cy, double rx, double ry, const Ram
         const double lr = std::min(rx, ry) * rng.range(0.38, 0.55);
         ls.push_back({cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, lr});
     }
+    // Lumps stay two pixels inside the canvas, so the mass and its outline are never cut by the
+    // frame's edge; one that would reach past it is pushed back in.
+    for (Lump& l : ls) {
+        l.x = std::clamp(l.x, l.r + 2.5, std::max(l.r + 2.5, c.width() - 2.5 - l.r));
+        l.y = std::max(l.y, l.r + 2.5);
+    }
     ls.push_back({cx, cy, std::min(rx, ry) * 0.65});
     std::sort(ls.begin(), ls.end(), [](const Lump& a, const Lump& b) { return a.y < b.y; });
     for (const Lump& l : ls) {

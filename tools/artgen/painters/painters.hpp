@@ -18,7 +18,8 @@ void add_item_painters(Registry& r);
 void add_effect_painters(Registry& r);
 void add_misc_files(Registry& r);
 void add_character_files(Registry& r);
-// sample_world.png: a small world tiled the way the game tiles it, to judge the terrain art in one picture.
+// sample_world.png: a small world tiled the way the game tiles it, to judge the terrain art in one
+// picture; terrain_pairs.png: every pair of terrains that meet, side by side, tiled the same way.
 void add_sample_world(Registry& r);
 void add_interface_menu_painters(Registry& r);
 void add_interface_feedback_painters(Registry& r);

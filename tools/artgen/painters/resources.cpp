@@ -111,7 +111,7 @@ void tree_banana(Canvas& c, int v, Rng& rng) {
         const double len = rng.range(10, 13);
         for (int s = 0; s < static_cast<int>(len); ++s) {
             const double t = s / len;
-            const double x = tx + std::cos(a) * s * 1.1, y = ty + std::sin(a) * s * 0.7 + t * t * 7;
+            const double x = tx + std::cos(a) * s * 0.95, y = ty + std::sin(a) * s * 0.7 + t * t * 7;
             const double w = 2.2 * std::sin(t * M_PI) + 0.5;
             c.ellipse(x, y, w * 0.6 + 0.4, w * 0.6 + 0.4, t < 0.5 ? palm_leaf[3] : palm_leaf[2]);
             c.set(static_cast<int>(x), static_cast<int>(y - w * 0.4), palm_leaf[4]);
@@ -189,12 +189,12 @@ const RockKind rocks[] = {
 
 void paint_rock(Canvas& c, int frame, const data::SpriteDef& def, const RockKind& kind, Rng& rng) {
     const int w = c.width();
-    const double cx = w / 2.0, foot = def.yorigin / 2.0;
+    const double cx = w / 2.0, foot = def.yorigin / 2.0 - 1;  // its shadow's outline stays in the frame
     const bool rubble = frame == def.frames - 1 && def.frames > 1;
     Rng shape_rng(seed_of(def.name));  // the same rock in every frame; only the cracks differ
     if (rubble) {
         for (int i = 0; i < 5; ++i) {
-            const double x = cx + shape_rng.range(-w * 0.28, w * 0.28), y = foot - 2 - shape_rng.range(0.0, 3.0);
+            const double x = cx + shape_rng.range(-w * 0.22, w * 0.22), y = foot - 2 - shape_rng.range(0.0, 3.0);
             kit::rock(c, x, y, shape_rng.range(1.8, 3.0), shape_rng.range(1.4, 2.2), *kind.stone, shape_rng);
         }
         finish(c, cx, foot - 0.5, w * 0.34, 2.2, 60);
@@ -232,9 +232,9 @@ void paint_cactus(Canvas& c, int variant, Rng&) {
         column(cx - 6, 9, 13, 3);
         c.rect(cx - 5, 13, 3, 2, g[3]);
     }
-    if (variant != 2) {  // right arm
-        column(cx + 4, 7 + variant * 2, 12, 3);
-        c.rect(cx + 3, 12, 2, 2, g[2]);
+    if (variant != 2) {  // right arm, kept a pixel inside the frame for its outline
+        column(cx + 3, 7 + variant * 2, 12, 3);
+        c.rect(cx + 3, 12, 1, 2, g[2]);
     }
     // Spines and a flower on top of the first look.
     for (int y = 6; y < foot; y += 3) c.set(cx - 3, y, pal::sand[5]);
@@ -271,11 +271,11 @@ void paint_crop(Canvas& c, int stage, const std::string& name, int foot, Rng& rn
     soil_mound(c, cx, foot);
     if (name == "spr_crop_sweetcorn") {
         // Stalks growing tall; ripe cobs in their husks.
-        const int h = 4 + stage * 5;
+        const int h = 4 + stage * 4;
         for (int dx : {-2, 1, 3}) {
             c.line(cx + dx, foot - 2, cx + dx, foot - 2 - h + std::abs(dx), pal::grass[2]);
             c.set(cx + dx, foot - 2 - h + std::abs(dx), pal::grass[4]);
-            if (stage >= 1) c.line(cx + dx, foot - 2 - h / 2, cx + dx + (dx < 0 ? -3 : 3), foot - 4 - h / 2, pal::grass[3]);
+            if (stage >= 1) c.line(cx + dx, foot - 2 - h / 2, cx + dx + (dx < 0 ? -3 : 2), foot - 4 - h / 2, pal::grass[3]);
         }
         if (stage >= 2) c.set(cx, foot - 3 - h, pal::gold[4]);
         if (stage == 3)
@@ -285,7 +285,7 @@ void paint_crop(Canvas& c, int stage, const std::string& name, int foot, Rng& rn
                 c.set(cx + dx + 1, foot - 7, pal::grass[2]);
             }
     } else if (name == "spr_crop_wheat") {
-        const int h = 3 + stage * 3;
+        const int h = 1 + stage * 2;
         for (int dx = -4; dx <= 4; dx += 2) {
             const int top = foot - 2 - h + std::abs(dx) / 2;
             c.line(cx + dx, foot - 2, cx + dx, top, stage == 3 ? pal::gold[2] : pal::grass[3]);
@@ -308,7 +308,7 @@ void paint_crop(Canvas& c, int stage, const std::string& name, int foot, Rng& rn
         }
     } else {
         const Ramp& leaves = pal::grass;
-        leafy_plant(c, cx, foot, stage, leaves, name == "spr_crop_potato" ? 9 : 12);
+        leafy_plant(c, cx, foot, stage, leaves, name == "spr_crop_potato" ? 9 : 10);
         if (stage == 3) {
             Color fruit_color = Color::hex(0xe03a2a), light = Color::hex(0xff8a6a);
             if (name == "spr_crop_chili") fruit_color = Color::hex(0xd0201a), light = Color::hex(0xff6a4a);
@@ -348,7 +348,7 @@ void add_resource_painters(Registry& r) {
     r.painters.add_half("spr_cactus", [](Canvas& c, int f, const data::SpriteDef&, Rng& rng) { paint_cactus(c, f, rng); });
     for (const char* crop : {"spr_crop_tomato", "spr_crop_potato", "spr_crop_chili", "spr_crop_sweetcorn", "spr_crop_carrot",
                              "spr_crop_wheat"})
-        r.painters.add_half(crop, [](Canvas& c, int f, const data::SpriteDef& d, Rng& rng) { paint_crop(c, f, d.name, d.yorigin / 2 + 1, rng); });
+        r.painters.add_half(crop, [](Canvas& c, int f, const data::SpriteDef& d, Rng& rng) { paint_crop(c, f, d.name, d.yorigin / 2 - 1, rng); });
 }
 
 }  // namespace artgen

@@ -219,12 +219,37 @@ int join_frame(bool l, bool r, bool u, bool d) {
     return frames[key];
 }
 
-Canvas render(const FileSink& sink) {
-    const int h = static_cast<int>(std::size(world_map));
-    const int w = static_cast<int>(std::string(world_map[0]).size());
+// Every pair of terrains that meet in a world, each in a patch of its own: the first terrain on the
+// left with a bay and a cape of the second, so straight edges and both kinds of corner show.
+const char* const terrain_pairs[][2] = {
+    {"r", "S"}, {"l", "L"}, {"s", "h"}, {"s", "g"}, {"g", "."}, {".", "F"}, {"g", "T"}, {"g", "F"},
+    {"s", "~"}, {"g", "~"}, {"r", "~"}, {"r", "."}, {"r", "s"}, {"l", "."}, {"l", "g"}, {"l", "~"},
+    {".", "f"}, {"g", "M"}, {"~", "D"}, {"~", "R"}, {"i", "."}, {"~", "C"}, {"S", "."}, {"L", "."},
+    {"h", "g"}, {"T", "."}, {"s", "."}, {"~", "S"},
+};
+
+std::vector<std::string> pairs_map() {
+    static const char* block[] = {"AAABBB", "AABBBB", "AAAABB", "AAABBB"};
+    constexpr int per_row = 4, bw = 6, bh = 4;
+    const int count = static_cast<int>(std::size(terrain_pairs));
+    const int rows = (count + per_row - 1) / per_row;
+    std::vector<std::string> map(static_cast<std::size_t>(rows * (bh + 1) + 1), std::string(per_row * (bw + 1) + 1, ' '));
+    for (int i = 0; i < count; ++i) {
+        const int ox = 1 + (i % per_row) * (bw + 1), oy = 1 + (i / per_row) * (bh + 1);
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x)
+                map[static_cast<std::size_t>(oy + y)][static_cast<std::size_t>(ox + x)] =
+                    terrain_pairs[i][block[y][x] == 'A' ? 0 : 1][0];
+    }
+    return map;
+}
+
+Canvas render(const FileSink& sink, const std::vector<std::string>& map, bool scenery) {
+    const int h = static_cast<int>(map.size());
+    const int w = static_cast<int>(map[0].size());
     auto at = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= w || y >= h) return static_cast<int>(none);
-        return code_of(world_map[y][x]);
+        return code_of(map[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
     };
 
     std::map<std::string, Canvas> images;
@@ -329,6 +354,7 @@ Canvas render(const FileSink& sink) {
     std::vector<Canvas> frames;
     frames.reserve(std::size(things) + 128);
     for (const Thing& t : things) {
+        if (!scenery) break;
         data::SpriteDef def{};
         Canvas strip;
         if (!sink.paint_sprite(t.sprite, &def, &strip)) continue;
@@ -355,8 +381,10 @@ Canvas render(const FileSink& sink) {
                 tiles.push_back({&frames.back(), 0, 0, def.width, def.height, x - def.xorigin, y - def.yorigin, -y, order++});
             }
     };
-    defences(camp, static_cast<int>(std::size(camp)), camp_x, camp_y);
-    defences(wall_run, static_cast<int>(std::size(wall_run)), wall_x, wall_y);
+    if (scenery) {
+        defences(camp, static_cast<int>(std::size(camp)), camp_x, camp_y);
+        defences(wall_run, static_cast<int>(std::size(wall_run)), wall_x, wall_y);
+    }
 
     std::stable_sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
@@ -369,7 +397,10 @@ Canvas render(const FileSink& sink) {
 }  // namespace
 
 void add_sample_world(Registry& r) {
-    r.file_writers.push_back([](FileSink& sink) { sink.save_png("sample_world.png", render(sink)); });
+    r.file_writers.push_back([](FileSink& sink) {
+        sink.save_png("sample_world.png", render(sink, std::vector<std::string>(std::begin(world_map), std::end(world_map)), true));
+        sink.save_png("terrain_pairs.png", render(sink, pairs_map(), false));
+    });
 }
 
 }  // namespace artgen

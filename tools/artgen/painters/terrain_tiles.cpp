@@ -65,12 +65,22 @@ struct QuarterFrame {
     bool north() const { return q == Quadrant::nw || q == Quadrant::ne; }
     double u(double px) const { return west() ? px : quarter_art - px; }
     double v(double py) const { return north() ? py : quarter_art - py; }
+    // The edge's irregularity at (along, across): a horizontal edge reads it at (x, y), a vertical
+    // one at (y, x), so that an edge wobbles alike whichever way it faces.
+    double wobble_at(int along, int across) const {
+        return m.wobble * (pnoise(along, across, m.seed ^ 0x5bd1e995u, 8) * 2 - 1) * 0.75 +
+               m.wobble * (pnoise(along, across, m.seed ^ 0x68e31da4u, 4) * 2 - 1) * 0.25;
+    }
     // Signed distance at pixel (x, y) of the quarter, which may lie beyond it (the quarter's own
-    // shape, extended), with the edge's wobble at that place.
+    // shape, extended), with the edge's wobble at that place. Round corners blend the two readings by
+    // the way the edge faces there; straight edges take theirs alone, so they meet the quarters
+    // beside them.
     double sd(int x, int y) const {
-        const double wob = m.wobble * (pnoise(x, y, m.seed ^ 0x5bd1e995u, 8) * 2 - 1) * 0.75 +
-                           m.wobble * (pnoise(x, y, m.seed ^ 0x68e31da4u, 4) * 2 - 1) * 0.25;
-        return sd_canonical(m, s, u(x + 0.5), v(y + 0.5)) + (s == Situation::full ? 0 : wob);
+        if (s == Situation::full) return sd_canonical(m, s, u(x + 0.5), v(y + 0.5));
+        double nx = 0, ny = 0;
+        normal(x, y, &nx, &ny);
+        const double wob = ny * ny * wobble_at(x, y) + nx * nx * wobble_at(y, x);
+        return sd_canonical(m, s, u(x + 0.5), v(y + 0.5)) + wob;
     }
     void normal(int x, int y, double* nx, double* ny) const {
         const double px = x + 0.5, py = y + 0.5;
@@ -209,6 +219,13 @@ bool speck(int x, int y, std::uint32_t seed, std::uint32_t one_in, int period = 
     return phash(x, y, seed, period) % one_in == 0;
 }
 
+// Two steps scattered at random, about `share` of the pixels taking the second, nudged by fine noise:
+// an even grain with nothing large enough to show the texture's period across a field.
+Color scattered(const Ramp& r, int lo, double share, int x, int y, std::uint32_t seed, int period = period_art) {
+    const double level = share + (pnoise(x, y, seed, 2, period) - 0.5) * 0.2;
+    return static_cast<double>(phash(x, y, seed + 7, period) % 1000) < level * 1000 ? r[lo + 1] : r[lo];
+}
+
 // Cellular noise that repeats every period: one feature point in each 4 x 4 block. Gives the
 // distances to the nearest and second nearest points and the offset from the nearest, which is what
 // boulders and cobbles are drawn from.
@@ -272,8 +289,7 @@ Texture texture_ground() {
 
 Texture texture_snow() {
     return [](int x, int y) {
-        const double n = fine(x, y, 31);
-        Color c = dithered(pal::snow, 3, smooth(0.25, 0.7, n), x, y);
+        Color c = scattered(pal::snow, 3, 0.7, x, y, 31);
         if (speck(x, y, 32, 53)) c = pal::snow[5];
         else if (speck(x, y, 33, 67)) c = pal::snow[2];
         return c;
@@ -329,13 +345,13 @@ Texture texture_inland() {
 
 Texture texture_lava() {
     return [](int x, int y) {
-        const double n = fine(x, y, 81);
-        // Glowing seams where two cells of the crust pattern meet.
-        const double vein = std::abs(pnoise(x, y, 82, 4) - pnoise(x, y, 83, 4));
-        if (vein < 0.05) return pal::lava[5];
-        if (vein < 0.11) return pal::lava[4];
-        if (n > 0.55) return dithered(pal::lava, 3, smooth(0.55, 0.8, n), x, y);
-        return dithered(pal::lava, 2, smooth(0.3, 0.55, n), x, y);
+        // Glowing seams where two cells of the crust pattern meet, over an even grain: small enough
+        // not to show the texture's period.
+        const Cells cl = cells(x, y, 82);
+        if (cl.f2 - cl.f1 < 0.4) return pal::lava[3];
+        if (speck(x, y, 84, 53)) return pal::lava[4];
+        if (speck(x, y, 85, 23)) return pal::lava[1];
+        return scattered(pal::lava, 2, 0.45, x, y, 81);
     };
 }
 
@@ -423,10 +439,11 @@ Texture texture_farm_soil() {
 Texture texture_snow_rim() {
     return [](int x, int y) {
         // Packed, wind-blown snow: a shade greyer than fresh snow, with glazed patches.
-        const double n = fine(x, y, 151);
-        Color c = dithered(pal::snow, 2, 0.3 + smooth(0.25, 0.75, n) * 0.6, x, y);
-        if (n > 0.7) c = pal::ice[4];
+        // Only fine grain and single glints: a patch large enough to catch the eye would show the
+        // texture's period across a field.
+        Color c = scattered(pal::snow, 2, 0.6, x, y, 151);
         if (speck(x, y, 152, 47)) c = pal::snow[5];
+        else if (speck(x, y, 153, 61)) c = pal::ice[4];
         return c;
     };
 }
@@ -447,13 +464,12 @@ Texture texture_rock_top() {
     return [](int x, int y) {
         // The top of a rock mass: dark and lumpy with a few lit stones, nothing regular enough to show
         // the period.
-        const double n = fine(x, y, 171, cell_period_art);
-        Color c = dithered(pal::stone, 1, smooth(0.3, 0.75, n), x, y);
-        if (n < 0.3) c = dither(x, y, 0.5) ? pal::stone[0] : pal::stone[1];
+        Color c = scattered(pal::stone, 1, 0.45, x, y, 171, cell_period_art);
+        if (speck(x, y, 174, 17, cell_period_art)) c = pal::stone[0];
         const Cells cl = cells(x, y, 172, cell_period_art);
-        if (cl.id % 4 == 0) {
+        {
             // A loose stone: lit on its top-left, shaded below.
-            if (cl.f1 < 1.6) c = (cl.dx + cl.dy < -0.5) ? pal::stone[4] : (cl.dx + cl.dy > 0.8) ? pal::stone[1] : pal::stone[3];
+            if (cl.f1 < 1.3) c = (cl.dx + cl.dy < -0.5) ? pal::stone[3] : (cl.dx + cl.dy > 0.8) ? pal::stone[1] : pal::stone[2];
         }
         if (speck(x, y, 173, 53, cell_period_art)) c = pal::stone[3];
         return c;
@@ -472,10 +488,9 @@ Texture texture_rock_face() {
 
 Texture texture_cliff_top() {
     return [](int x, int y) {
-        const double n = fine(x, y, 191, cell_period_art);
-        // Wind-cropped turf over rock.
-        Color c = dither(x, y, smooth(0.3, 0.75, n)) ? pal::pine[4] : pal::pine[3];
-        if (n < 0.28) c = dither(x, y, 0.5) ? pal::stone[3] : pal::pine[3];
+        // Wind-cropped turf over rock, the rock showing through in single pixels.
+        Color c = scattered(pal::pine, 3, 0.5, x, y, 191, cell_period_art);
+        if (speck(x, y, 193, 23, cell_period_art)) c = pal::stone[3];
         if (speck(x, y, 192, 19, cell_period_art)) c = pal::pine[5];
         else if (speck(x, y - 1, 192, 19, cell_period_art)) c = pal::pine[2];
         return c;
@@ -566,9 +581,12 @@ Material material_lava() {
         if (e.sd < 3) return pal::lava[4];
         return c;
     };
-    m.outside = [](const EdgeSample& e) {
-        if (e.sd > -1.2) return Color(255, 110, 30, 80);
-        return clear_color;
+    // The pool lies inside its basalt rim: the margin is crusted with the rim's own basalt, so the rim
+    // runs up to the pool's edge with no dirt between.
+    m.outside = [basalt = texture_lava_rim()](const EdgeSample& e) {
+        const Color crust = basalt(e.x, e.y);
+        if (e.sd > -1.2) return over(crust.with_alpha(225), Color(255, 110, 30, 80));
+        return crust.with_alpha(225);
     };
     return m;
 }
@@ -641,10 +659,12 @@ Material material_shore_grass() {
     m.corner_radius = 6;
     m.texture = texture_shore_grass();
     m.seed = 209;
-    m.edge = [](Color c, const EdgeSample& e) {
-        if (e.sd < 1) return pal::sand[1];
-        return c;
-    };
+    // Dune grass grows on the beach itself: it runs to its cell's border with no line of its own, so
+    // it meets the sand beside it in the beach's one edge.
+    m.margin = 1.0;
+    m.wobble = 0.4;
+    m.corner_radius = 4;
+    m.outside = [tufts = texture_shore_grass()](const EdgeSample& e) { return tufts(e.x, e.y).with_alpha(e.sd > -1.5 ? 205 : 0); };
     return m;
 }
 
@@ -680,13 +700,8 @@ Material material_snow() {
     m.corner_radius = 6;
     m.texture = texture_snow();
     m.seed = 212;
-    m.edge = [](Color c, const EdgeSample& e) {
-        const double lit = facing_light(e.nx, e.ny);
-        if (e.sd < 1) return lit > 0 ? pal::snow[5] : pal::snow[1];
-        if (e.sd < 2 && lit < -0.2) return pal::snow[2];
-        return c;
-    };
-    m.outside = cast_shadow(60);
+    // Snow lies inside its rim, and the margins between the two show the snow fill, which is this
+    // texture: with no line of its own, the rim's edge is the only one in a snow field.
     return m;
 }
 
@@ -724,7 +739,13 @@ Material material_lava_rim() {
     m.corner_radius = 6;
     m.texture = texture_lava_rim();
     m.seed = 215;
+    // Reaching almost to the cell's border, and crumbling over its margin, where the pool's crust
+    // takes over: rim and pool meet with no dirt between.
+    m.margin = 1.0;
+    m.wobble = 0.4;
+    m.corner_radius = 4;
     m.edge = soft_edge(1.0);
+    m.outside = [basalt = texture_lava_rim()](const EdgeSample& e) { return basalt(e.x, e.y).with_alpha(e.sd > -1.5 ? 215 : 0); };
     return m;
 }
 

@@ -309,9 +309,13 @@ Signal hurt(int rate) {
     Svf f1, f2;
     f1.set(650, 4, rate);
     f2.set(1100, 5, rate);
+    // The formants ring on after the buzz; the last 40 ms fade so the gasp never stops dead.
+    const std::size_t fade = static_cast<std::size_t>(0.04 * rate);
     for (std::size_t i = 0; i < voice.s.size(); ++i) {
         const double v = voice.s[i];
-        fx.add(static_cast<std::int64_t>(i) + fx.at(0.02), 0.35 * (f1.band(v) + 0.6 * f2.band(v)));
+        const std::size_t left = voice.s.size() - i;
+        const double g = left < fade ? static_cast<double>(left) / static_cast<double>(fade) : 1.0;
+        fx.add(static_cast<std::int64_t>(i) + fx.at(0.02), g * 0.35 * (f1.band(v) + 0.6 * f2.band(v)));
     }
     return finish(fx, -2, 0.05);
 }
@@ -494,6 +498,7 @@ Signal make_effect(int id, int rate) {
         case snd::textbox_sfx_shock: return textbox_shock(rate);
         case snd::textbox_select: return two_notes(rate, 659, 988, -6, 0x5E1);
         case snd::textbox_close: return two_notes(rate, 880, 587, -7, 0xC10);
+        case snd::apply: return two_notes(rate, 523, 784, -6, 0xA99);
         default: return {};
     }
 }

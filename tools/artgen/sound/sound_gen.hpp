@@ -28,8 +28,8 @@ struct Pcm {
 };
 Pcm synthesise_sound(int id);
 
-// True for the sounds made to be played looped (music and the campfire): their end flows into
-// their start.
+// True for the sounds made to be played looped (the music whose track loops, and the campfire): their
+// end flows into their start. The other pieces end on a fade.
 bool sound_loops(int id);
 
 }  // namespace artgen
