@@ -65,7 +65,8 @@ nlohmann::json creatures_section() {
         auto* c = static_cast<obj_enemy_structure*>(inst);
         if (!c->has_records()) continue;
         const engine::Instance* target = c->target();
-        list.push_back({{"kind", c->kind_number()},
+        list.push_back({{"id", c->id()},
+                        {"kind", c->kind_number()},
                         {"name", c->npc_data[data::nd::npc_name].text()},
                         {"x", c->x},
                         {"y", c->y},
@@ -326,8 +327,8 @@ void register_creature_kinds() {
     rt.register_kind<ai_type_pet>();
     register_combat_effect_kinds();
     register_path_planning_kinds();
-    for (int other : {kinds::obj_player, kinds::obj_detail_parent, kinds::obj_resource_parent, kinds::wall_piece_parent,
-                      kinds::obj_enemy_structure})
-        rt.declare_collision(kinds::ai_type_animal, other);
+    // One pair for everything an animal touches, sorted out by its handler: one query a frame
+    // instead of one for each kind it answers.
+    rt.declare_collision(kinds::ai_type_animal, engine::Instance::kind_id);
     engine::add_dump_section("creatures", creatures_section);
 }

@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
+#include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "engine/runtime.hpp"
 #include "game/game_start.hpp"
@@ -28,7 +29,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 }};
 
 constexpr int grass = 6;
-constexpr std::string_view thing_chars = "tdopPB@";
+constexpr std::string_view thing_chars = "tdopPBWRE@";
 
 engine::Value thing_record(char c) {
     engine::Value cell;
@@ -45,6 +46,9 @@ engine::Value thing_record(char c) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
+        case 'W': return data::scr_npc_template(data::creature_kind::wolf);
+        case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
+        case 'E': return data::scr_npc_template(data::creature_kind::bee);
         default: return 0.0;
     }
 }
@@ -135,7 +139,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "island250"};
+    return {"meadow", "den", "island250"};
 }
 
 Map map_named(std::string_view name) {
@@ -157,6 +161,22 @@ Map map_named(std::string_view name) {
             "~-''''''''''''-~",
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "den")
+        return {
+            "~~~~~~~~~~~~~~~~~~~~",
+            "~------------------~",
+            "~-''''''''''''''''-~",
+            "~-'..............'-~",
+            "~-'..R.......t...'-~",
+            "~-'..............'-~",
+            "~-'......W@......'-~",
+            "~-'..............'-~",
+            "~-'..E.......t...'-~",
+            "~-'..............'-~",
+            "~-''''''''''''''''-~",
+            "~------------------~",
+            "~~~~~~~~~~~~~~~~~~~~",
         };
     if (name == "island250") return island(250);
     return {};

@@ -22,6 +22,7 @@
 // Things, each on grass in the top-left resource cell of its terrain cell:
 //   t a tree (resource 21)      d a depleted tree      o a stone (resource 13)
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
+//   W a wolf                    R a rabbit             E a bee
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -56,8 +57,9 @@ std::string enter(const Map& map);
 // The same for a named map (names()).
 std::string enter_named(std::string_view name);
 
-// The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "island250" (a
-// generated 250 x 250 island for benchmarks).
+// The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "den" (20 x 13 with a
+// wolf near the player, a rabbit and a bee), "island250" (a generated 250 x 250 island for
+// benchmarks).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
