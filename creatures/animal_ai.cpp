@@ -165,7 +165,9 @@ void ai_type_animal::on_timer(int n) {
             set_direction(scr_face_target(target_id(), x, y));
             scr_npc_handle_attack(*this);
             path_wait = hit_wait_frames;
-            cooldown_timer = npc(nd::npc_attack_cooldown) * globals().delta * engine::room_speed;
+            // Whole frames, as every other wait of the creature: scaled by the frame-time factor as
+            // well, a slow frame rate would stretch the cooldown twice over.
+            cooldown_timer = npc(nd::npc_attack_cooldown) * engine::room_speed;
             break;
         case sight_timer: scr_npc_sight_search(*this); break;
         case flight_timer:

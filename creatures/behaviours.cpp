@@ -145,14 +145,15 @@ void scr_npc_handle_random_movement(obj_enemy_structure& self) {
         patrol(self);
         return;
     }
-    const double delta = globals().delta;
     if (engine::sprites().exists(static_cast<int>(self.npc(nd::npc_sprite_special))) &&
         !self.timer_running(obj_enemy_structure::special_timer)) {
         self.set_timer(obj_enemy_structure::special_timer, frames_of(special_idle_s + random_real(special_idle_s)));
         self.set_activity(data::activity_special);
     } else if (!self.timer_running(obj_enemy_structure::wander_timer)) {
-        const double spread = 2 * self.npc(nd::npc_wander_time) * delta;
-        // Below one frame the timer stays idle and the next frame draws again.
+        // In whole frames like the creature's other timers (the frame-time factor would stretch
+        // a slow frame rate's picks twice over). Below one frame the timer stays idle and the next
+        // frame draws again.
+        const double spread = 2 * self.npc(nd::npc_wander_time);
         self.set_timer(obj_enemy_structure::wander_timer, whole_frames(random_real(spread) - random_real(spread) + 1));
     }
     const int pick = static_cast<int>(self.cell(od::wander_pick));

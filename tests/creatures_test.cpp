@@ -229,7 +229,10 @@ TEST_F(Creatures, AChaserInReachOnCooldownStandsUntilItMayAttack) {
     EXPECT_EQ(wolf->activity(), data::activity_attacking);
 }
 
-TEST_F(Creatures, AnAttackPlaysForwardLandsAtItsLastFrameAndWaitsItsCooldown) {
+class Attacks : public Creatures, public ::testing::WithParamInterface<double> {};
+
+TEST_P(Attacks, AnAttackPlaysForwardLandsAtItsLastFrameAndWaitsItsCooldownInFrames) {
+    globals().delta = GetParam();
     engine::Instance* player = player_at(home_x + 20, home_y);
     obj_enemy_structure* wolf = spawn(kind::wolf, home_x, home_y);
     aim_at(*wolf, *player);
@@ -245,6 +248,9 @@ TEST_F(Creatures, AnAttackPlaysForwardLandsAtItsLastFrameAndWaitsItsCooldown) {
     EXPECT_EQ(wolf->path_wait, hit_wait_frames - 1);
     EXPECT_DOUBLE_EQ(wolf->cooldown_timer, 1.6 * engine::room_speed - 1);
 }
+
+// The frame-time factor of slow frames does not stretch the cooldown.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, Attacks, ::testing::Values(1.0, 2.0));
 
 TEST_F(Creatures, AWanderGoalInWaterIsReachedByAPathAtWaterSpeedAndOnLandStraightOn) {
     obj_enemy_structure* rabbit = spawn(kind::rabbit, 1800, home_y);
