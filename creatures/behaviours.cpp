@@ -110,6 +110,14 @@ void wander_goal(int pick, double x, double y, double& gx, double& gy) {
     }
 }
 
+// Wander picks 8 to 15 stand: the creature is stopped and true is answered.
+bool stands_for_its_pick(obj_enemy_structure& self) {
+    if (self.cell(od::wander_pick) < 8) return false;
+    self.len = 0;
+    self.set_speed(0);
+    return true;
+}
+
 void patrol(obj_enemy_structure& self) {
     if (self.path_wait > 0 || self.path_active == 1) return;
     const engine::Path* asset = path_asset(static_cast<int>(self.npc_data[nd::npc_path][0].real()));
@@ -156,13 +164,8 @@ void scr_npc_handle_random_movement(obj_enemy_structure& self) {
         const double spread = 2 * self.npc(nd::npc_wander_time);
         self.set_timer(obj_enemy_structure::wander_timer, whole_frames(random_real(spread) - random_real(spread) + 1));
     }
+    if (stands_for_its_pick(self) || self.path_wait > 0 || self.len != 0) return;
     const int pick = static_cast<int>(self.cell(od::wander_pick));
-    if (pick >= 8) {
-        self.len = 0;
-        self.set_speed(0);
-        return;
-    }
-    if (self.path_wait > 0 || self.len != 0) return;
     double gx = 0, gy = 0;
     wander_goal(pick, self.x, self.y, gx, gy);
     self.sx = gx;
@@ -182,13 +185,8 @@ void scr_npc_handle_random_movement(obj_enemy_structure& self) {
 void scr_npc_avoid_attacker(obj_enemy_structure& self) {
     if (self.speed() == 0 || !self.timer_running(obj_enemy_structure::special_timer))
         self.set_timer(obj_enemy_structure::wander_timer, 1);
+    if (stands_for_its_pick(self) || self.path_wait > 0 || self.len != 0) return;
     const int pick = static_cast<int>(self.cell(od::wander_pick));
-    if (pick >= 8) {
-        self.len = 0;
-        self.set_speed(0);
-        return;
-    }
-    if (self.path_wait > 0 || self.len != 0) return;
     const double reach = pick == 5 ? flight_reach_pick5_px : flight_reach_px;
     const double gx = self.x + reach + random_real(flight_reach_px);
     const double gy = self.y + random_real(wander_reach_side_px) - random_real(wander_reach_side_px);

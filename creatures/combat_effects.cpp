@@ -1,6 +1,7 @@
 #include "creatures/combat_effects.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "data/sprite_ids.hpp"
 #include "engine/draw.hpp"
@@ -21,51 +22,6 @@ constexpr engine::Color red = 255;
 constexpr engine::Color yellow = 65535;
 constexpr double resource_row_px = 32;
 
-// The common start of every explosion particle: any direction, full opacity fading to none, a life
-// of 50 to 100 frames.
-ParticleType& base(int type) {
-    ParticleType& t = *engine::particle_type(type);
-    t.direction_min = 0;
-    t.direction_max = 360;
-    t.alphas = {1, 0, 0};
-    t.alpha_steps = 2;
-    t.life_min = 50;
-    t.life_max = 100;
-    return t;
-}
-
-void one_colour(ParticleType& t, engine::Color c) {
-    t.colors = {c, c, c};
-    t.color_steps = 1;
-}
-
-void two_colours(ParticleType& t, engine::Color from, engine::Color to) {
-    t.colors = {from, to, to};
-    t.color_steps = 2;
-}
-
-void sizes(ParticleType& t, double lo, double hi, double growth = 0) {
-    t.size_min = lo;
-    t.size_max = hi;
-    t.size_increment = growth;
-}
-
-void speeds(ParticleType& t, double lo, double hi, double change = 0) {
-    t.speed_min = lo;
-    t.speed_max = hi;
-    t.speed_increment = change;
-}
-
-void random_angle(ParticleType& t) {
-    t.orientation_min = 0;
-    t.orientation_max = 360;
-}
-
-void falling(ParticleType& t, double pull) {
-    t.gravity = pull;
-    t.gravity_direction = 270;
-}
-
 // The particle kinds the recipes use.
 enum class Kind {
     flame, fire_part, smoke,                          // the bomb's explosion
@@ -73,122 +29,77 @@ enum class Kind {
     rising_smoke, dark_smoke, growing_ring, growing_image, whitening_flare, orange_smoke, streak, fire_image,
 };
 
+// How one kind looks and moves; every kind starts in any direction, fades from full opacity to none
+// and lives 50 to 100 frames.
+struct Look {
+    ParticleShape shape;
+    int sprite;  // -1: the shape
+    bool random_frame;
+    engine::Color from, to;
+    bool additive;
+    double size_min, size_max, size_growth;
+    double speed_min, speed_max, speed_change;
+    bool random_angle;   // turned at random, else along its motion when `follows_motion`
+    bool follows_motion;
+    double spin;         // degrees per frame
+    double gravity;      // px per frame per frame
+    double gravity_direction;
+};
+
+constexpr double down = 270, up = 90;
+
+constexpr Look looks[] = {
+    // flame, fire_part, smoke
+    {ParticleShape::line, -1, false, red, yellow, true, 0.1, 0.2, 0, 3, 20, 0, false, true, 0, 0.5, down},
+    {ParticleShape::smoke, -1, false, orange, orange, true, 0.5, 1, 0.01, 5, 20, -2, true, false, 0, 0.05, down},
+    {ParticleShape::smoke, -1, false, dark_grey, dark_grey, false, 0.5, 1, 0.01, 1, 3, 0, true, false, 0, 0.05, down},
+    // fire_puff, spinning_flare, beam, small_blast
+    {ParticleShape::cloud, -1, false, orange, orange, true, 0.3, 0.6, 0, 1, 4, -0.05, true, false, 0, 0, down},
+    {ParticleShape::flare, -1, false, orange, orange, true, 0.5, 1, 0, 0, 0, 0, false, false, 5, 0, down},
+    {ParticleShape::circle, -1, false, orange, orange, true, 0.1, 0.2, 0.05, 0, 0, 0, false, false, 0, 0, down},
+    {ParticleShape::explosion, -1, false, orange, orange, true, 0.2, 0.4, 0, 1, 6, 0, false, false, 0, 0, down},
+    // rising_smoke, dark_smoke, growing_ring, growing_image
+    {ParticleShape::smoke, -1, false, engine::c_gray, engine::c_gray, false, 0.3, 0.7, 0.01, 0.5, 2, 0, true, false, 0,
+     0.05, up},
+    {ParticleShape::smoke, -1, false, dark_grey, dark_grey, false, 0.5, 1, 0.01, 1, 3, 0, true, false, 0, 0, down},
+    {ParticleShape::circle, -1, false, orange, orange, true, 0.2, 0.2, 0.08, 0, 0, 0, false, false, 0, 0, down},
+    {ParticleShape::pixel, spr::explosion, false, orange, orange, false, 0.5, 0.5, 0.03, 0, 0, 0, false, false, 0, 0,
+     down},
+    // whitening_flare, orange_smoke, streak, fire_image
+    {ParticleShape::flare, -1, false, orange, engine::c_white, true, 0.4, 0.8, 0, 0.5, 1, 0, false, false, 2, 0, down},
+    {ParticleShape::smoke, -1, false, orange, orange, false, 0.5, 1, 0.01, 1, 3, 0, true, false, 0, 0, down},
+    {ParticleShape::line, -1, false, red, yellow, true, 0.1, 0.3, 0, 4, 15, 0, false, true, 0, 0, down},
+    {ParticleShape::pixel, spr::explosion, true, orange, orange, true, 0.3, 0.6, 0, 1, 4, -0.05, true, false, 0, 0,
+     down},
+};
+static_assert(std::size(looks) == static_cast<std::size_t>(Kind::fire_image) + 1, "a look for every kind");
+
 void fill(ParticleType& t, Kind kind) {
-    switch (kind) {
-        case Kind::flame:
-            t.shape = ParticleShape::line;
-            two_colours(t, red, yellow);
-            t.additive = true;
-            sizes(t, 0.1, 0.2);
-            speeds(t, 3, 20);
-            t.orientation_relative = true;
-            falling(t, 0.5);
-            break;
-        case Kind::fire_part:
-            t.shape = ParticleShape::smoke;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.5, 1, 0.01);
-            speeds(t, 5, 20, -2);
-            random_angle(t);
-            falling(t, 0.05);
-            break;
-        case Kind::smoke:
-            t.shape = ParticleShape::smoke;
-            one_colour(t, dark_grey);
-            sizes(t, 0.5, 1, 0.01);
-            speeds(t, 1, 3);
-            random_angle(t);
-            falling(t, 0.05);
-            break;
-        case Kind::fire_puff:
-            t.shape = ParticleShape::cloud;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.3, 0.6);
-            speeds(t, 1, 4, -0.05);
-            random_angle(t);
-            break;
-        case Kind::spinning_flare:
-            t.shape = ParticleShape::flare;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.5, 1);
-            t.orientation_increment = 5;
-            break;
-        case Kind::beam:
-            t.shape = ParticleShape::circle;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.1, 0.2, 0.05);
-            break;
-        case Kind::small_blast:
-            t.shape = ParticleShape::explosion;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.2, 0.4);
-            speeds(t, 1, 6);
-            break;
-        case Kind::rising_smoke:
-            t.shape = ParticleShape::smoke;
-            one_colour(t, engine::c_gray);
-            sizes(t, 0.3, 0.7, 0.01);
-            speeds(t, 0.5, 2);
-            random_angle(t);
-            t.gravity = 0.05;
-            t.gravity_direction = 90;
-            break;
-        case Kind::dark_smoke:
-            t.shape = ParticleShape::smoke;
-            one_colour(t, dark_grey);
-            sizes(t, 0.5, 1, 0.01);
-            speeds(t, 1, 3);
-            random_angle(t);
-            break;
-        case Kind::growing_ring:
-            t.shape = ParticleShape::circle;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.2, 0.2, 0.08);
-            break;
-        case Kind::growing_image:
-            t.sprite = spr::explosion;
-            one_colour(t, orange);
-            sizes(t, 0.5, 0.5, 0.03);
-            break;
-        case Kind::whitening_flare:
-            t.shape = ParticleShape::flare;
-            two_colours(t, orange, engine::c_white);
-            t.additive = true;
-            sizes(t, 0.4, 0.8);
-            speeds(t, 0.5, 1);
-            t.orientation_increment = 2;
-            break;
-        case Kind::orange_smoke:
-            t.shape = ParticleShape::smoke;
-            one_colour(t, orange);
-            sizes(t, 0.5, 1, 0.01);
-            speeds(t, 1, 3);
-            random_angle(t);
-            break;
-        case Kind::streak:
-            t.shape = ParticleShape::line;
-            two_colours(t, red, yellow);
-            t.additive = true;
-            sizes(t, 0.1, 0.3);
-            speeds(t, 4, 15);
-            t.orientation_relative = true;
-            break;
-        case Kind::fire_image:
-            t.sprite = spr::explosion;
-            t.sprite_random = true;
-            one_colour(t, orange);
-            t.additive = true;
-            sizes(t, 0.3, 0.6);
-            speeds(t, 1, 4, -0.05);
-            random_angle(t);
-            break;
-    }
+    const Look& l = looks[static_cast<std::size_t>(kind)];
+    t.shape = l.shape;
+    t.sprite = l.sprite;
+    t.sprite_random = l.random_frame;
+    t.colors = {l.from, l.to, l.to};
+    t.color_steps = l.from == l.to ? 1 : 2;
+    t.additive = l.additive;
+    t.size_min = l.size_min;
+    t.size_max = l.size_max;
+    t.size_increment = l.size_growth;
+    t.speed_min = l.speed_min;
+    t.speed_max = l.speed_max;
+    t.speed_increment = l.speed_change;
+    t.direction_min = 0;
+    t.direction_max = 360;
+    t.orientation_min = 0;
+    t.orientation_max = l.random_angle ? 360 : 0;
+    t.orientation_relative = l.follows_motion;
+    t.orientation_increment = l.spin;
+    t.gravity = l.gravity;
+    t.gravity_direction = l.gravity_direction;
+    t.alphas = {1, 0, 0};
+    t.alpha_steps = 2;
+    t.life_min = 50;
+    t.life_max = 100;
 }
 
 struct Burst {
@@ -247,7 +158,7 @@ void ExplosionEffect::on_create() {
                                     engine::EmitterShape::rectangle);
     for (const Burst& burst : r.bursts) {
         const int type = engine::particle_type_create();
-        fill(base(type), burst.kind);
+        fill(*engine::particle_type(type), burst.kind);
         particle_types.push_back(type);
         engine::particle_emitter_burst(system, emitter, type, burst.count);
     }
