@@ -299,10 +299,11 @@ TEST_F(Damage, AScorchMarkStaysFifteenSeconds) {
     auto* mark = runtime().create<obj_scorch_marks>(500, 500);
     EXPECT_GE(mark->image_index, 0);
     EXPECT_LE(mark->image_index, 4);
+    const engine::InstanceId id = mark->id();
     frames(15 * engine::room_speed - 1);
-    EXPECT_TRUE(mark->alive());
+    EXPECT_TRUE(runtime().exists(id));
     frames(1);
-    EXPECT_FALSE(mark->alive());
+    EXPECT_FALSE(runtime().exists(id));
 }
 
 TEST_F(Damage, BloodStaysWholeForItsTimeThenFadesATenthEveryTenFrames) {
@@ -316,8 +317,9 @@ TEST_F(Damage, BloodStaysWholeForItsTimeThenFadesATenthEveryTenFrames) {
     EXPECT_NEAR(blood->alpha, 0.9, 1e-9);
     frames(8 * obj_blood::fade_period_frames);
     EXPECT_NEAR(blood->alpha, 0.1, 1e-9);
+    const engine::InstanceId id = blood->id();
     frames(obj_blood::fade_period_frames);
-    EXPECT_FALSE(blood->alive());
+    EXPECT_FALSE(runtime().exists(id));
 }
 
 // ---- through a save and a load ----
