@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/action_controls.hpp"
+#include "core/admin.hpp"
 #include "core/camera.hpp"
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
@@ -120,7 +121,7 @@ void scr_add_game_essentials() {
             camera->set_timer(obj_camera::snap_timer, 1);
         }
     }
-    // The developer overlay joins here while debug_active is 1.
+    if (g.debug_active == 1) create_if_missing<obj_admin>();
 
     for (const Essential& e : essentials) {
         if (e.touch_layout_only && g.android != 1) continue;

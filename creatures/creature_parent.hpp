@@ -66,6 +66,9 @@ public:
     double alpha = 0;   // of the night fade
     double bar_width = 40, bar_height = 4, bar_yoffset = 10;
     double xx1 = 0, yy1 = 0, xx2 = 0, yy2 = 0, xx3 = 0, yy3 = 0;  // the last sight cone
+    // Entry [1, 1] of the record copy: where a dialogue with this creature stands (the dialogue
+    // box's variable "chat_end"); 0 until a dialogue sets it.
+    double chat_state = 0;
 
     void on_create() override;
     void on_timer(int n) override;

@@ -94,6 +94,9 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 
+// Core: the developer overlay.
+constexpr int obj_admin = 190;
+
 // Core: saving and loading a slot.
 constexpr int obj_save_game = 170;
 constexpr int obj_load_game = 171;

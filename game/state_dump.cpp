@@ -15,6 +15,7 @@
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/textbox.hpp"
 #include "world/levels.hpp"
 
 namespace {
@@ -73,4 +74,5 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_textbox_dump_section();
 }

@@ -18,6 +18,7 @@
 #include "data/placed_objects.hpp"
 #include "engine/collision.hpp"
 #include "engine/files.hpp"
+#include "engine/input.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
@@ -338,6 +339,23 @@ TEST_F(Levels, AReturnWhoseOverworldDoesNotReadStaysInTheLevel) {
     EXPECT_EQ(location(), loc_cave_last);
     EXPECT_EQ(globals().ingame, 1);
     EXPECT_NE(thing<obj_dungeon_ladder>(), nullptr);
+}
+
+TEST_F(Levels, TheDeveloperOverlaysDungeonKeyHeldThroughTheDescentGoesDownOnce) {
+    globals().debug_active = 1;
+    play();
+    attach_platform();
+    engine::input_feed::key_down('E');
+    ASSERT_TRUE(enter_play());
+    EXPECT_EQ(location(), loc_dungeon);
+    ASSERT_EQ(live(kinds::obj_admin), 1);
+    // Still held on arrival: the level is not left again.
+    frames(10);
+    EXPECT_EQ(globals().map_change_pending, 0);
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+    EXPECT_EQ(location(), loc_dungeon);
+    engine::input_feed::key_up('E');
+    frames(1);
 }
 
 TEST_F(Levels, DescentsOutsideTheirRangeAreRefused) {

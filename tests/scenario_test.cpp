@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"look 10 20", "usage: look"},
                                            BadLine{"look 10 20 0", "width of 1 or more"},
                                            BadLine{"button save", "usage: button"},
+                                           BadLine{"dialogue file", "usage: dialogue"},
+                                           BadLine{"dialogue say \"hi\"", "usage: dialogue"},
+                                           BadLine{"dialogue text hi", "usage: dialogue"},
                                            BadLine{"dead_character 3 1 2 3 Ysolde", "usage: dead_character"},
                                            BadLine{"dead_character 0 1 -2 3 Ysolde", "usage: dead_character"},
                                            BadLine{"dead_character 0 1 2 3", "usage: dead_character"}));
@@ -74,6 +77,17 @@ TEST(Script, ReadsAGenerationALookAndADeadCharacter) {
     EXPECT_EQ(s.commands[1].type, Command::look);
     EXPECT_EQ(s.commands[1].y, 4800.5);
     EXPECT_EQ(s.commands[1].width, 1600);
+}
+
+TEST(Script, ReadsADialogueOfAFileAndOfAText) {
+    playtest::Script s = parse_script("dialogue file dialog/a b.txt\ndialogue text \"[N:Ann\\\\]] \\\"Hi\\\"\"\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].type, Command::dialogue);
+    EXPECT_TRUE(s.commands[0].flag);
+    EXPECT_EQ(s.commands[0].arg, "dialog/a b.txt");
+    EXPECT_FALSE(s.commands[1].flag);
+    EXPECT_EQ(s.commands[1].arg, "[N:Ann\\]] \"Hi\"");
 }
 
 TEST(Script, ReadsEveryCommand) {

@@ -103,6 +103,26 @@ TEST_F(StartUp, EachReturnFromTheGameRunsTheStartUpAgain) {
     EXPECT_EQ(ads::ad_service().banners_added(), 1);
 }
 
+class DeveloperOption : public GameTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        set_developer_option(false);
+        GameTest::TearDown();
+    }
+};
+
+// A normal start is no developer's: only the command line's option sets the flag, and it holds
+// through every start-up after a return from the game.
+TEST_P(DeveloperOption, SetsTheDeveloperFlagAtEveryStartUp) {
+    set_developer_option(GetParam());
+    for (int start = 0; start < 2; ++start) {
+        scr_declare_globals();
+        EXPECT_EQ(globals().debug_active, GetParam() ? 1 : 0) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OffAndOn, DeveloperOption, ::testing::Bool());
+
 TEST_F(StartUp, TheAdServiceReportsNoFillAndTheGameGoesOn) {
     scr_declare_globals();
     runtime().create<obj_menu_persistance>(0, 0);

@@ -1,4 +1,4 @@
-// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]
+// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME] [--developer]
 //
 // Runs the real game headless: the software renderer composes each frame off screen, audio is
 // silent, every frame lasts 1/30 s, the random seed is fixed (world, cave and dungeon generation
@@ -7,7 +7,8 @@
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
 // could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
 // game's first (the placeholder scene of the media layer's scenarios, "room_placeholder"), or one
-// that only the harness has (harness_scenes.hpp: "room_feedback_showcase").
+// that only the harness has (harness_scenes.hpp: "room_feedback_showcase"). --developer is the
+// game's developer option.
 
 #include <atomic>
 #include <chrono>
@@ -41,7 +42,10 @@
 #include "engine/screenshot.hpp"
 #include "game/button_action.hpp"
 #include "game/game_start.hpp"
+#include "game/startup.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/speaker.hpp"
+#include "interface/textbox.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/harness_view.hpp"
@@ -232,7 +236,7 @@ std::string store_dead_character(int slot, const std::vector<long>& counts, cons
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]\n", why);
+    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME] [--developer]\n", why);
     return 2;
 }
 
@@ -252,6 +256,8 @@ int main(int argc, char** argv) {
         } else if (a == "--frame-timeout" && i + 1 < argc) {
             frame_timeout = std::atof(argv[++i]);
             if (!(frame_timeout > 0)) return usage("--frame-timeout takes a number of seconds above 0");
+        } else if (a == "--developer") {
+            set_developer_option(true);
         } else if (a == "--scene" && i + 1 < argc) {
             first_scene = argv[++i];
         } else if (script_path.empty() && !a.starts_with("--")) {
@@ -347,6 +353,10 @@ int main(int argc, char** argv) {
                     scr_generate_world(static_cast<int>(c.count), 0, 0, c.arg);
                     break;
                 }
+                case C::dialogue:
+                    textbox_new_instance("", c.arg, c.flag ? TextboxSource::file : TextboxSource::literal,
+                                         speaker_player, -4);
+                    break;
                 case C::dead_character:
                     if (std::string error = store_dead_character(static_cast<int>(c.count), c.numbers, c.arg);
                         !error.empty())

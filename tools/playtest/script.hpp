@@ -31,6 +31,9 @@
 //                          (tools/playtest/harness_view.hpp)
 //   button CODE            carries out a button code as a tapped button bearing it would (for
 //                          controls that are not on screen yet: 58, the game menu's save and exit)
+//   dialogue file NAME     opens the dialogue box on a dialogue file of the game's data, or on a
+//   dialogue text "..."    literal text (escapes as for text), with the character as speaker, the
+//                          way examining a thing will
 //   dead_character SLOT NIGHTS KILLS FIRES NAME
 //                          writes slot SLOT's player file as a death leaves it: the character NAME,
 //                          dead, with those nights survived, creatures killed and fires lit (its
@@ -46,7 +49,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dead_character };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue, dead_character };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
@@ -54,8 +57,8 @@ struct Command {
     double x = 0, y = 0;
     double width = 0;   // look: the view's width
     int key = -1;
-    bool flag = false;  // focus: gained
-    std::string arg;    // typed text, a path, a test world's name or a character's name
+    bool flag = false;  // focus: gained; dialogue: the source is a file
+    std::string arg;    // typed text, a path, a test world's name, a character's name or a dialogue source
     std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit
 };
 
