@@ -66,7 +66,14 @@ std::vector<WorldStep> world_order(std::span<const double> instance_depths) {
 void draw_world_pass(std::span<const double> instance_depths, const std::function<void(int)>& draw_instance) {
     media::particles_step_automatic();
     const media::Context& c = media::context();
-    for (const WorldStep& s : world_order(instance_depths)) {
+    const std::vector<WorldStep> order = world_order(instance_depths);
+    std::size_t first = 0;
+    // The ground usually comes first, straight on the frame's black: it is drawn from composites.
+    std::vector<double> ground;
+    while (first < order.size() && order[first].kind == WorldStep::tiles) ground.push_back(order[first++].depth);
+    if (ground.empty() || !media::tile_run_draw_composed(ground)) first = 0;
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const WorldStep& s = order[i];
         switch (s.kind) {
             case WorldStep::tiles: tile_layer_draw(s.depth, c.view_x, c.view_y, c.view_width, c.view_height); break;
             case WorldStep::particles: particle_system_draw(s.index); break;
