@@ -1,32 +1,21 @@
-// The game's logic per frame on a generated 250 world while 60 hostile creatures hunt the character
-// and plan their paths to it: the whole frame (game loop, streaming, the clock, every creature's
-// step, motion and collisions), drawing left out. Goal: under 1 ms on one core.
+// The game's logic per frame in a generated 250 world while 60 hostile creatures hunt the character
+// and plan their paths to it: the whole frame of the real game (game loop, streaming, the clock, the
+// light map's update, every creature's step, motion and collisions) without the two drawing passes.
+// Goal: under 1 ms on one core.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <span>
 #include <vector>
 
 #include "bench/bench_support.hpp"
-#include "core/enter_world.hpp"
 #include "core/globals.hpp"
-#include "core/player.hpp"
 #include "core/records.hpp"
 #include "creatures/creature_parent.hpp"
 #include "data/creatures.hpp"
-#include "data/sprite_ids/creatures.hpp"
-#include "engine/files.hpp"
-#include "engine/log.hpp"
 #include "engine/math.hpp"
-#include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "engine/sprites.hpp"
-#include "game/game_start.hpp"
-#include "game/scenes.hpp"
-#include "tests/support/test_world.hpp"
 #include "world/map_grids.hpp"
 #include "world/map_streaming.hpp"
-#include "world/world_generation.hpp"
 
 namespace {
 
@@ -35,54 +24,14 @@ constexpr int rescatter_frames = 240;  // long enough to close in, short of stan
 constexpr int hunter_kinds[] = {data::creature_kind::wolf, data::creature_kind::skelenton, data::creature_kind::spider,
                                 data::creature_kind::imp, data::creature_kind::golem};
 
-// Frame hooks that draw neither the world nor the interface.
-class NoDrawing : public engine::FrameHooks {
-public:
-    void draw_world(std::span<engine::Instance* const>) override {}
-    void draw_interface(std::span<engine::Instance* const>) override {}
-};
-NoDrawing no_drawing;
-
 struct Start {
-    obj_enemy_structure* creature;
+    engine::InstanceId creature;
     double x, y;
+    int cell_x, cell_y;
 };
 
-// A new character entered on a generated 250 world the way a load enters it, with the map's kinds,
-// the character's and the sprites' boxes known.
-engine::Instance* enter_generated_world() {
-    // The platform is up, for the render targets that the character's sheets and the light map
-    // are made in, but nothing is drawn: the frame is the game's logic.
-    bench::start_headless_platform();
-    engine::reset_runtime();
-    engine::runtime().set_hooks(&no_drawing);
-    reset_globals();
-    engine::debug_log_set_echo(false);
-    if (!engine::sprites().exists(spr::skelenton_walk)) {
-        engine::set_asset_dir(QUORLAN_ASSET_DIR);
-        engine::sprites().load_manifest(QUORLAN_ASSET_DIR);
-    }
-    register_map_kinds();
-    register_player_kinds();
-    connect_game_hooks();
-    test_world::prepare_records();
-    engine::rng().seed(1);
-    world_generation_terrain(world_large);
-    world_generation_population();
-    const ScenePoint start = world_generation_start(world_large);
-    Globals& g = globals();
-    g.player_array[pa::pos_x] = start.x + 32;
-    g.player_array[pa::pos_y] = start.y + 32;
-    engine::Runtime& rt = engine::runtime();
-    if (!rt.scene(room_game)) scr_add_scenes();
-    rt.set_scene_size(room_game, g.world_width * g.tile_size, g.world_height * g.tile_size);
-    rt.goto_scene(room_game);
-    rt.create<obj_enter_world>(0, 0);
-    test_world::run_frames(60);
-    return rt.first(kinds::obj_player);
-}
-
-// Hunters on free cells in a ring 200 to 450 px round the character, built from their cells.
+// Hunters on free cells in a ring 200 to 450 px round the character, built from their cells as the
+// map builds every creature.
 std::vector<Start> release_hunters(const engine::Instance& player) {
     std::vector<Start> starts;
     Globals& g = globals();
@@ -97,44 +46,65 @@ std::vector<Start> release_hunters(const engine::Instance& player) {
         record[od::cell_pos_y] = y;
         g.resource_grid.set(cx, cy, record);
         scr_add_resource(cx, cy);
-        if (auto* c = creature_of_record(g.resource_grid.get(cx, cy))) starts.push_back({c, x, y});
+        if (const auto* c = creature_of_record(g.resource_grid.get(cx, cy))) starts.push_back({c->id(), x, y, cx, cy});
     }
     return starts;
 }
 
+// Each hunter back at its start, chasing the character as the night spawner sends its creatures.
 void hunt(const std::vector<Start>& starts, const engine::Instance& player) {
     for (const Start& s : starts) {
-        obj_enemy_structure& c = *s.creature;
-        if (!c.alive()) continue;
-        c.x = s.x;
-        c.y = s.y;
-        c.set_target(player.id());
-        c.set_activity(data::activity_alerted);
-        c.data(od::chase_origin_x) = s.x;
-        c.data(od::chase_origin_y) = s.y;
-        c.state = data::ai_chase;
+        auto* c = engine::runtime().find<obj_enemy_structure>(s.creature);
+        if (!c) continue;
+        c->x = s.x;
+        c->y = s.y;
+        c->set_target(player.id());
+        c->set_activity(data::activity_alerted);
+        c->data(od::chase_origin_x) = s.x;
+        c->data(od::chase_origin_y) = s.y;
+        c->state = data::ai_chase;
+    }
+}
+
+// The game is left as the benchmark found it for the benchmarks after it.
+void recall_hunters(const std::vector<Start>& starts) {
+    for (const Start& s : starts) {
+        engine::runtime().destroy(s.creature);
+        globals().resource_grid.set(s.cell_x, s.cell_y, 0.0);
     }
 }
 
 void BM_CreaturesHuntingFrame250(benchmark::State& state) {
-    engine::Instance* player = enter_generated_world();
+    if (std::string error = bench::game_in_play(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const engine::Instance* player = engine::runtime().first(kinds::obj_player);
     if (!player) {
         state.SkipWithError("no character in the world");
         return;
     }
     const std::vector<Start> starts = release_hunters(*player);
-    test_world::run_frames(12);  // they appear
+    // By day, so that the clock's dusk does not change the frames measured.
+    auto frame = [] {
+        globals().world_data[wd::darkness] = 0;
+        bench::logic_frame();
+    };
+    for (int f = 0; f < obj_enemy_structure::appear_frames + 2; ++f) frame();
     hunt(starts, *player);
-    long frame = 0;
+    long frames = 0;
     for (auto _ : state) {
-        if (++frame % rescatter_frames == 0) hunt(starts, *player);
-        engine::runtime().run_frame();
+        if (++frames % rescatter_frames == 0) hunt(starts, *player);
+        frame();
     }
     int chasing = 0;
-    for (const Start& s : starts) chasing += s.creature->alive() && s.creature->state == data::ai_chase ? 1 : 0;
-    state.counters["creatures"] = static_cast<double>(starts.size());
+    for (const Start& s : starts)
+        if (const auto* c = engine::runtime().find<obj_enemy_structure>(s.creature))
+            chasing += c->state == data::ai_chase ? 1 : 0;
+    state.counters["hunters"] = static_cast<double>(starts.size());
     state.counters["chasing_at_end"] = chasing;
-    state.counters["all_creatures"] = engine::runtime().count(kinds::obj_enemy_structure);
+    state.counters["creatures"] = engine::runtime().count(kinds::obj_enemy_structure);
+    recall_hunters(starts);
 }
 BENCHMARK(BM_CreaturesHuntingFrame250)->Unit(benchmark::kMicrosecond);
 
