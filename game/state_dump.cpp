@@ -17,6 +17,7 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/textbox.hpp"
 #include "world/levels.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -74,5 +75,6 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_weather_dump_section();
     add_textbox_dump_section();
 }
