@@ -11,14 +11,18 @@
 #include "core/handle_shortcuts.hpp"
 #include "core/joystick.hpp"
 #include "core/mouse.hpp"
+#include "core/player_health.hpp"
 #include "core/records.hpp"
+#include "core/window_drag.hpp"
 #include "core/world_time.hpp"
 #include "data/map_records.hpp"
 #include "data/resources.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "engine/textures.hpp"
+#include "interface/button_bar.hpp"
 #include "interface/gui_reinit.hpp"
+#include "interface/hotbar.hpp"
 #include "interface/text_log.hpp"
 #include "interface/toggle_gui.hpp"
 #include "world/lighting.hpp"
@@ -35,10 +39,6 @@ constexpr int beacon_record = 20;
 constexpr double avoid_max_turn_deg = 45;
 constexpr int avoid_look_ahead_steps = 25;
 constexpr double avoid_turn_step_deg = 25;
-
-// ---- a part of the game still to come ----
-// The derived vitals for the interface (scr_update_player_health).
-void update_player_health() {}
 
 template <class T>
 engine::Instance* create_if_missing() {
@@ -59,15 +59,15 @@ constexpr std::array<Essential, 17> essentials{{
     {"obj_game_loop", false, create_if_missing<obj_game_loop>},
     {"obj_lighting_control", false, create_if_missing<obj_lighting_control>},
     {"obj_spawn_phantoms", false, nullptr},
-    {"obj_button_bar", false, nullptr},
+    {"obj_button_bar", false, create_if_missing<obj_button_bar>},
     {"obj_action_click", false, create_if_missing<obj_action_click>},
-    {"obj_hotbar", false, nullptr},
+    {"obj_hotbar", false, create_if_missing<obj_hotbar>},
     {"obj_text_log", false, create_if_missing<obj_text_log>},
     {"obj_modifiers", false, nullptr},
     {"obj_handle_click", false, create_if_missing<obj_handle_click>},
     {"obj_handle_shortcuts", false, create_if_missing<obj_handle_shortcuts>},
     {"obj_mouse", false, create_if_missing<obj_mouse>},
-    {"obj_window_drag", false, nullptr},
+    {"obj_window_drag", false, create_if_missing<obj_window_drag>},
     {"obj_handle_world_time", false, create_if_missing<obj_handle_world_time>},
     {"obj_handle_vitals", false, nullptr},
     {"obj_action_button", true, create_if_missing<obj_action_button>},
@@ -135,7 +135,7 @@ void scr_add_game_essentials() {
     } else {
         engine::debug_log("WEATHER EFFECTS DISABLED");
     }
-    update_player_health();
+    scr_update_player_health();
     scr_toggle_gui(0);
 }
 
@@ -169,7 +169,8 @@ void obj_enter_world::on_timer(int n) {
         globals().ingame = 1;
         // The change of map that led here, if any, is over.
         globals().map_change_pending = 0;
-        scr_reset_gui_positions();
+        // The places the interface file brought back stay, unless they fall outside this interface.
+        keep_gui_positions_inside();
         runtime().destroy(this);
     }
 }

@@ -23,6 +23,7 @@
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "interface/game_menu.hpp"
+#include "interface/pause.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -33,10 +34,9 @@ constexpr double pickup_reset_s = 0.5;
 
 // ---- what the loop drives in parts of the game still to come ----
 
-// The score screen and the pause layer come with the in-game dialogs, the death scene with the
-// player's scenes; until then none is ever up.
+// The score screen comes with the in-game dialogs, the death scene with the player's scenes; until
+// then neither is ever up.
 bool score_screen_exists() { return false; }
-bool pause_layer_exists() { return false; }
 void start_death_scene() {}
 // A body sheet that was made and is gone is rebuilt by its own task, one at a time.
 void rebuild_lost_character_surfaces() {
@@ -110,7 +110,7 @@ void obj_game_loop::check_focus() {
     if (g.debug_active == 1 || score_screen_exists()) return;
     if (!(engine::os_paused() || !engine::window_has_focus()) || loading_screen_exists()) return;
     // One menu stays open for as long as the focus is away, rather than a new one every frame.
-    if (runtime().count<obj_game_menu>() == 0) runtime().create<obj_game_menu>(0, 0);
+    if (runtime().count<obj_game_menu>() == 0) open_game_menu();
 }
 
 void obj_game_loop::stream_map(const engine::Instance& player) {

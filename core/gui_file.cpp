@@ -8,11 +8,13 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
+#include "core/window_drag.hpp"
 #include "data/items.hpp"
 #include "engine/display.hpp"
 #include "engine/ini.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
+#include "engine/runtime.hpp"
 #include "interface/gui_reinit.hpp"
 
 using engine::Row;
@@ -216,7 +218,14 @@ void apply_gui_file(GuiFileData data) {
     if (data.default_places) scr_reset_gui_positions();
 }
 
-void store_open_window_places() {}
+void store_open_window_places() {
+    engine::Value& places = globals().gui_position;
+    // A window asleep behind the pause is open all the same.
+    for (int kind : window_place_kinds)
+        for (engine::Instance* inst : engine::runtime().all_including_suspended(kind))
+            if (const auto* w = dynamic_cast<const HudWindow*>(inst); w && w->place_slot >= 0 && w->place_slot < window_places)
+                places[static_cast<std::size_t>(w->place_slot)] = Row{w->x, w->y};
+}
 
 engine::Result write_gui_file() {
     Globals& g = globals();

@@ -68,6 +68,5 @@ void scr_save_gui_data();
 // state: empty hotbar and inventory, the leather chest worn, default places, no status effects.
 void scr_load_gui_data();
 
-// Copies the places of open windows into gui_position before they are written. The windows are
-// not built yet, so there is nothing to copy.
+// Copies the places of the open windows into gui_position before they are written.
 void store_open_window_places();

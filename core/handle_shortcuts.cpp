@@ -23,7 +23,7 @@ void obj_handle_shortcuts::on_begin_step() {
         if (rt.count<obj_game_menu>() > 0) {
             for (engine::Instance* menu : rt.all(obj_game_menu::kind_id)) rt.destroy(menu);
         } else {
-            rt.create<obj_game_menu>(0, 0);
+            open_game_menu();
         }
     }
 }

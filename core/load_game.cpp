@@ -108,8 +108,10 @@ void obj_load_game::on_create() {
     if (const engine::Result r = read_slot(g.player_slot, slot, g.map_change_pending != 1); !r) {
         engine::log_warning("Slot " + std::to_string(g.player_slot) + " not loaded: " + r.error);
         if (was_ingame == 1) {
-            for (engine::Instance* menu : rt.all_including_suspended(kinds::obj_game_menu)) rt.destroy(menu);
+            // Said first: closing the menu ends the pause, whose surface rebuild puts the character
+            // to sleep for a few frames.
             scr_speech_bubble(load_refused_play_text, speaker_player, color_banner_plain, 0);
+            for (engine::Instance* menu : rt.all_including_suspended(kinds::obj_game_menu)) rt.destroy(menu);
         } else {
             show_save_message(load_refused_menu_text);
             scr_clear_non_essential_personnel(0);

@@ -15,6 +15,7 @@
 #include "engine/sprites.hpp"
 #include "engine/text.hpp"
 #include "engine/textures.hpp"
+#include "interface/button_bar.hpp"
 #include "interface/toggle_gui.hpp"
 #include "world/lighting.hpp"
 
@@ -370,4 +371,7 @@ void obj_reinit_surfaces::on_destroy() {
     engine::runtime().activate_all();
     g.gui_draw = 1;
     scr_toggle_gui(1);
+    // A game menu opened by its tab and closed by its own button leaves the tab marked open.
+    if (const auto* bar = engine::runtime().first<obj_button_bar>(); bar && bar->tab_active[tab_game_menu] == 1)
+        request_tab_toggle(tab_game_menu);
 }

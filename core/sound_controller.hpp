@@ -22,3 +22,10 @@ public:
 // Sets the gain of a channel's emitter (0 music, 1 effects, 2 misc; volume 0 to 1). Nothing happens
 // while no sound controller exists or for another channel.
 void scr_update_volume(int channel, double volume);
+
+// Plays a sound on a channel's emitter (0 music, 1 effects, 2 misc), looped when `loop` is 1, at
+// `gain`, or rising from 0 to 1 over three seconds when `fade_in` is 1. Returns the playback, or
+// engine::no_sound while no sound controller exists (nothing plays) or for another channel.
+int src_sound_add(int sound, int fade_in, int loop, double gain, int channel);
+// Stops a playback that src_sound_add returned.
+void scr_sound_remove(int playback);

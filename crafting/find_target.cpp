@@ -1,8 +1,70 @@
 #include "crafting/find_target.hpp"
 
+#include <vector>
+
+#include "core/globals.hpp"
+#include "core/joystick.hpp"
+#include "data/map_records.hpp"
+#include "engine/collision.hpp"
+#include "engine/math.hpp"
+#include "engine/runtime.hpp"
+#include "engine/sprites.hpp"
+#include "items/ground_item.hpp"
+
+namespace {
+
+using engine::runtime;
+
+constexpr double tap_reach_px = 75;     // from the player's position to the tap point
+constexpr double pickup_reach_px = 40;  // between the item's box and the player's
+
+// Strictly inside the instance's image rectangle (its origin at its position).
+bool under_point(const engine::Instance& inst, double px, double py) {
+    const engine::SpriteInfo* s = engine::sprites().get(inst.sprite_index);
+    if (!s) return false;
+    const double left = inst.x - s->xorigin * inst.image_xscale, top = inst.y - s->yorigin * inst.image_yscale;
+    return px > left && px < left + s->width * inst.image_xscale && py > top && py < top + s->height * inst.image_yscale;
+}
+
+// The point search of a tap: what lies under the point near the player, by the classes' order.
+// Ground items are the first choice of a tap; the creatures, resources, details and placed objects
+// join the search with their own actions.
+std::vector<engine::Instance*> found_under(double px, double py, const engine::Instance& player) {
+    std::vector<engine::Instance*> found;
+    if (engine::point_distance(px, py, player.x, player.y) > tap_reach_px) return found;
+    for (engine::Instance* inst : runtime().all(kinds::obj_ground_item))
+        if (under_point(*inst, px, py)) found.push_back(inst);
+    return found;
+}
+
+void call_ground_item(obj_ground_item& item, const engine::Instance& player, int held_touch) {
+    Globals& g = globals();
+    if (engine::distance_to_object(item, player) >= pickup_reach_px) return;
+    // A moving player keeps steering with the touch; a standing one lets it go.
+    if (player.speed() > 0)
+        if (auto* stick = runtime().first<obj_joystick>()) stick->stick_active = held_touch;
+    if (g.pickup_wait != 0) return;
+    item.activated = 1;
+    g.pickup_wait = 1;
+}
+
+}  // namespace
+
 engine::InstanceId scr_find_target(double x1, double y1, double x2, double y2, int target_type, int search_mode,
                                    int target_mode) {
-    return engine::noone;
+    const engine::Instance* player = runtime().first(kinds::obj_player);
+    if (!player || search_mode != search_tap || target_mode != target_mode_tap) return engine::noone;
+    const std::vector<engine::Instance*> found = found_under(x1, y1, *player);
+    if (found.empty()) return engine::noone;
+    engine::Instance* target = found.front();
+    int held_touch = -1;
+    if (auto* stick = runtime().first<obj_joystick>()) {
+        held_touch = stick->stick_active;
+        stick->stick_active = -1;
+    }
+    globals().mouse_action = 1;
+    if (auto* item = dynamic_cast<obj_ground_item*>(target)) call_ground_item(*item, *player, held_touch);
+    return target->id();
 }
 
 ProbeRect discover_rectangle(double x, double y, int facing) {

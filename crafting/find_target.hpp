@@ -2,8 +2,10 @@
 
 #include "engine/instance.hpp"
 
-// The target search of taps and of the action key. Until the map's things can be targeted it
-// finds nothing: taps get noone and the action key's probe touches nothing.
+// The target search of taps and of the action key. A tap within 75 px of the character on an item
+// lying on the ground takes the press from the stick and, when the item lies within 40 px of the
+// character and no pickup is waiting, calls it to the character. The other classes of targets and
+// the action key's probe join as their actions come; until then they find nothing.
 
 // Search modes and target modes of scr_find_target.
 constexpr int search_tap = 0;         // (x1, y1) is a point near the player
@@ -11,7 +13,7 @@ constexpr int search_rectangle = 1;   // the rectangle (x1, y1)-(x2, y2)
 constexpr int target_mode_tap = 0;
 constexpr int target_mode_action = 1;
 
-// The instance found in target mode 0, or noone; noone in target mode 1.
+// The instance found in target mode 0 (tap), or noone; noone in target mode 1 (action key).
 engine::InstanceId scr_find_target(double x1, double y1, double x2, double y2, int target_type, int search_mode,
                                    int target_mode);
 

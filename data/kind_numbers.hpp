@@ -103,6 +103,7 @@ constexpr int obj_body_reinit = 148;
 constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
+constexpr int obj_window_drag = 152;
 
 // Core: the developer overlay.
 constexpr int obj_admin = 190;
@@ -121,6 +122,13 @@ constexpr int obj_alert_box = 304;
 constexpr int obj_gui_chest = 305;
 constexpr int obj_activate_tutorial = 306;
 constexpr int obj_textbox = 307;
+// The HUD: the button bar with its tabs, the inventory window, the hotbar, the item panel, and the
+// pause layer behind the game menu.
+constexpr int obj_button_bar = 308;
+constexpr int obj_inventory = 309;
+constexpr int obj_hotbar = 310;
+constexpr int obj_item_info = 311;
+constexpr int obj_pause = 312;
 
 // Items on the map.
 constexpr int obj_ground_item = 400;

@@ -19,7 +19,7 @@ constexpr SpriteDef defs[] = {
     button(spr::button_credits, "spr_button_credits", 124, 48),
     button(spr::button_exit, "spr_button_exit", 124, 48),
     button(spr::button_slot_play, "spr_button_slot_play", 120, 40),
-    button(spr::button_widen_view, "spr_button_widen_view", 40, 40),
+    button(spr::button_widen_view, "spr_button_widen_view", 36, 36),
     button(spr::button_volume_up, "spr_button_volume_up", 24, 24),
     button(spr::button_volume_down, "spr_button_volume_down", 24, 24),
     button(spr::button_settings_close, "spr_button_settings_close", 40, 40),
@@ -36,7 +36,7 @@ constexpr SpriteDef defs[] = {
     button(spr::button_spare_26, "spr_button_spare_26", 40, 40),
     button(spr::button_leaderboards, "spr_button_leaderboards", 180, 50),
     button(spr::button_close, "spr_button_close", 32, 32),
-    button(spr::button_narrow_view, "spr_button_narrow_view", 40, 40),
+    button(spr::button_narrow_view, "spr_button_narrow_view", 36, 36),
     button(spr::button_spare_37, "spr_button_spare_37", 40, 40),
     {spr::menu_bg, "spr_menu_bg", 1, 384, 280, 0, 0, false},
     {spr::splash_logo, "spr_splash_logo", 1, 320, 112, 160, 56, false},
@@ -72,6 +72,17 @@ constexpr SpriteDef defs[] = {
     {spr::settings_tab, "spr_settings_tab", 4, 220, 36, 0, 0, false},
     {spr::volume_metre, "spr_volume_metre", 1, 154, 22, 0, 0, false},
     {spr::volume_bar, "spr_volume_bar", 3, 100, 14, 0, 0, false},
+    // The HUD's windows.
+    {spr::button_bar, "spr_button_bar", 1, 232, 330, 0, 0, false},
+    {spr::bar_open_tab, "spr_bar_open_tab", 1, 44, 43, 0, 0, false},
+    {spr::bar_tab_icons, "spr_bar_tab_icons", 5, 34, 33, 0, 0, false},
+    {spr::vital_bars, "spr_vital_bars", 3, 96, 16, 0, 0, false},
+    {spr::body_figure_green, "spr_body_figure_green", 6, 30, 34, 15, 0, false},
+    {spr::body_figure_yellow, "spr_body_figure_yellow", 6, 30, 34, 15, 0, false},
+    {spr::body_figure_red, "spr_body_figure_red", 6, 30, 34, 15, 0, false},
+    {spr::inventory_window, "spr_inventory", 1, 222, 182, 0, 0, false},
+    {spr::hotbar, "spr_hotbar", 1, 298, 48, 0, 0, false},
+    {spr::item_info_panel, "spr_item_info", 1, 360, 140, 0, 0, false},
 };
 
 }  // namespace

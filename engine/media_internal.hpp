@@ -32,9 +32,14 @@ struct Context {
     // The view the world was last drawn through (world pixels), for touches in the world.
     double view_x = 0, view_y = 0, view_width = 800, view_height = 480;
 
-    // Where drawing goes now: the layer transform and the render-target stack.
+    // Where drawing goes now: the layer transform and the render-target stack, each level with the
+    // transform drawing into it takes (1:1, or moved so that a world rectangle lands at its corner).
+    struct TargetLevel {
+        int target;
+        Transform transform;
+    };
     Transform layer;
-    std::vector<int> target_stack;
+    std::vector<TargetLevel> target_stack;
     Transform current;  // the layer's, or 1:1 inside a target
 
     // Display state.

@@ -64,7 +64,7 @@ namespace {
 Target* current_target() {
     const auto& stack = context().target_stack;
     if (stack.empty()) return nullptr;
-    auto it = targets().live.find(stack.back());
+    auto it = targets().live.find(stack.back().target);
     return it == targets().live.end() ? nullptr : &it->second;
 }
 
@@ -96,13 +96,13 @@ void apply_destination() {
     Context& c = context();
     SDL_Renderer* r = renderer();
     // A level whose target was freed or lost falls back to the one below it.
-    while (!c.target_stack.empty() && !target_texture(c.target_stack.back())) c.target_stack.pop_back();
+    while (!c.target_stack.empty() && !target_texture(c.target_stack.back().target)) c.target_stack.pop_back();
     if (c.target_stack.empty()) {
         c.current = c.layer;
         if (r) SDL_SetRenderTarget(r, nullptr);
     } else {
-        c.current = Transform{};
-        if (r) SDL_SetRenderTarget(r, target_texture(c.target_stack.back()));
+        c.current = c.target_stack.back().transform;
+        if (r) SDL_SetRenderTarget(r, target_texture(c.target_stack.back().target));
     }
 }
 
@@ -160,8 +160,12 @@ int target_height(int target) {
 }
 
 bool target_set(int target) {
+    return target_set_view(target, 0, 0);
+}
+
+bool target_set_view(int target, double x, double y) {
     if (!target_exists(target)) return false;
-    context().target_stack.push_back(target);
+    context().target_stack.push_back({target, Transform{1, 1, -x, -y}});
     apply_destination();
     return true;
 }
@@ -175,7 +179,7 @@ bool target_reset() {
 
 int target_current() {
     const auto& stack = context().target_stack;
-    return stack.empty() ? no_target : stack.back();
+    return stack.empty() ? no_target : stack.back().target;
 }
 
 void draw_target(int target, double x, double y) {

@@ -35,6 +35,9 @@ int target_height(int target);
 // Makes drawing land in the target (nestable: each set is undone by one reset). False, and nothing
 // changes, when the target does not exist.
 bool target_set(int target);
+// The same, with everything drawn moved by (-x, -y): world drawing of the rectangle whose corner is
+// (x, y) lands at the target's corner, as the picture of a view from there.
+bool target_set_view(int target, double x, double y);
 // Back to the previous target or the layer. False when no target was set.
 bool target_reset();
 // The target drawing lands in now, or no_target for the frame.

@@ -1,6 +1,11 @@
 #include "engine/world_pass.hpp"
 
+#include <algorithm>
+
 #include "engine/display.hpp"
+#include "engine/instance.hpp"
+#include "engine/render_target.hpp"
+#include "engine/runtime.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/particles.hpp"
 #include "engine/tiles.hpp"
@@ -63,6 +68,22 @@ std::vector<WorldStep> world_order(std::span<const double> instance_depths) {
     return order;
 }
 
+namespace {
+
+void draw_steps(const std::vector<WorldStep>& order, std::size_t first, double view_x, double view_y,
+                double view_width, double view_height, const std::function<void(int)>& draw_instance) {
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const WorldStep& s = order[i];
+        switch (s.kind) {
+            case WorldStep::tiles: tile_layer_draw(s.depth, view_x, view_y, view_width, view_height); break;
+            case WorldStep::particles: particle_system_draw(s.index); break;
+            case WorldStep::instance: draw_instance(s.index); break;
+        }
+    }
+}
+
+}  // namespace
+
 void draw_world_pass(std::span<const double> instance_depths, const std::function<void(int)>& draw_instance) {
     media::particles_step_automatic();
     const media::Context& c = media::context();
@@ -72,14 +93,22 @@ void draw_world_pass(std::span<const double> instance_depths, const std::functio
     std::vector<double> ground;
     while (first < order.size() && order[first].kind == WorldStep::tiles) ground.push_back(order[first++].depth);
     if (ground.empty() || !media::tile_run_draw_composed(ground)) first = 0;
-    for (std::size_t i = first; i < order.size(); ++i) {
-        const WorldStep& s = order[i];
-        switch (s.kind) {
-            case WorldStep::tiles: tile_layer_draw(s.depth, c.view_x, c.view_y, c.view_width, c.view_height); break;
-            case WorldStep::particles: particle_system_draw(s.index); break;
-            case WorldStep::instance: draw_instance(s.index); break;
-        }
-    }
+    draw_steps(order, first, c.view_x, c.view_y, c.view_width, c.view_height, draw_instance);
+}
+
+void draw_world_into_target(int target, double view_x, double view_y, std::vector<Instance*> instances) {
+    if (!target_set_view(target, view_x, view_y)) return;
+    std::erase_if(instances, [](const Instance* i) { return !i || !i->alive() || i->suspended() || !i->visible; });
+    std::stable_sort(instances.begin(), instances.end(), [](const Instance* a, const Instance* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->id() < b->id();
+    });
+    std::vector<double> depths;
+    depths.reserve(instances.size());
+    for (const Instance* i : instances) depths.push_back(i->depth);
+    // Composites hold the frame's own pixels, so inside a target the tiles are drawn one by one.
+    draw_steps(world_order(depths), 0, view_x, view_y, target_width(target), target_height(target),
+               [&](int i) { runtime().draw_instance(*instances[static_cast<std::size_t>(i)]); });
+    target_reset();
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Instance;
+
 // Drawing goes to the world seen through a view rectangle (world pixels) stretched over the frame,
 // or to the interface layer stretched over the frame. The frame sets these before its passes.
 void set_world_layer(double view_x, double view_y, double view_width, double view_height);
@@ -31,5 +33,11 @@ std::vector<WorldStep> world_order(std::span<const double> instance_depths);
 // over a frame cleared to opaque black, as the frame clears it (its first tile layers are copied
 // from composites made over that black).
 void draw_world_pass(std::span<const double> instance_depths, const std::function<void(int)>& draw_instance);
+
+// A still of the world outside the frame's own pass: tiles, particle systems and those of the given
+// instances that are visible, alive and active, by depth as the frame orders them, drawn into the
+// target as a view of its size whose top-left corner is (view_x, view_y). Particle systems are
+// drawn where they stand, not stepped.
+void draw_world_into_target(int target, double view_x, double view_y, std::vector<Instance*> instances);
 
 }  // namespace engine

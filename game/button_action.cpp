@@ -25,6 +25,8 @@
 #include "frontend/settings_screen.hpp"
 #include "interface/alert_box.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/game_menu.hpp"
+#include "interface/item_info.hpp"
 #include "interface/textbox.hpp"
 #include "world/map_streaming.hpp"
 
@@ -87,7 +89,7 @@ void item_option(const obj_dynamic_button& b) {
     if (b.inv_slot < first_inventory_slot || b.inv_slot > last_inventory_slot || b.option_num < 0 ||
         b.option_num > last_option_chain)
         return;
-    target_absent(act_item_option);
+    item_info_run_option(b);
 }
 
 }  // namespace
@@ -171,6 +173,9 @@ void button_action_run(obj_dynamic_button& b) {
         case act_close_login: destroy_every(kinds::obj_achievement_login); break;
         case act_close_login_success: destroy_every(kinds::obj_achievement_success); break;
         case act_save_game: scr_save_game(); break;
+        case act_ask_exit:
+            if (runtime().count(kinds::obj_exit_save_notification) == 0) runtime().create<obj_exit_save_notification>(0, 0);
+            break;
         case act_load_game: scr_load_game(); break;
         case act_save_and_exit:
             g.save_exit = 1;

@@ -15,6 +15,8 @@
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/hud_dump.hpp"
+#include "items/items_dump.hpp"
 #include "interface/textbox.hpp"
 #include "world/levels.hpp"
 #include "world/weather.hpp"
@@ -73,6 +75,8 @@ void add_state_dump_sections() {
     engine::add_dump_section("front_end", front_end);
     engine::add_dump_section("settings", settings);
     add_character_dump_section();
+    add_hud_dump_section();
+    add_items_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
     add_weather_dump_section();

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/globals.hpp"
+#include "core/joystick.hpp"
 #include "engine/audio.hpp"
 #include "engine/draw.hpp"
 #include "engine/input.hpp"
+#include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "engine/strings.hpp"
 #include "engine/text.hpp"
@@ -34,6 +36,18 @@ button_code_runner hold_runner = nullptr;
 void set_button_code_runners(button_code_runner release, button_code_runner hold) {
     release_runner = release;
     hold_runner = hold;
+}
+
+obj_dynamic_button* make_dynamic_button(double x, double y, int action, int style, const std::string& caption,
+                                        double depth, bool visible, int sound) {
+    auto* b = engine::runtime().create<obj_dynamic_button>(x, y);
+    b->action = action;
+    b->button_style = style;
+    b->message = caption;
+    b->sound = sound;
+    b->depth = depth;
+    b->visible = visible;
+    return b;
 }
 
 void obj_dynamic_button::on_create() {
@@ -81,6 +95,9 @@ bool obj_dynamic_button::inside_or_on_edge(double px, double py) const {
 void obj_dynamic_button::on_step() {
     if (!visible) return;
     Globals& g = globals();
+    // A press that lands on the button is the button's: the stick, which took it first, lets go
+    // before it presses any key.
+    scr_joystick_overclick(x, y, final_width, final_height, 0);
     if (strictly_inside(g.gui_x, g.gui_y)) {
         state = engine::touch_held(0) ? 2 : 1;
         g.mouse_action = 1;

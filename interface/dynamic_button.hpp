@@ -61,6 +61,11 @@ public:
 // The interface click that most buttons play on release.
 constexpr int sound_button_click = snd::click;
 
+// A button as its creators make one: at (x, y) with its code, style and caption, drawn at `depth`,
+// shown or hidden, playing `sound` on release (-1 none).
+obj_dynamic_button* make_dynamic_button(double x, double y, int action, int style, const std::string& caption,
+                                        double depth, bool visible, int sound = sound_button_click);
+
 // The runners of a button's release and hold codes. The codes reach into every subsystem, so the
 // game sets these when it starts (game/button_action.hpp); until then a button carries out nothing.
 using button_code_runner = void (*)(obj_dynamic_button& button);

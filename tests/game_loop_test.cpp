@@ -16,6 +16,9 @@
 #include "engine/render_target.hpp"
 #include "engine/textures.hpp"
 #include "engine/tiles.hpp"
+#include "game/button_action.hpp"
+#include "interface/button_action.hpp"
+#include "interface/dynamic_button.hpp"
 #include "interface/game_menu.hpp"
 #include "interface/loading_bar.hpp"
 #include "tests/game_core_fixture.hpp"
@@ -177,7 +180,7 @@ TEST_F(GameLoop, WithoutFocusOneGameMenuOpensAndStaysOpen) {
     EXPECT_TRUE(runtime().exists(menu));
 }
 
-TEST_F(GameLoop, TheGameMenuClosesByEscapeOrATap) {
+TEST_F(GameLoop, TheGameMenuClosesByEscapeOrItsResumeCode) {
     runtime().create<obj_game_menu>(0, 0);
     engine::input_feed::key_down(engine::vk::escape);
     test_world::run_frames(1);
@@ -186,10 +189,10 @@ TEST_F(GameLoop, TheGameMenuClosesByEscapeOrATap) {
     EXPECT_EQ(runtime().count<obj_game_menu>(), 0);
 
     runtime().create<obj_game_menu>(0, 0);
-    engine::input_feed::touch_down(0, 400, 240);
     test_world::run_frames(1);
-    engine::input_feed::touch_up(0);
-    test_world::run_frames(1);
+    obj_dynamic_button resume;
+    resume.action = act_resume_game;
+    button_action_run(resume);
     EXPECT_EQ(runtime().count<obj_game_menu>(), 0);
 }
 

@@ -35,6 +35,26 @@ TEST_F(MediaTest, TargetTakesDrawingOneToOneAndShowsItScaled) {
     target_free(t);
 }
 
+TEST_F(MediaTest, ATargetSetAsAViewTakesTheWorldRectangleFromItsCorner) {
+    int view = target_create(20, 20), plain = target_create(20, 20);
+    ASSERT_TRUE(target_set_view(view, 100, 200));
+    set_color(c_red);
+    draw_rectangle(104, 206, 106, 208, false);
+    ASSERT_TRUE(target_set(plain));  // a target set inside it draws 1:1 again
+    draw_rectangle(1, 1, 2, 2, false);
+    target_reset();
+    draw_point(100, 200);  // back in the view, moved again
+    target_reset();
+    const Pixels p = target_read_pixels(view);
+    EXPECT_EQ(pixel(p, 4, 6), c_red);
+    EXPECT_EQ(pixel(p, 6, 8), c_red);
+    EXPECT_EQ(pixel(p, 0, 0), c_red);
+    EXPECT_EQ(pixel(p, 3, 5), c_black);
+    EXPECT_EQ(pixel(target_read_pixels(plain), 1, 1), c_red);
+    target_free(view);
+    target_free(plain);
+}
+
 TEST_F(MediaTest, TargetsNestAndResetUnwindsOneLevel) {
     int outer = target_create(8, 8), inner = target_create(8, 8);
     target_set(outer);

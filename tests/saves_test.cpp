@@ -572,7 +572,7 @@ TEST_F(SavesTest, ASaveWritesLiveThingsIntoTheFileAndLeavesTheLiveWorldAsItWas) 
     EXPECT_EQ(stored.get(1, 1)[od::resource_hp], Value(2));
     EXPECT_EQ(stored.get(6, 2), Value(0.0));  // the creature's record moved under it
     EXPECT_EQ(stored.get(9, 6)[od::cell_pos_x], Value(300));
-    EXPECT_EQ(stored.get(13, 9)[od::item_tags], Value("[x]400[/x][y]300[/y][i]80[/i][n]3[/n][d]100[/d]"));
+    EXPECT_EQ(stored.get(12, 9)[od::item_tags], Value("[x]400[/x][y]300[/y][i]80[/i][n]3[/n][d]100[/d]"));
     EXPECT_EQ(globals().resource_grid, live);
     EXPECT_TRUE(item->alive());
     EXPECT_EQ(item->saved, 0);
@@ -580,7 +580,7 @@ TEST_F(SavesTest, ASaveWritesLiveThingsIntoTheFileAndLeavesTheLiveWorldAsItWas) 
 
     // Saved twice in a row, the item is in the file once.
     ASSERT_TRUE(write_map_files());
-    EXPECT_EQ(stored_resources().get(13, 9)[od::item_tags], Value("[x]400[/x][y]300[/y][i]80[/i][n]3[/n][d]100[/d]"));
+    EXPECT_EQ(stored_resources().get(12, 9)[od::item_tags], Value("[x]400[/x][y]300[/y][i]80[/i][n]3[/n][d]100[/d]"));
 }
 
 TEST_F(SavesTest, GroundItemsFindTheNextFreeCellAndShareABundle) {
@@ -590,11 +590,11 @@ TEST_F(SavesTest, GroundItemsFindTheNextFreeCellAndShareABundle) {
     world_test::place_resource(6, 4, dying_tree);
     add_ground_item(130, 131, apple, 1, 100, 0);  // home (4, 4): the tree's, and the row's next two
     add_ground_item(64, 64, apple, 1, 100, 0);    // home (2, 2), free
-    add_ground_item(60, 70, 5, 2, 50, 0);         // the same home, written second
+    add_ground_item(66, 70, 5, 2, 50, 0);         // the same home, written second
     ASSERT_TRUE(write_map_files());
     const engine::Grid<Value> stored = stored_resources();
     EXPECT_EQ(stored.get(4, 5)[od::item_tags], Value("[x]130[/x][y]131[/y][i]80[/i][n]1[/n][d]100[/d]"));
-    EXPECT_EQ(stored.get(2, 2)[od::item_tags], Value("[x]60[/x][y]70[/y][i]5[/i][n]2[/n][d]50[/d]"
+    EXPECT_EQ(stored.get(2, 2)[od::item_tags], Value("[x]66[/x][y]70[/y][i]5[/i][n]2[/n][d]50[/d]"
                                                      "[x]64[/x][y]64[/y][i]80[/i][n]1[/n][d]100[/d]"));
     EXPECT_EQ(stored.get(4, 4)[od::record_index], Value(dying_tree));
 }

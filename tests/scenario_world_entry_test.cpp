@@ -26,7 +26,7 @@ TEST(TestWorldEntry, TheWorldRunsWithItsSingletonsAndTheMenusStateIsGone) {
     EXPECT_TRUE(d["game"].contains("store_x") && d["game"].contains("store_y") && d["game"].contains("map_builds"));
 }
 
-TEST(TestWorldEntry, LosingFocusOpensOneGameMenuThatATapCloses) {
+TEST(TestWorldEntry, LosingFocusOpensOneGameMenuThatResumeCloses) {
     const nlohmann::json away = read_dump("unfocused.json");
     const nlohmann::json back = read_dump("resumed.json");
     ASSERT_FALSE(away.is_null() || back.is_null()) << "run by ctest after scenario.test_world_entry";

@@ -378,9 +378,9 @@ TEST_F(WorldTest, AGroundItemIsWrittenIntoTheGridOnlyOnce) {
     written->saved = 1;
     scr_free_resouces(data::free_ground_items);
     EXPECT_EQ(engine::runtime().count(kinds::obj_ground_item), 0);
-    EXPECT_EQ(cell_at(44, 2), (engine::Value(engine::Row{1.0, 5.0, -4.0,
+    EXPECT_EQ(cell_at(43, 2), (engine::Value(engine::Row{1.0, 5.0, -4.0,
                                                          "[x]1400[/x][y]70[/y][i]80[/i][n]3[/n][d]100[/d]"})));
-    EXPECT_EQ(cell_at(47, 2), engine::Value(0.0));
+    EXPECT_EQ(cell_at(46, 2), engine::Value(0.0));
 }
 
 TEST_F(WorldTest, WallPiecesOutOfViewGoAndTheirCaveCellIsBuiltAgainLater) {

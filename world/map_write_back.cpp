@@ -174,10 +174,10 @@ SaveChanges scr_resource_changes_for_save() {
         if (item->alive() && item->saved == 0) write_stack(overlay, item->grid_x, item->grid_y, item_tag(*item));
     }
     // Stacks still flying are stored where they are, as the items they are about to become.
-    for (const ScatteringStack& stack : scattering_stacks_for_save())
-        write_stack(overlay, static_cast<int>(engine::round(stack.x / resource_cell_px)),
-                    static_cast<int>(engine::round(stack.y / resource_cell_px)),
-                    map_item_tag(stack.x, stack.y, stack.item, stack.count, stack.durability));
+    for (const ScatteringStack& stack : scattering_stacks_for_save()) {
+        const auto [cx, cy] = item_home_cell(stack.x, stack.y);
+        write_stack(overlay, cx, cy, map_item_tag(stack.x, stack.y, stack.item, stack.count, stack.durability));
+    }
     SaveChanges changes = overlay.take();
     for (auto& [index, cell] : changes)
         if (cell.is_row() && cell.size() > od::live_instance) cell[od::live_instance] = engine::noone;

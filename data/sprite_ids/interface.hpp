@@ -92,4 +92,29 @@ constexpr int settings_tab = 1821;
 constexpr int volume_metre = 1822;
 constexpr int volume_bar = 1823;
 
+// ---- the HUD's windows (1900-1999) ----
+// The button bar in the top-right corner: its picture holds the frames of the three vital bars,
+// the place of the body figure and the five closed tabs (a column of 44 x 43 px cells from
+// (172, 108), the last one 4 px lower). Origin top left, like every window below.
+constexpr int button_bar = 1900;
+// The look of an open tab over its cell, and the icons of the five tabs (frame = tab code), drawn
+// 5 px in from the cell's corner.
+constexpr int bar_open_tab = 1901;
+constexpr int bar_tab_icons = 1902;
+// The fill of the three vital bars, frame 0 hunger, 1 energy, 2 warmth; cut from the left to the
+// vital's share of its width.
+constexpr int vital_bars = 1903;
+// The body figure in three states of health, frame = body part (limb order: head, left arm, right
+// arm, torso, left leg, right leg); every frame is the whole figure's size with only its part
+// painted, so the six frames drawn at one place make the figure. Origin at the top centre.
+constexpr int body_figure_green = 1904;
+constexpr int body_figure_yellow = 1905;
+constexpr int body_figure_red = 1906;
+// The inventory: 5 x 4 cells of 34 px, from (7, 7) in steps of 44.
+constexpr int inventory_window = 1907;
+// The hotbar: six 48 px slots 2 px apart.
+constexpr int hotbar = 1908;
+// The item panel at the bottom centre.
+constexpr int item_info_panel = 1909;
+
 }  // namespace spr

@@ -8,9 +8,11 @@
 #include "core/settings_file.hpp"
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
+#include "interface/gui_reinit.hpp"
 #include "engine/runtime.hpp"
 #include "game/game_start.hpp"
 #include "game/scenes.hpp"
+#include "world/item_tag.hpp"
 #include "world/map_grids.hpp"
 
 namespace test_world {
@@ -29,9 +31,21 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 }};
 
 constexpr int grass = 6;
-constexpr std::string_view thing_chars = "tdopPBWRE@";
+constexpr double terrain_cell_px = 64;
+constexpr std::string_view thing_chars = "tdopPBiWRE@";
 
-engine::Value thing_record(char c) {
+// The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
+// durability}. Under a player standing in the cell above, all four lie within its reach.
+struct LooseStack {
+    double dx, dy, item, count, durability;
+};
+constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
+                                                 {24, 2, arrow_item, 5, 100},
+                                                 {40, -42, rock_item, 4, 100},
+                                                 {-44, -42, apple_item, 2, 100},
+                                                 {-44, 2, rock_item, 8, 50}}};
+
+engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;
     switch (c) {
         case 't': return data::scr_resource_template(tree_record);
@@ -46,6 +60,12 @@ engine::Value thing_record(char c) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
+        case 'i': {
+            const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
+            std::string tags;
+            for (const LooseStack& s : loose_stacks) tags += map_item_tag(cx + s.dx, cy + s.dy, s.item, s.count, s.durability);
+            return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
+        }
         case 'W': return data::scr_npc_template(data::creature_kind::wolf);
         case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
         case 'E': return data::scr_npc_template(data::creature_kind::bee);
@@ -96,7 +116,7 @@ std::string fill_grids(const Map& map) {
                 start_x = x * g.tile_size + g.tile_size / 2.0;
                 start_y = y * g.tile_size + g.tile_size / 2.0;
             }
-            const engine::Value cell = thing_record(c);
+            const engine::Value cell = thing_record(c, x, y);
             if (cell.is_row()) g.resource_grid.set(2 * x, 2 * y, cell);
         }
     }
@@ -114,8 +134,10 @@ void prepare_records() {
     g.world_data = new_world_data();
     g.statistics = new_statistics();
     if (g.game_data.size() < static_cast<std::size_t>(gd::count)) g.game_data = new_game_data();
-    // The test world's character stands in for the slot's own, as a load would make it.
+    // The test world's character stands in for the slot's own, as a load would make it, with a new
+    // character's window places.
     g.player_file_slot = g.player_slot;
+    scr_reset_gui_positions();
 }
 
 std::string enter(const Map& map) {
@@ -139,7 +161,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "den", "island250"};
+    return {"meadow", "camp", "den", "island250"};
 }
 
 Map map_named(std::string_view name) {
@@ -157,6 +179,25 @@ Map map_named(std::string_view name) {
             "~-'..%%%..d..'-~",
             "~-'..%%%.....'-~",
             "~-'...t...B..'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "camp")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..t.......'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'....@.....'-~",
+            "~-'....i.....'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
             "~-'..........'-~",
             "~-''''''''''''-~",
             "~--------------~",

@@ -42,6 +42,7 @@
 #include "engine/screenshot.hpp"
 #include "game/button_action.hpp"
 #include "game/game_start.hpp"
+#include "interface/button_style.hpp"
 #include "game/startup.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/speaker.hpp"
@@ -342,6 +343,13 @@ int main(int argc, char** argv) {
                         fail_at(c.line, error);
                     break;
                 case C::button: {
+                    if (c.flag) {
+                        auto* placed = engine::runtime().create<obj_dynamic_button>(c.x, c.y);
+                        placed->action = static_cast<int>(c.count);
+                        placed->button_style = style_text;
+                        placed->message = "Test";
+                        break;
+                    }
                     obj_dynamic_button pressed;
                     pressed.action = static_cast<int>(c.count);
                     button_action_run(pressed);

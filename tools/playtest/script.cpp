@@ -156,8 +156,10 @@ std::string parse_line(std::string_view line, Command& c) {
     }
     if (name == "button") {
         c.type = Command::button;
-        if (!args(1) || !whole(w[1], c.count)) return "usage: button CODE (a whole number)";
-        return "";
+        if ((w.size() != 2 && w.size() != 4) || !whole(w[1], c.count))
+            return "usage: button CODE [X Y] (a whole number, and where to put the button)";
+        c.flag = w.size() == 4;
+        return c.flag ? point(w[2], w[3]) : "";
     }
     if (name == "generate_world") {
         c.type = Command::generate_world;

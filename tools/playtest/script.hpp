@@ -19,7 +19,7 @@
 //   shot FILE.png          the last composed frame
 //   dump FILE.json         the state dump
 //   quit                   the application ends
-//   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, den, island250)
+//   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, camp, den, island250)
 //                          the way a load does; give the menu a few frames first (wait 30) so
 //                          that start-up has made the kinds that persist across scenes
 //   generate_world SIZE NAME   generates a new world of size 0, 1 or 2 (150, 200, 250 cells) for
@@ -30,7 +30,9 @@
 //                          width) centred on it, with the map built round it
 //                          (tools/playtest/harness_view.hpp)
 //   button CODE            carries out a button code as a tapped button bearing it would (for
-//                          controls that are not on screen yet: 58, the game menu's save and exit)
+//                          controls that are not on screen yet)
+//   button CODE X Y        puts a real button bearing the code (a captioned one, 160 x 40) with its
+//                          corner at interface (X, Y), where the next commands can press it
 //   clock HOUR MINUTE      sets the world clock (0..23, 0..59); the dawn and dusk come at their hours
 //   weather rain|snow      starts that weather now, as a check of the weather controller whose
 //                          chance came up would (its first variant); the game must be in a world
@@ -61,7 +63,7 @@ struct Command {
     double x = 0, y = 0;
     double width = 0;   // look: the view's width
     int key = -1;
-    bool flag = false;  // focus: gained; dialogue: the source is a file; weather: snow
+    bool flag = false;  // focus: gained; dialogue: the source is a file; weather: snow; button: placed at (x, y)
     std::string arg;    // typed text, a path, a test world's name, a character's name or a dialogue source
     std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit; clock: the minute
 };
