@@ -83,6 +83,7 @@ constexpr SpriteDef defs[] = {
     {spr::inventory_window, "spr_inventory", 1, 222, 182, 0, 0, false},
     {spr::hotbar, "spr_hotbar", 1, 298, 48, 0, 0, false},
     {spr::item_info_panel, "spr_item_info", 1, 360, 140, 0, 0, false},
+    {spr::equipment_window, "spr_equipment", 1, 300, 178, 0, 0, false},
 };
 
 }  // namespace

@@ -116,5 +116,8 @@ constexpr int inventory_window = 1907;
 constexpr int hotbar = 1908;
 // The item panel at the bottom centre.
 constexpr int item_info_panel = 1909;
+// The equipment window: a figure with the seven slot cells of 34 px (items/equipment.hpp places
+// them), and room right of it for the column of the character's figures.
+constexpr int equipment_window = 1920;
 
 }  // namespace spr

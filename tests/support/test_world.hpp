@@ -24,6 +24,7 @@
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
+//   e an iron dagger (durability 85) and an iron helmet (60) along the cell's top
 //   W a wolf                    R a rabbit             E a bee
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
@@ -41,6 +42,7 @@ constexpr int stone_record = 13;
 constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
+constexpr int dagger_item = 37, helmet_item = 36;
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -61,8 +63,9 @@ std::string enter(const Map& map);
 std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
-// loose items just south of the player), "den" (20 x 13 with a wolf near the player, a rabbit and a
-// bee), "island250" (a generated 250 x 250 island for benchmarks).
+// loose items just south of the player), "armoury" (the camp with a dagger and a helmet there
+// instead), "den" (20 x 13 with a wolf near the player, a rabbit and a bee), "island250" (a
+// generated 250 x 250 island for benchmarks).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
