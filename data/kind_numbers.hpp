@@ -178,6 +178,21 @@ constexpr int obj_enemy_structure = 600;
 constexpr int ai_type_animal = 601;
 constexpr int ai_combat_dummy = 602;
 constexpr int ai_type_pet = 603;
+// Traces of combat: the explosions (only number 4 is ever made), the bomb's scorch marks, the blood
+// left where a creature dies, and the holder of an explosion's particles until the last has died.
+constexpr int obj_explosion_0 = 610;
+constexpr int obj_explosion_1 = 611;
+constexpr int obj_explosion_2 = 612;
+constexpr int obj_explosion_3 = 613;
+constexpr int obj_explosion_4 = 614;
+constexpr int obj_explosion_5 = 615;
+constexpr int obj_explosion_6 = 616;
+constexpr int obj_explosion_7 = 617;
+constexpr int obj_scorch_marks = 618;
+constexpr int obj_blood = 619;
+constexpr int obj_particle_remains = 620;
+// The waypoint of a scheme of the creatures that nothing in the game runs.
+constexpr int obj_Alert_Node = 621;
 
 // Front end 700-799: the menu screens, their persistent object and the menu scenery.
 constexpr int obj_menu_controller = 700;

@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
+#include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "interface/gui_reinit.hpp"
 #include "engine/runtime.hpp"
@@ -32,7 +33,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBie@";
+constexpr std::string_view thing_chars = "tdopPBieWRE@";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -71,6 +72,9 @@ engine::Value thing_record(char c, int x, int y) {
         case 'B': return data::scr_object_template(beacon_record);
         case 'i': return bundle_of(loose_stacks, x, y);
         case 'e': return bundle_of(kit_stacks, x, y);
+        case 'W': return data::scr_npc_template(data::creature_kind::wolf);
+        case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
+        case 'E': return data::scr_npc_template(data::creature_kind::bee);
         default: return 0.0;
     }
 }
@@ -174,7 +178,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "grove", "island250", "snowfield", "famished"};
+    return {"meadow", "camp", "armoury", "grove", "den", "island250", "snowfield", "famished"};
 }
 
 Map map_named(std::string_view name) {
@@ -242,6 +246,22 @@ Map map_named(std::string_view name) {
             "~-''''''''''''-~",
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "den")
+        return {
+            "~~~~~~~~~~~~~~~~~~~~",
+            "~------------------~",
+            "~-''''''''''''''''-~",
+            "~-'..............'-~",
+            "~-'..R.......t...'-~",
+            "~-'..............'-~",
+            "~-'......W@......'-~",
+            "~-'..............'-~",
+            "~-'..E.......t...'-~",
+            "~-'..............'-~",
+            "~-''''''''''''''''-~",
+            "~------------------~",
+            "~~~~~~~~~~~~~~~~~~~~",
         };
     if (name == "island250") return island(250);
     if (name == "snowfield")

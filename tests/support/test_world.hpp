@@ -25,6 +25,7 @@
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
 //   e an iron dagger (durability 85) and an iron helmet (60) along the cell's top
+//   W a wolf                    R a rabbit             E a bee
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -69,9 +70,10 @@ std::string enter_named(std::string_view name);
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
 // loose items just south of the player), "armoury" (the camp with a dagger and a helmet in place of
 // its loose items), "grove" (16 x 16, a character with an axe in the main hand facing a tree just
-// right of and below it, a stone just below it), "island250" (a generated 250 x 250 island for
-// benchmarks), "snowfield" (a field of snow inside its rim and a ring of grass, entered at night)
-// and "famished" (the meadow, with a character about to starve).
+// right of and below it, a stone just below it), "den" (20 x 13 with a wolf near the player, a
+// rabbit and a bee), "island250" (a generated 250 x 250 island for benchmarks), "snowfield" (a
+// field of snow inside its rim and a ring of grass, entered at night) and "famished" (the meadow,
+// with a character about to starve).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
