@@ -70,9 +70,19 @@ std::vector<WorldStep> world_order(std::span<const double> instance_depths) {
 
 namespace {
 
+// With composed_ground, a leading run of tile layers (the ground, straight on the frame's black) is
+// drawn from the composites of the frame's view; a render target's own view draws them layer by layer.
 void draw_steps(std::span<const double> instance_depths, double view_x, double view_y, double view_width,
-                double view_height, const std::function<void(int)>& draw_instance) {
-    for (const WorldStep& s : world_order(instance_depths)) {
+                double view_height, const std::function<void(int)>& draw_instance, bool composed_ground) {
+    const std::vector<WorldStep> order = world_order(instance_depths);
+    std::size_t first = 0;
+    if (composed_ground) {
+        std::vector<double> ground;
+        while (first < order.size() && order[first].kind == WorldStep::tiles) ground.push_back(order[first++].depth);
+        if (ground.empty() || !media::tile_run_draw_composed(ground)) first = 0;
+    }
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const WorldStep& s = order[i];
         switch (s.kind) {
             case WorldStep::tiles: tile_layer_draw(s.depth, view_x, view_y, view_width, view_height); break;
             case WorldStep::particles: particle_system_draw(s.index); break;
@@ -86,7 +96,7 @@ void draw_steps(std::span<const double> instance_depths, double view_x, double v
 void draw_world_pass(std::span<const double> instance_depths, const std::function<void(int)>& draw_instance) {
     media::particles_step_automatic();
     const media::Context& c = media::context();
-    draw_steps(instance_depths, c.view_x, c.view_y, c.view_width, c.view_height, draw_instance);
+    draw_steps(instance_depths, c.view_x, c.view_y, c.view_width, c.view_height, draw_instance, true);
 }
 
 void draw_world_into_target(int target, double view_x, double view_y, std::vector<Instance*> instances) {
@@ -99,7 +109,7 @@ void draw_world_into_target(int target, double view_x, double view_y, std::vecto
     depths.reserve(instances.size());
     for (const Instance* i : instances) depths.push_back(i->depth);
     draw_steps(depths, view_x, view_y, target_width(target), target_height(target),
-               [&](int i) { runtime().draw_instance(*instances[static_cast<std::size_t>(i)]); });
+               [&](int i) { runtime().draw_instance(*instances[static_cast<std::size_t>(i)]); }, false);
     target_reset();
 }
 

@@ -441,6 +441,28 @@ TEST_F(Scenery, ACloudStepsOneWholePixelAFrameAndSurvivesItsFirstCheck) {
     EXPECT_FALSE(runtime().exists(edge_id));
 }
 
+TEST_F(Scenery, BeamsWiggleThePuffsTurnAtRandomAndTheStarsTwinkleInTheirOwnColours) {
+    ASSERT_TRUE(game_start());
+    frames(2);
+    const auto* sun = runtime().first<obj_sun_particle>();
+    const auto* stars = runtime().first<obj_menu_stars>();
+    ASSERT_TRUE(sun && stars);
+    const engine::ParticleType* beam = engine::particle_type(sun->beam);
+    const engine::ParticleType* glow = engine::particle_type(sun->fire2);
+    const engine::ParticleType* star = engine::particle_type(stars->star);
+    ASSERT_TRUE(beam && glow && star);
+    EXPECT_EQ(beam->size_wiggle, 1);
+    EXPECT_EQ(glow->size_wiggle, 0);
+    EXPECT_EQ(glow->orientation_min, 0);
+    EXPECT_EQ(glow->orientation_max, 360);
+    EXPECT_EQ(glow->orientation_increment, 0);
+    EXPECT_TRUE(star->color_mix);
+    EXPECT_EQ(star->colors[0], engine::c_white);
+    EXPECT_EQ(star->colors[1], engine::make_color_rgb(234, 232, 255));
+    EXPECT_EQ(star->size_wiggle, 0.02);
+    EXPECT_EQ(engine::particle_count(stars->system), menu_star_count(runtime().view().width, runtime().view().height));
+}
+
 TEST_F(Scenery, TheSkyLetsGoOfItsParticlesWhenTheSceneChanges) {
     ASSERT_TRUE(game_start());
     frames(2);
