@@ -4,11 +4,14 @@
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
 #include "core/records.hpp"
+#include "crafting/fires.hpp"
 #include "data/item_codes.hpp"
 #include "data/items.hpp"
 #include "engine/files.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "interface/action_text.hpp"
+#include "interface/feedback_color.hpp"
 
 namespace {
 
@@ -44,6 +47,27 @@ void equip_item(int slot, int item, double count, double durability) {
     g.active_item = main_hand > 0 ? data::item_data_get(main_hand, data::itd::item_type).whole() : 0;
     if (slot == data::slot_off_hand && engine::runtime().count<obj_player_main_hand>() == 0)
         engine::runtime().create<obj_player_main_hand>(0, 0);
+    if (slot == data::slot_off_hand) {
+        if (data::item_data_get(item, data::itd::item_type).whole() == data::item_type_light_source) torch_fire_start();
+        else torch_fire_end();
+    }
+}
+
+int item_handle_durability(int slot) {
+    if (!valid_slot(slot)) return 0;
+    Globals& g = globals();
+    engine::Value& row = g.plr_eq[static_cast<std::size_t>(slot)];
+    const int item = row[0].whole();
+    if (item <= 0) return 0;
+    row[2] = row[2].real() - 1;
+    if (row[2].real() > 0) return 1;
+    row = engine::Row{0.0, 0.0, 0.0, -4.0, -4.0};
+    scr_handle_player_equipment_clean(slot);
+    if (data::item_data_get(item, data::itd::item_type).whole() == data::item_type_light_source) {
+        action_text("The torch burns out..", 0, color_alert);
+        torch_fire_end();
+    }
+    return 1;
 }
 
 void equipment_reinit() {

@@ -94,6 +94,8 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 constexpr int obj_window_drag = 152;
+// Core: the player's scenes.
+constexpr int obj_player_sleep = 160;
 
 // Core: the developer overlay.
 constexpr int obj_admin = 190;
@@ -140,6 +142,12 @@ constexpr int obj_beacon = 556;
 constexpr int obj_campfire = 557;
 constexpr int obj_furnace = 558;
 constexpr int obj_raft = 560;
+// The interaction menu of a tapped or faced thing, and the flame of a torch held in the off hand.
+constexpr int obj_interact_buttons = 570;
+constexpr int obj_torch_fire = 571;
+// The placing and dig modes, which choose a cell next to the character for an item.
+constexpr int obj_place_item = 572;
+constexpr int obj_remove_detail = 573;
 
 // Creatures.
 constexpr int obj_enemy_structure = 600;

@@ -64,7 +64,7 @@ namespace {
 Target* current_target() {
     const auto& stack = context().target_stack;
     if (stack.empty()) return nullptr;
-    auto it = targets().live.find(stack.back());
+    auto it = targets().live.find(stack.back().target);
     return it == targets().live.end() ? nullptr : &it->second;
 }
 

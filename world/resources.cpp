@@ -2,6 +2,12 @@
 
 #include "world/lighting.hpp"
 
+#include "data/resources.hpp"
+#include "engine/math.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "items/drop_item.hpp"
+
 namespace {
 constexpr double shadow_argument = 150;  // passed through; draw_shadow does not read it
 }  // namespace
@@ -32,4 +38,19 @@ void obj_resource_parent::apply_record() {
 void obj_resource_parent::on_draw() {
     draw_self();
     if (!is_crop()) draw_shadow(*this, shadow_argument, x, y);
+}
+
+void scr_resource_drop(double record_index, const engine::Value& object_data) {
+    if (!(record_index > 0)) return;
+    const data::ResourceRecord* record = data::resource_record(static_cast<int>(record_index));
+    if (!record) return;
+    const engine::Instance* resource = engine::runtime().find(object_data[od::live_instance].whole());
+    if (!resource) return;
+    for (const data::ResourceDrop& drop : record->drops) {
+        if (drop.item <= 0 || !(engine::random_real(drop.extra_max) > 0)) continue;
+        if (engine::random_real(1) > drop.chance) continue;
+        auto* stack = engine::runtime().create<obj_drop_item>(resource->x, resource->y);
+        stack->item = drop.item;
+        stack->amount = engine::round(engine::random_real(drop.extra_max)) + 1;
+    }
 }

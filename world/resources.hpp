@@ -37,3 +37,8 @@ class obj_resource_mining_rock : public obj_resource_parent {
 class obj_resource_cacti : public obj_resource_parent {
     ENGINE_KIND(obj_resource_cacti, obj_resource_parent, kinds::obj_resource_cacti)
 };
+
+// Rolls the loot of a resource record and scatters each stack that drops from the resource named by
+// object_data's live_instance. Nothing for an index of 0 or less, a missing record or a resource
+// that no longer lives.
+void scr_resource_drop(double record_index, const engine::Value& object_data);
