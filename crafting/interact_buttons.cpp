@@ -141,8 +141,9 @@ void obj_interact_buttons::on_step() {
         return;
     }
     if (option_count < 0) return;
-    scr_joystick_overclick(x, y, width, height, 0);
+    // The press is looked at before the menu takes it from the stick, which marks it taken.
     if (engine::touch_pressed(0) && g.mouse_action == 0) active_button = button_at(g.gui_x, g.gui_y);
+    scr_joystick_overclick(x, y, width, height, 0);
     if (engine::touch_released(0) && active_button >= 0) {
         const int released = active_button;
         active_button = -1;

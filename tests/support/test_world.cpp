@@ -31,7 +31,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBi@";
+constexpr std::string_view thing_chars = "tdopPBi@khHuaeEwWbs";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -59,6 +59,32 @@ engine::Value thing_record(char c, int x, int y) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
+        case 'k': return data::scr_object_template(chest_record);
+        case 'h': return data::scr_object_template(campfire_record);
+        case 'H':
+            cell = data::scr_object_template(campfire_record);
+            cell[od::cell_state] = data::object_active;
+            return cell;
+        case 'u': return data::scr_object_template(furnace_record);
+        case 'a': return data::scr_object_template(anvil_record);
+        case 'e':
+        case 'E':
+            cell = data::scr_object_template(bed_record);
+            if (c == 'E') {
+                cell[od::current_frame] = bed_stages;
+                cell[od::cell_state] = data::object_active;
+            }
+            return cell;
+        case 'w':
+        case 'W':
+            cell = data::scr_object_template(well_record);
+            if (c == 'W') {
+                cell[od::current_frame] = well_stages;
+                cell[od::cell_state] = data::object_active;
+            }
+            return cell;
+        case 'b': return data::scr_object_template(barrel_record);
+        case 's': return data::scr_object_template(statue_record);
         case 'i': {
             const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
             std::string tags;
@@ -157,7 +183,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "island250"};
+    return {"meadow", "camp", "objects", "island250"};
 }
 
 Map map_named(std::string_view name) {
@@ -194,6 +220,25 @@ Map map_named(std::string_view name) {
             "~-'..........'-~",
             "~-'..........'-~",
             "~-'..........'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "objects")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..k.b.w.W.'-~",
+            "~-'..........'-~",
+            "~-'..h.H.u.a.'-~",
+            "~-'..........'-~",
+            "~-'..e.E.s.@.'-~",
+            "~-'..........'-~",
+            "~-'...t...p..'-~",
+            "~-'....P.....'-~",
             "~-'..........'-~",
             "~-''''''''''''-~",
             "~--------------~",

@@ -24,6 +24,8 @@
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
+//   k a chest   b a barrel   w a broken well   W a built one   h a campfire   H a lit campfire
+//   u a furnace   a an anvil   e a bed frame   E a built bed   s the strange statue
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -39,6 +41,9 @@ constexpr int tree_record = 21;
 constexpr int stone_record = 13;
 constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
+constexpr int chest_record = 9, campfire_record = 6, furnace_record = 12, anvil_record = 8, bed_record = 7;
+constexpr int well_record = 13, barrel_record = 19, statue_record = 10;
+constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 
 // The terrain code of a legend character; false for a character the legend does not know.
@@ -60,7 +65,8 @@ std::string enter(const Map& map);
 std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
-// loose items just south of the player), "island250" (a generated 250 x 250 island for benchmarks).
+// loose items just south of the player), "objects" (16 x 16 with every kind of placed object the
+// world or the character sets up, a lit campfire among them, each one terrain cell apart), "island250" (a generated 250 x 250 island for benchmarks).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);

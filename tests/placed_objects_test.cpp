@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "core/player.hpp"
+#include "core/records.hpp"
+#include "crafting/fires.hpp"
+#include "crafting/handle_interact.hpp"
+#include "crafting/interact_buttons.hpp"
+#include "crafting/placed_objects.hpp"
+#include "data/map_records.hpp"
+#include "data/placed_objects.hpp"
+#include "data/record_items.hpp"
+#include "engine/input.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "game/game_start.hpp"
+#include "engine/tiles.hpp"
+#include "interface/chest_window.hpp"
+#include "interface/item_info.hpp"
+#include "interface/speech_bubble.hpp"
+#include "interface/text_log.hpp"
+#include "interface/textbox.hpp"
+#include "items/chest_slots.hpp"
+#include "items/drop_item.hpp"
+#include "items/ground_item.hpp"
+#include "items/inventory.hpp"
+#include "tests/game_environment.hpp"
+#include "tests/support/test_world.hpp"
+#include "world/map_streaming.hpp"
+#include "world/resources.hpp"
+
+namespace {
+
+using engine::runtime;
+
+constexpr double rock = 20, arrow = 22, apple = 80, bow = 1;  // stack limits 10, 30, 5 and none
+
+std::string last_log_line() {
+    const auto* log = runtime().first<obj_text_log>();
+    if (!log) return "";
+    for (int r = obj_text_log::rows - 1; r >= 0; --r)
+        if (!log->text_data[static_cast<std::size_t>(r)].text.empty()) return log->text_data[static_cast<std::size_t>(r)].text;
+    return "";
+}
+std::string speech() {
+    const auto* bubble = runtime().first<obj_speech_bubble>();
+    return bubble ? bubble->text : "";
+}
+std::string box_text() {
+    const obj_textbox* box = textbox_open();
+    return box && !box->input_text.empty() ? box->input_text.front() : "";
+}
+int count_of(engine::KindId kind) { return runtime().count(kind); }
+std::vector<ItemStack> ground_stacks() {
+    std::vector<ItemStack> out;
+    for (engine::Instance* inst : runtime().all(kinds::obj_ground_item)) out.push_back(static_cast<obj_ground_item*>(inst)->stack());
+    return out;
+}
+double dropped(double item) {
+    double n = 0;
+    for (engine::Instance* inst : runtime().all(kinds::obj_drop_item))
+        if (static_cast<obj_drop_item*>(inst)->item == item) n += static_cast<obj_drop_item*>(inst)->amount;
+    return n;
+}
+void fill_chest(obj_chest& chest, const std::vector<ItemStack>& stacks) {
+    ChestData data = chest_storage_of(chest.object_data);
+    for (std::size_t i = 0; i < stacks.size(); ++i) data.slots[i] = stacks[i];
+    chest_storage_store(chest.object_data, data);
+}
+void fill_inventory_but(int free_slots) {
+    for (int s = inventory_first_slot; s <= inventory_last_slot - free_slots; ++s) inventory_set_stack(s, {bow, 1, 50});
+}
+
+// The "objects" test world: every placed object the character meets, one terrain cell apart, the
+// character standing by them once the world is entered.
+class PlacedObjects : public game_test::GameTest {
+public:
+    static constexpr int settle_frames = 40;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::tile_delete_all();
+        register_map_kinds();
+        register_player_kinds();
+        ASSERT_EQ(test_world::enter_named("objects"), "");
+        frames(settle_frames);
+        ASSERT_NE(player(), nullptr);
+    }
+    void TearDown() override {
+        engine::tile_delete_all();
+        GameTest::TearDown();
+    }
+
+    using GameTest::frames;
+
+    static engine::Instance* player() { return runtime().first(kinds::obj_player); }
+
+    // The live thing whose home is the top-left resource cell of terrain cell (col, row).
+    template <class T>
+    static T* at(int col, int row) {
+        for (engine::Instance* inst : runtime().all(T::kind_id)) {
+            auto* thing = static_cast<T*>(inst);
+            if (thing->grid_x == 2 * col && thing->grid_y == 2 * row) return thing;
+        }
+        return nullptr;
+    }
+    // Brings a fresh record of a placed object to life in terrain cell (col, row).
+    template <class T>
+    static T* place(int record, int col, int row) {
+        globals().resource_grid.set(2 * col, 2 * row, data::scr_object_template(record));
+        scr_add_resource(2 * col, 2 * row);
+        return at<T>(col, row);
+    }
+    static void stand_at(double x, double y) {
+        engine::Instance* p = player();
+        p->x = p->xprevious = x;
+        p->y = p->yprevious = y;
+    }
+    static void stand_by(const engine::Instance& thing) { stand_at(thing.x + 20, thing.y + 20); }
+
+    static void tap(double x, double y, int after = 1) {
+        engine::input_feed::touch_down(0, x, y);
+        frames(1);
+        engine::input_feed::touch_up(0);
+        frames(1 + after);
+    }
+    static void drag(double x0, double y0, double x1, double y1) {
+        engine::input_feed::touch_down(0, x0, y0);
+        frames(1);
+        engine::input_feed::touch_move(0, x1, y1);
+        frames(1);
+        engine::input_feed::touch_up(0);
+        frames(2);
+    }
+    // Opens the chest's window through its Search, as the menu does.
+    static obj_gui_chest* open_chest(obj_chest& chest) {
+        stand_by(chest);
+        scr_handle_interact(interact_search, chest.id());
+        frames(2);
+        return runtime().first<obj_gui_chest>();
+    }
+    static double cell_x(const obj_gui_chest& w, int i) { return w.x + obj_gui_chest::offset_x + 45 * (i % 3) + 17; }
+    static double cell_y(const obj_gui_chest& w, int i) { return w.y + obj_gui_chest::offset_y + 44 * (i / 3) + 17; }
+};
+
+// ---- the option table and the menu ----
+
+TEST_F(PlacedObjects, OptionTableCarriesEachOptionsActionAndIcon) {
+    ASSERT_TRUE(scr_define_interact(opt::attack));
+    EXPECT_EQ(scr_define_interact(opt::attack)->action, interact_talk);
+    EXPECT_EQ(std::string(scr_define_interact(opt::destroy_container)->label), "Destroy");
+    EXPECT_EQ(scr_define_interact(opt::climb_down)->icon, 11);
+    for (int o = 1; o < interact_option_count; ++o) EXPECT_EQ(scr_define_interact(o)->action, o) << o;
+    EXPECT_FALSE(scr_define_interact(-1));
+    EXPECT_FALSE(scr_define_interact(interact_option_count));
+}
+
+TEST_F(PlacedObjects, MenuShowsTheOptionsOfTheStateItWasOpenedWith) {
+    auto* bed = at<obj_bed>(7, 8);  // built
+    ASSERT_NE(bed, nullptr);
+    stand_by(*bed);
+    frames(1);
+    scr_create_interact(bed->id(), {8, 9, -1, 10, 3, 9}, 1, "Bed");
+    frames(2);
+    obj_interact_buttons* menu = interact_menu_open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->option_count, 2);
+    EXPECT_EQ(menu->interact_button[0].action, interact_sleep);
+    EXPECT_EQ(menu->interact_button[2].action, interact_destroy);
+    EXPECT_TRUE(menu->visible);
+    // A second opening of the same target closes it; another target replaces it.
+    scr_create_interact(bed->id(), {8, 9, -1, 10, 3, 9}, 1, "Bed");
+    EXPECT_EQ(interact_menu_open(), nullptr);
+    scr_create_interact(bed->id(), {8, 9, -1, 10, 3, 9}, 1, "Bed");
+    scr_create_interact(at<obj_anvil>(11, 6)->id(), {3, 9, -1, -1, -1, -1}, 0, "Anvil");
+    ASSERT_NE(interact_menu_open(), nullptr);
+    EXPECT_EQ(interact_menu_open()->name, "Anvil");
+    EXPECT_EQ(count_of(kinds::obj_interact_buttons), 1);
+}
+
+TEST_F(PlacedObjects, MenuWithoutOptionsNeverShowsAndWalkingAwayClosesIt) {
+    auto* anvil = at<obj_anvil>(11, 6);
+    stand_by(*anvil);
+    frames(1);
+    scr_create_interact(anvil->id(), {3, 9, -1, -1, -1, -1}, 1, "Anvil");  // no options in state 1
+    frames(2);
+    EXPECT_EQ(interact_menu_open(), nullptr);
+    scr_create_interact(anvil->id(), {3, 9, -1, -1, -1, -1}, 0, "Anvil");
+    frames(2);
+    ASSERT_NE(interact_menu_open(), nullptr);
+    stand_at(anvil->x + 29, anvil->y + 20);  // 9 px
+    frames(1);
+    EXPECT_NE(interact_menu_open(), nullptr);
+    stand_at(anvil->x + 30, anvil->y + 20);  // 10 px
+    frames(1);
+    EXPECT_EQ(interact_menu_open(), nullptr);
+}
+
+TEST_F(PlacedObjects, ButtonRunsItsActionOnlyWhenReleasedInsideItsBox) {
+    auto* bed = at<obj_bed>(7, 8);
+    stand_by(*bed);
+    frames(1);
+    scr_create_interact(bed->id(), {8, 9, -1, 10, 3, 9}, 1, "Bed");
+    frames(2);
+    obj_interact_buttons* menu = interact_menu_open();
+    ASSERT_NE(menu, nullptr);
+    const double bx = menu->x + obj_interact_buttons::button_left_px + obj_interact_buttons::button_step_px + 17;
+    const double by = menu->y + obj_interact_buttons::button_top_px + 17;
+    drag(bx, by, bx + 60, by);  // Examine pressed, let go outside
+    EXPECT_EQ(textbox_open(), nullptr);
+    ASSERT_NE(interact_menu_open(), nullptr);
+    EXPECT_EQ(interact_menu_open()->active_button, -1);
+    tap(bx, by);
+    EXPECT_NE(box_text().find("I made my bed"), std::string::npos);
+    EXPECT_EQ(interact_menu_open(), nullptr);
+}
+
+// ---- the eighteen actions ----
+
+struct ActionCase {
+    const char* name;
+    // Sets the scene up and returns the target.
+    std::function<engine::InstanceId(PlacedObjects&)> target;
+    int action;
+    std::function<void(engine::InstanceId)> check;
+};
+
+class Actions : public PlacedObjects, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(Actions, DoWhatTheyAreFor) {
+    const ActionCase& c = GetParam();
+    engine::rng().seed(7);
+    const engine::InstanceId target = c.target(*this);
+    scr_handle_interact(c.action, target);
+    frames(2);
+    c.check(target);
+}
+
+// The thing of a kind in terrain cell (col, row), with the character standing by it.
+template <class T>
+engine::InstanceId beside(int col, int row) {
+    T* thing = PlacedObjects::at<T>(col, row);
+    if (!thing) return engine::noone;
+    PlacedObjects::stand_by(*thing);
+    return thing->id();
+}
+template <class T>
+std::function<engine::InstanceId(PlacedObjects&)> near(int col, int row) {
+    return [=](PlacedObjects&) { return beside<T>(col, row); };
+}
+
+const std::vector<ActionCase> action_cases{
+    {"TalkToAnObjectDoesNothing", near<obj_anvil>(11, 6), interact_talk,
+     [](engine::InstanceId) { EXPECT_EQ(textbox_open(), nullptr); }},
+    {"ExamineResourceSaysItsText", near<obj_resource_parent>(6, 10), interact_examine_resource,
+     [](engine::InstanceId) {
+         EXPECT_EQ(box_text().rfind("[N:Tester]", 0), 0u) << box_text();
+         EXPECT_NE(box_text().find("[E:E]"), std::string::npos);
+         EXPECT_EQ(last_log_line().rfind("You examine the ", 0), 0u);
+     }},
+    {"ExamineObjectSaysItsText", near<obj_anvil>(11, 6), interact_examine_object,
+     [](engine::InstanceId) {
+         EXPECT_NE(box_text().find("An anvil, useful for forging metal"), std::string::npos);
+         EXPECT_EQ(last_log_line(), "You examine the Anvil");
+     }},
+    {"BoardWithinReach",
+     [](PlacedObjects&) {
+         auto* raft = PlacedObjects::place<obj_raft>(data::object_record::raft, 4, 10);
+         PlacedObjects::stand_by(*raft);
+         return raft->id();
+     },
+     interact_board,
+     [](engine::InstanceId raft) {
+         EXPECT_EQ(globals().player_array[pa::raft_ridden].whole(), raft);
+         EXPECT_EQ(runtime().find<obj_raft>(raft)->activated, 1);
+         EXPECT_EQ(last_log_line(), "You hop onto the raft");
+     }},
+    {"BoardTooFarAway",
+     [](PlacedObjects&) { return PlacedObjects::place<obj_raft>(data::object_record::raft, 4, 12)->id(); }, interact_board,
+     [](engine::InstanceId) {
+         EXPECT_EQ(globals().player_array[pa::raft_ridden].real(), 0);
+         EXPECT_EQ(last_log_line(), "I am too far away...");
+     }},
+    {"UnboardTakesTheRaftsDepth",
+     [](PlacedObjects&) {
+         auto* raft = PlacedObjects::place<obj_raft>(data::object_record::raft, 4, 10);
+         PlacedObjects::stand_by(*raft);
+         scr_handle_interact(interact_board, raft->id());
+         raft->water_depth = 3;
+         return raft->id();
+     },
+     interact_unboard,
+     [](engine::InstanceId raft) {
+         EXPECT_EQ(globals().player_array[pa::raft_ridden].real(), 0);
+         EXPECT_EQ(runtime().find<obj_raft>(raft)->cell(od::cell_state), 0);
+         EXPECT_EQ(as_player(runtime().first(kinds::obj_player))->water_depth, 3);
+     }},
+    {"ConstructionListsTheMissingParts",
+     [](PlacedObjects&) {
+         auto* bed = PlacedObjects::at<obj_bed>(5, 8);
+         bed->object_data[od::current_frame] = 2;
+         return bed->id();
+     },
+     interact_construction,
+     [](engine::InstanceId) {
+         EXPECT_EQ(box_text(), "I need 1x Wooden plank 1x Wooden plank to finish building that!");
+         EXPECT_EQ(last_log_line(), "You examine the Bed");
+     }},
+    {"ConstructionOfABuiltBed", near<obj_bed>(7, 8), interact_construction,
+     [](engine::InstanceId) { EXPECT_EQ(box_text(), "I have already finished building that!"); }},
+    {"DestroyGivesTheCampfireBackAlwaysAndItsPot",
+     [](PlacedObjects&) {
+         auto* fire = PlacedObjects::at<obj_campfire>(5, 6);
+         fire->set_pot();
+         return fire->id();
+     },
+     interact_destroy,
+     [](engine::InstanceId fire) {
+         EXPECT_FALSE(runtime().exists(fire));
+         EXPECT_EQ(globals().resource_grid.get(10, 12), engine::Value(0.0));
+         EXPECT_EQ(dropped(data::item_no::campfire), 1);
+         EXPECT_EQ(dropped(data::item_no::cooking_pot), 1);
+         EXPECT_EQ(last_log_line(), "You destroy the Campfire");
+     }},
+    {"SleepRefusedByDay", near<obj_bed>(7, 8), interact_sleep,
+     [](engine::InstanceId) { EXPECT_EQ(speech(), sleep_day_text); }},
+    {"SleepRefusedWhenRestedWhateverElse",
+     [](PlacedObjects&) {
+         globals().world_data[wd::darkness] = 0.9;
+         globals().player_array[pa::in_combat] = 1;
+         globals().player_array[pa::rested_timer] = 100;
+         return beside<obj_bed>(7, 8);
+     },
+     interact_sleep, [](engine::InstanceId) { EXPECT_EQ(speech(), sleep_rested_text); }},
+    {"SearchOpensTheChest", near<obj_chest>(5, 4), interact_search,
+     [](engine::InstanceId chest) {
+         ASSERT_NE(runtime().first<obj_gui_chest>(), nullptr);
+         EXPECT_EQ(runtime().first<obj_gui_chest>()->parent, chest);
+         EXPECT_EQ(runtime().find<obj_chest>(chest)->chest_active, 1);
+     }},
+    {"SearchOpensTheBarrelForGood", near<obj_barrel>(7, 4), interact_search,
+     [](engine::InstanceId barrel) {
+         const auto* b = runtime().find<obj_barrel>(barrel);
+         EXPECT_EQ(b->cell(od::cell_state), 1);
+         EXPECT_EQ(b->cell(od::current_frame), 1);
+         EXPECT_EQ(b->image_index, 1);
+     }},
+    {"HarvestTakesTheRipeCrop", near<obj_resource_parent>(7, 11), interact_harvest,
+     [](engine::InstanceId crop) {
+         EXPECT_FALSE(runtime().exists(crop));
+         EXPECT_EQ(globals().resource_grid.get(14, 22), engine::Value(0.0));
+         EXPECT_EQ(runtime().count(kinds::obj_action_bubble), 1);
+     }},
+    {"DestroyContainerSpillsEveryStackAndNoEmptyOne",
+     [](PlacedObjects&) {
+         auto* chest = PlacedObjects::at<obj_chest>(5, 4);
+         fill_chest(*chest, {{rock, 3, 100}, {}, {arrow, 7, 100}, {apple, 2, 100}, {bow, 1, 40}, {}, {rock, 1, 100}});
+         return chest->id();
+     },
+     interact_destroy_container,
+     [](engine::InstanceId chest) {
+         EXPECT_FALSE(runtime().exists(chest));
+         EXPECT_EQ(globals().resource_grid.get(10, 8), engine::Value(0.0));
+         EXPECT_EQ(ground_stacks().size(), 5u);
+         EXPECT_EQ(last_log_line(), "You destroy the Chest");
+     }},
+    {"OpenGate",
+     [](PlacedObjects&) { return PlacedObjects::place<obj_defensive_structure>(data::object_record::fence_gate, 4, 12)->id(); },
+     interact_open_gate,
+     [](engine::InstanceId gate) {
+         const auto* g = runtime().find<obj_defensive_structure>(gate);
+         EXPECT_EQ(g->cell(od::current_frame), 1);
+         EXPECT_EQ(g->cell(od::cell_state), 1);
+         EXPECT_EQ(g->image_index, 1);
+     }},
+    {"CloseGate",
+     [](PlacedObjects&) {
+         auto* gate = PlacedObjects::place<obj_defensive_structure>(data::object_record::fence_gate, 4, 12);
+         scr_handle_interact(interact_open_gate, gate->id());
+         return gate->id();
+     },
+     interact_close_gate,
+     [](engine::InstanceId gate) {
+         EXPECT_EQ(runtime().find<obj_defensive_structure>(gate)->cell(od::cell_state), 0);
+         EXPECT_EQ(runtime().find<obj_defensive_structure>(gate)->image_index, 0);
+     }},
+    {"BucketWindsUp", near<obj_well>(11, 4), interact_well_bucket,
+     [](engine::InstanceId well) { EXPECT_EQ(runtime().find<obj_well>(well)->cell(od::current_frame), 3); }},
+    {"FirstWellSearchBringsUpTwoStacks", near<obj_well>(11, 4), interact_search_well,
+     [](engine::InstanceId well) {
+         EXPECT_EQ(ground_stacks().size(), 2u);
+         EXPECT_EQ(runtime().find<obj_well>(well)->cell(od::target_location), 1);
+     }},
+    {"LaterWellSearchOnlySpeaks",
+     [](PlacedObjects&) {
+         const engine::InstanceId well = beside<obj_well>(11, 4);
+         runtime().find<obj_well>(well)->object_data[od::target_location] = 1;
+         return well;
+     },
+     interact_search_well, [](engine::InstanceId) {
+         EXPECT_TRUE(ground_stacks().empty());
+         EXPECT_FALSE(speech().empty());
+     }},
+    {"StatueGivesItsRewardOnce", near<obj_object_generic>(9, 8), interact_inspect_statue,
+     [](engine::InstanceId statue) {
+         EXPECT_EQ(inventory_items(), 1);
+         EXPECT_EQ(runtime().find<obj_object_generic>(statue)->cell(od::cell_state), 1);
+         EXPECT_EQ(box_text(), "[N:Tester]An object falls from the statue's mouth[E:E]");
+         textbox_remove();
+         scr_handle_interact(interact_inspect_statue, statue);
+         PlacedObjects::frames(1);
+         EXPECT_EQ(inventory_items(), 1);
+         EXPECT_NE(box_text().find("A strange looking statue"), std::string::npos);
+     }},
+    {"RefusedWhileADialogueBoxIsOpen",
+     [](PlacedObjects&) {
+         const engine::InstanceId anvil = beside<obj_anvil>(11, 6);
+         textbox_new_instance("", "Hello", TextboxSource::literal, engine::noone, -4);
+         return anvil;
+     },
+     interact_destroy,
+     [](engine::InstanceId anvil) {
+         EXPECT_TRUE(runtime().exists(anvil));
+         EXPECT_EQ(last_log_line(), interact_refused_text);
+     }},
+    {"CodeOutsideTheTableChangesNothing", near<obj_anvil>(11, 6), 19,
+     [](engine::InstanceId anvil) { EXPECT_TRUE(runtime().exists(anvil)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Eighteen, Actions, ::testing::ValuesIn(action_cases),
+                         [](const ::testing::TestParamInfo<ActionCase>& info) { return info.param.name; });
+
+}  // namespace
