@@ -20,6 +20,7 @@
 #include "game/game_start.hpp"
 #include "engine/tiles.hpp"
 #include "interface/chest_window.hpp"
+#include "interface/inventory_window.hpp"
 #include "interface/item_info.hpp"
 #include "interface/speech_bubble.hpp"
 #include "interface/text_log.hpp"
@@ -433,5 +434,157 @@ const std::vector<ActionCase> action_cases{
 
 INSTANTIATE_TEST_SUITE_P(Eighteen, Actions, ::testing::ValuesIn(action_cases),
                          [](const ::testing::TestParamInfo<ActionCase>& info) { return info.param.name; });
+
+// ---- the chest and its window ----
+
+struct TakeCase {
+    const char* name;
+    int free_slots;                    // the inventory is full of bows but for these last slots
+    ItemStack top_up;                  // a stack in the last full slot, to be topped up (none: a bow)
+    std::vector<ItemStack> chest;      // slots 0.. of the chest
+    bool take_all;                     // Take All, or Take of slot 0
+    std::vector<ItemStack> chest_after;
+    double rocks_after;                // rocks owned afterwards
+    bool refused;                      // the character says there is not enough space
+};
+
+class ChestTakes : public PlacedObjects, public ::testing::WithParamInterface<TakeCase> {};
+
+TEST_P(ChestTakes, MoveWhatFitsAndLeaveTheRestInTheChest) {
+    const TakeCase& c = GetParam();
+    auto* chest = at<obj_chest>(5, 4);
+    fill_chest(*chest, c.chest);
+    fill_inventory_but(c.free_slots);
+    if (!c.top_up.empty()) inventory_set_stack(inventory_last_slot - c.free_slots, c.top_up);
+    obj_gui_chest* window = open_chest(*chest);
+    ASSERT_NE(window, nullptr);
+    globals().chest_holditemno = 0;
+    window->set_timer(c.take_all ? obj_gui_chest::take_all_timer : obj_gui_chest::take_timer, 1);
+    frames(3);
+    const ChestData after = chest_storage_of(chest->object_data);
+    for (std::size_t i = 0; i < c.chest_after.size(); ++i) EXPECT_EQ(after.slots[i], c.chest_after[i]) << "slot " << i;
+    EXPECT_EQ(inventory_number(rock), c.rocks_after);
+    EXPECT_TRUE(ground_stacks().empty());
+    EXPECT_EQ(speech() == "I dont have enough space!", c.refused);
+}
+
+const ItemStack no_stack{};
+INSTANTIATE_TEST_SUITE_P(
+    FullAndPartialRoom, ChestTakes,
+    ::testing::Values(
+        TakeCase{"TakeAllWithRoom", 20, no_stack, {{rock, 3, 100}, {arrow, 7, 90}}, true, {no_stack, no_stack}, 3, false},
+        TakeCase{"TakeAllLeavesWhatHasNoSlot", 1, no_stack, {{rock, 3, 100}, {bow, 1, 40}}, true,
+                 {no_stack, {bow, 1, 40}}, 3, true},
+        TakeCase{"TakeAllTopsUpAndKeepsTheRest", 0, {rock, 8, 100}, {{rock, 5, 70}}, true, {{rock, 3, 70}}, 10, true},
+        TakeCase{"TakeWithRoom", 1, no_stack, {{rock, 4, 100}, {rock, 2, 100}}, false, {no_stack, {rock, 2, 100}}, 4, false},
+        TakeCase{"TakeKeepsWhatDoesNotFit", 0, {rock, 9, 100}, {{rock, 4, 60}}, false, {{rock, 3, 60}}, 10, true},
+        TakeCase{"TakeWithoutRoom", 0, no_stack, {{bow, 1, 40}}, false, {{bow, 1, 40}}, 0, true}),
+    [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
+
+TEST_F(PlacedObjects, SearchOpensAndClosesTheChestAndWalkingAwayClosesBoth) {
+    auto* chest = at<obj_chest>(5, 4);
+    ASSERT_NE(open_chest(*chest), nullptr);
+    EXPECT_EQ(chest->image_index, 1);
+    scr_handle_interact(interact_search, chest->id());
+    frames(2);
+    EXPECT_EQ(runtime().first<obj_gui_chest>(), nullptr);
+    EXPECT_EQ(chest->chest_active, 0);
+    EXPECT_EQ(chest->image_index, 0);
+    ASSERT_NE(open_chest(*chest), nullptr);
+    stand_at(chest->x + 20, chest->y + 69);  // 49 px from where it was opened
+    frames(1);
+    EXPECT_NE(runtime().first<obj_gui_chest>(), nullptr);
+    stand_at(chest->x + 20, chest->y + 70);
+    frames(1);
+    EXPECT_EQ(runtime().first<obj_gui_chest>(), nullptr);
+    frames(1);
+    EXPECT_EQ(chest->chest_active, 0);
+}
+
+TEST_F(PlacedObjects, OpeningASecondChestClosesTheFirst) {
+    auto* first = at<obj_chest>(5, 4);
+    auto* second = place<obj_chest>(data::object_record::chest, 6, 5);
+    ASSERT_NE(second, nullptr);
+    open_chest(*first);
+    ASSERT_NE(open_chest(*second), nullptr);
+    EXPECT_EQ(runtime().count(kinds::obj_gui_chest), 1);
+    EXPECT_EQ(runtime().first<obj_gui_chest>()->parent, second->id());
+    EXPECT_EQ(first->chest_active, 0);
+    EXPECT_EQ(second->chest_active, 1);
+}
+
+TEST_F(PlacedObjects, AStackTakenAndNotPressedAgainIsGoneFromTheChestOnceTheWindowCloses) {
+    auto* chest = at<obj_chest>(5, 4);
+    fill_chest(*chest, {{rock, 4, 100}});
+    obj_gui_chest* window = open_chest(*chest);
+    ASSERT_NE(window, nullptr);
+    window->set_timer(obj_gui_chest::take_all_timer, 1);
+    frames(2);
+    // The character walks off with the keys: no further press reaches the window.
+    stand_at(chest->x + 20, chest->y + 90);
+    frames(3);
+    ASSERT_EQ(runtime().first<obj_gui_chest>(), nullptr);
+    EXPECT_TRUE(chest_storage_of(chest->object_data).at(0).empty());
+    ASSERT_NE(open_chest(*chest), nullptr);
+    EXPECT_TRUE(runtime().first<obj_gui_chest>()->chest_data.at(0).empty());
+    EXPECT_EQ(inventory_number(rock), 4);
+}
+
+TEST_F(PlacedObjects, ASelectionEndsWithItsWindow) {
+    auto* chest = at<obj_chest>(5, 4);
+    fill_chest(*chest, {{rock, 4, 100}, {arrow, 6, 100}, {apple, 2, 100}, {rock, 1, 100}});
+    obj_gui_chest* window = open_chest(*chest);
+    ASSERT_NE(window, nullptr);
+    tap(cell_x(*window, 3), cell_y(*window, 3));
+    ASSERT_EQ(globals().chest_holditemno, 3);
+    runtime().destroy(window);
+    EXPECT_EQ(globals().chest_holditemno, -1);
+    frames(2);
+    window = open_chest(*chest);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(globals().chest_holditemno, -1);
+    // A release on an inventory cell moves nothing out of the chest while nothing is selected.
+    auto* bag = runtime().create<obj_inventory>(0, 0);
+    frames(1);
+    tap(bag->x + obj_inventory::offset_x + 17, bag->y + obj_inventory::offset_y + 17);
+    EXPECT_EQ(chest_storage_of(chest->object_data).at(3), (ItemStack{rock, 1, 100}));
+    EXPECT_TRUE(inventory_stack(1).empty());
+}
+
+TEST_F(PlacedObjects, StacksMoveBetweenTheChestAndTheInventory) {
+    auto* chest = at<obj_chest>(5, 4);
+    fill_chest(*chest, {{rock, 4, 100}, {arrow, 6, 100}, {rock, 2, 100}});
+    inventory_set_stack(1, {apple, 3, 100});
+    obj_gui_chest* window = open_chest(*chest);
+    auto* bag = runtime().create<obj_inventory>(0, 0);
+    frames(1);
+    const double bag_x = bag->x + obj_inventory::offset_x + 17, bag_y = bag->y + obj_inventory::offset_y + 17;
+    // A held inventory stack onto an empty chest cell.
+    drag(bag_x, bag_y, cell_x(*window, 5), cell_y(*window, 5));
+    EXPECT_EQ(chest_storage_of(chest->object_data).at(5), (ItemStack{apple, 3, 100}));
+    EXPECT_TRUE(inventory_stack(1).empty());
+    // A selected chest cell onto one of the same item changes nothing and keeps the selection.
+    drag(cell_x(*window, 0), cell_y(*window, 0), cell_x(*window, 2), cell_y(*window, 2));
+    EXPECT_EQ(chest_storage_of(chest->object_data).at(2), (ItemStack{rock, 2, 100}));
+    EXPECT_EQ(globals().chest_holditemno, 0);
+    // Onto a different item the two exchange (the press on a cell not selected selects it).
+    drag(cell_x(*window, 1), cell_y(*window, 1), cell_x(*window, 2), cell_y(*window, 2));
+    EXPECT_EQ(chest_storage_of(chest->object_data).at(2), (ItemStack{arrow, 6, 100}));
+    EXPECT_EQ(chest_storage_of(chest->object_data).at(1), (ItemStack{rock, 2, 100}));
+    EXPECT_EQ(globals().chest_holditemno, -1);
+    // A selected chest cell, then a tap on an inventory cell: the stack goes into the inventory.
+    tap(cell_x(*window, 0), cell_y(*window, 0));
+    tap(bag_x, bag_y);
+    EXPECT_EQ(inventory_stack(1), (ItemStack{rock, 4, 100}));
+    EXPECT_TRUE(chest_storage_of(chest->object_data).at(0).empty());
+}
+
+TEST_F(PlacedObjects, ADamagedSaveNeverReachesPastTheTwelveSlots) {
+    engine::Value record = data::scr_object_template(data::object_record::chest);
+    record[od::storage_last_slot] = 5000;
+    EXPECT_EQ(chest_storage_of(record).chest_last_slot, 11);
+    record[od::storage_last_slot] = -3;
+    EXPECT_EQ(chest_storage_of(record).chest_last_slot, 0);
+}
 
 }  // namespace
