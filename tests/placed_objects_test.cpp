@@ -7,7 +7,10 @@
 #include "core/globals.hpp"
 #include "core/player.hpp"
 #include "core/records.hpp"
+#include "core/player_services.hpp"
 #include "crafting/fires.hpp"
+#include "data/item_codes.hpp"
+#include "world/lighting.hpp"
 #include "crafting/handle_interact.hpp"
 #include "crafting/interact_buttons.hpp"
 #include "crafting/placed_objects.hpp"
@@ -585,6 +588,152 @@ TEST_F(PlacedObjects, ADamagedSaveNeverReachesPastTheTwelveSlots) {
     EXPECT_EQ(chest_storage_of(record).chest_last_slot, 11);
     record[od::storage_last_slot] = -3;
     EXPECT_EQ(chest_storage_of(record).chest_last_slot, 0);
+}
+
+// ---- fires, the furnace and torches ----
+
+double light_radius_px(const LightHandle& light) {
+    const Globals& g = globals();
+    if (!lsys_light_valid(light)) return -1;
+    return g._lsys_light[static_cast<std::size_t>(light.slot)].radius / g._lsys_quality;
+}
+
+TEST_F(PlacedObjects, ALitCampfireBurnsDownGivingLightAndGoesOut) {
+    auto* fire = at<obj_campfire>(7, 6);
+    ASSERT_NE(fire, nullptr);
+    ASSERT_TRUE(fire->lit());
+    const double r = light_radius_px(fire->light);
+    EXPECT_GE(r, fire->radius);
+    EXPECT_LE(r, fire->radius + obj_campfire::light_per_fuel_px + obj_campfire::flicker_spread_px);
+    EXPECT_LT(fire->cell(od::campfire_fuel), 1);
+    fire->object_data[od::campfire_fuel] = 0.004;  // two ticks left
+    for (int i = 0; i < 60 && fire->lit(); ++i) frames(1);
+    EXPECT_FALSE(fire->lit());
+    EXPECT_EQ(fire->cell(od::cell_state), 0);
+    EXPECT_FALSE(lsys_light_valid(fire->light));
+}
+
+TEST_F(PlacedObjects, OnlyAFireTheCharacterLightsCountsAsLit) {
+    // The lit campfire of the map has been made again on entering the world: that is no new fire.
+    EXPECT_TRUE(at<obj_campfire>(7, 6)->lit());
+    EXPECT_EQ(globals().statistics[st::fires_lit].real(), 0);
+    auto* fire = at<obj_campfire>(5, 6);
+    ASSERT_TRUE(fire->light_fire());
+    EXPECT_FALSE(fire->light_fire());
+    frames(2);
+    EXPECT_TRUE(fire->lit());
+    EXPECT_EQ(fire->cell(od::campfire_fuel), obj_campfire::full_fuel - obj_campfire::fuel_per_tick);
+    EXPECT_EQ(globals().statistics[st::fires_lit].real(), 1);
+    // Handed back out of view and made again, it burns on with its fuel and counts no second time.
+    const double fuel = fire->cell(od::campfire_fuel);
+    fire->object_data[od::live_instance] = -4;
+    globals().resource_grid.set(10, 12, fire->object_data);
+    runtime().destroy(fire);
+    scr_add_resource(10, 12);
+    frames(2);
+    fire = at<obj_campfire>(5, 6);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->lit());
+    EXPECT_LE(fire->cell(od::campfire_fuel), fuel);
+    EXPECT_EQ(globals().statistics[st::fires_lit].real(), 1);
+}
+
+TEST_F(PlacedObjects, AFireNeverHoldsMoreThanAFullLoadOfFuel) {
+    engine::Value cell = data::scr_object_template(data::object_record::campfire);
+    cell[od::cell_state] = 1;
+    cell[od::campfire_fuel] = 1e9;
+    globals().resource_grid.set(8, 20, cell);
+    scr_add_resource(8, 20);
+    frames(3);
+    auto* fire = at<obj_campfire>(4, 10);
+    ASSERT_TRUE(fire && fire->lit());
+    EXPECT_LE(fire->cell(od::campfire_fuel), obj_campfire::full_fuel);
+    EXPECT_LE(light_radius_px(fire->light), fire->radius + obj_campfire::light_per_fuel_px + obj_campfire::flicker_spread_px);
+}
+
+TEST_F(PlacedObjects, ALitCampfireBurnsWhoeverWalksIntoItAndAColdOneDoesNot) {
+    auto* fire = at<obj_campfire>(7, 6);
+    Globals& g = globals();
+    g.bounce_cooldown = 0;
+    stand_at(fire->x, fire->y);
+    frames(1);
+    EXPECT_GT(g.bounce_cooldown, 0);
+    EXPECT_EQ(g.player_array[pa::action_flags][af::is_knocked_back].real(), 1);
+    auto* cold = at<obj_campfire>(5, 6);
+    g.bounce_cooldown = 0;
+    g.player_array[pa::action_flags][af::is_knocked_back] = 0;
+    stand_at(cold->x, cold->y);
+    player()->set_speed(0);
+    frames(1);
+    EXPECT_EQ(g.bounce_cooldown, 0);
+}
+
+TEST_F(PlacedObjects, TheFurnaceFlaresForTwoSecondsAndASecondCraftPutsItOut) {
+    auto* furnace = at<obj_furnace>(9, 6);
+    ASSERT_TRUE(furnace_flare_near(furnace->x + 10, furnace->y));
+    EXPECT_FALSE(furnace_flare_near(furnace->x + 200, furnace->y));
+    frames(1);
+    EXPECT_TRUE(furnace->burning());
+    EXPECT_EQ(furnace->image_index, 1);
+    EXPECT_TRUE(lsys_light_valid(furnace->light));
+    frames(2 * engine::room_speed);
+    EXPECT_FALSE(furnace->burning());
+    furnace_flare_near(furnace->x, furnace->y);
+    frames(10);
+    furnace_flare_near(furnace->x, furnace->y);
+    frames(1);
+    EXPECT_FALSE(furnace->burning());
+    frames(2 * engine::room_speed);
+    EXPECT_FALSE(furnace->burning());
+    EXPECT_EQ(furnace->image_index, 0);
+}
+
+TEST_F(PlacedObjects, TheHeldTorchLightsTheWayAndWears) {
+    Globals& g = globals();
+    equip_item(data::slot_off_hand, static_cast<int>(data::item_no::torch), 1, 100);
+    auto* flame = runtime().first<obj_torch_fire>();
+    ASSERT_NE(flame, nullptr);
+    frames(1);
+    EXPECT_TRUE(lsys_light_valid(flame->light));
+    // Walking left, the flame is in the hand 9 px left of and 29 px above the character.
+    const int left = g.game_data[gd::key_move_left].whole();
+    engine::input_feed::key_down(left);
+    frames(3);
+    EXPECT_DOUBLE_EQ(flame->x - player()->x, -9);
+    EXPECT_DOUBLE_EQ(flame->y - player()->y, -29);
+    engine::input_feed::key_up(left);
+    frames(1);
+    frames(flame->torch_durabiltiy_step);
+    EXPECT_EQ(g.plr_eq[data::slot_off_hand][2].real(), 99);
+    // However long it burns, its light keeps a radius of its own.
+    flame->intensity = -1000;
+    flame->set_timer(obj_torch_fire::dim_timer, 1);
+    frames(1);
+    EXPECT_GE(flame->intensity, obj_torch_fire::intensity_floor());
+    EXPECT_GT(light_radius_px(flame->light), 0);
+}
+
+TEST_F(PlacedObjects, TheFlamesEndLeavesTheTorchInTheHand) {
+    Globals& g = globals();
+    equip_item(data::slot_off_hand, static_cast<int>(data::item_no::torch), 1, 80);
+    ASSERT_NE(runtime().first<obj_torch_fire>(), nullptr);
+    // The teardown of a change of map ends every instance, the flame among them.
+    torch_fire_end();
+    EXPECT_EQ(runtime().first<obj_torch_fire>(), nullptr);
+    EXPECT_EQ(g.plr_eq[data::slot_off_hand][0].real(), data::item_no::torch);
+    EXPECT_EQ(g.plr_eq[data::slot_off_hand][2].real(), 80);
+}
+
+TEST_F(PlacedObjects, ATorchThatBurnsOutTakesItsFlame) {
+    Globals& g = globals();
+    equip_item(data::slot_off_hand, static_cast<int>(data::item_no::torch), 1, 1);
+    auto* flame = runtime().first<obj_torch_fire>();
+    ASSERT_NE(flame, nullptr);
+    const LightHandle light = flame->light;
+    frames(flame->torch_durabiltiy_step + 1);
+    EXPECT_EQ(runtime().first<obj_torch_fire>(), nullptr);
+    EXPECT_FALSE(lsys_light_valid(light));
+    EXPECT_EQ(g.plr_eq[data::slot_off_hand][0].real(), 0);
 }
 
 }  // namespace
