@@ -1,5 +1,7 @@
 #include "crafting/find_target.hpp"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/globals.hpp"
@@ -9,6 +11,9 @@
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
+#include "crafting/interact_buttons.hpp"
+#include "crafting/placed_objects.hpp"
+#include "data/placed_objects.hpp"
 #include "items/ground_item.hpp"
 
 namespace {
@@ -27,14 +32,28 @@ bool under_point(const engine::Instance& inst, double px, double py) {
 }
 
 // The point search of a tap: what lies under the point near the player, by the classes' order.
-// Ground items are the first choice of a tap; the creatures, resources, details and placed objects
-// join the search with their own actions.
+// Ground items are the first choice of a tap, placed objects the next; the creatures, resources and
+// details join the search with their own actions.
 std::vector<engine::Instance*> found_under(double px, double py, const engine::Instance& player) {
     std::vector<engine::Instance*> found;
     if (engine::point_distance(px, py, player.x, player.y) > tap_reach_px) return found;
     for (engine::Instance* inst : runtime().all(kinds::obj_ground_item))
         if (under_point(*inst, px, py)) found.push_back(inst);
+    for (engine::Instance* inst : runtime().all(kinds::obj_object_parent))
+        if (under_point(*inst, px, py)) found.push_back(inst);
     return found;
+}
+
+// A placed object opens its menu with the options of its state; the strange statue always with
+// those of state 0, and an object of state 2 or more with none.
+void open_menu_of(obj_object_parent& object) {
+    const double state = object.cell(od::cell_state);
+    const bool statue = object.cell(od::record_index) == data::object_record::strange_statue;
+    if (!statue && state >= data::object_no_menu) return;
+    std::array<int, 6> options{};
+    for (int i = 0; i < 6; ++i)
+        options[static_cast<std::size_t>(i)] = object.instance_data[static_cast<std::size_t>(data::md::menu_options + i)].whole();
+    scr_create_interact(object.id(), options, statue ? 0 : static_cast<int>(state), object.display_name());
 }
 
 void call_ground_item(obj_ground_item& item, const engine::Instance& player, int held_touch) {
@@ -53,7 +72,16 @@ void call_ground_item(obj_ground_item& item, const engine::Instance& player, int
 engine::InstanceId scr_find_target(double x1, double y1, double x2, double y2, int target_type, int search_mode,
                                    int target_mode) {
     const engine::Instance* player = runtime().first(kinds::obj_player);
-    if (!player || search_mode != search_tap || target_mode != target_mode_tap) return engine::noone;
+    if (!player) return engine::noone;
+    if (search_mode == search_rectangle) {
+        // The action key: a placed object in front of the character opens its menu.
+        if (auto* object = static_cast<obj_object_parent*>(
+                engine::collision_rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+                                            kinds::obj_object_parent, false)))
+            open_menu_of(*object);
+        return engine::noone;
+    }
+    if (search_mode != search_tap || target_mode != target_mode_tap) return engine::noone;
     const std::vector<engine::Instance*> found = found_under(x1, y1, *player);
     if (found.empty()) return engine::noone;
     engine::Instance* target = found.front();
@@ -64,6 +92,7 @@ engine::InstanceId scr_find_target(double x1, double y1, double x2, double y2, i
     }
     globals().mouse_action = 1;
     if (auto* item = dynamic_cast<obj_ground_item*>(target)) call_ground_item(*item, *player, held_touch);
+    else if (auto* object = dynamic_cast<obj_object_parent*>(target)) open_menu_of(*object);
     return target->id();
 }
 
