@@ -70,8 +70,9 @@ double dropped(double item) {
         if (static_cast<obj_drop_item*>(inst)->item == item) n += static_cast<obj_drop_item*>(inst)->amount;
     return n;
 }
+// The chest holds these stacks in its first slots and nothing else.
 void fill_chest(obj_chest& chest, const std::vector<ItemStack>& stacks) {
-    ChestData data = chest_storage_of(chest.object_data);
+    ChestData data;
     for (std::size_t i = 0; i < stacks.size(); ++i) data.slots[i] = stacks[i];
     chest_storage_store(chest.object_data, data);
 }

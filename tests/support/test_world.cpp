@@ -44,6 +44,13 @@ constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
                                                  {-44, -42, apple_item, 2, 100},
                                                  {-44, 2, rock_item, 8, 50}}};
 
+// What a 'k' chest holds: {slot, item, count}, each at durability 100.
+struct ChestStack {
+    int slot;
+    double item, count;
+};
+constexpr std::array<ChestStack, 3> chest_stacks{{{0, rock_item, 6}, {1, arrow_item, 12}, {4, apple_item, 3}}};
+
 engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;
     switch (c) {
@@ -59,7 +66,14 @@ engine::Value thing_record(char c, int x, int y) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
-        case 'k': return data::scr_object_template(chest_record);
+        case 'k':
+            cell = data::scr_object_template(chest_record);
+            for (const ChestStack& s : chest_stacks) {
+                cell[od::storage_items][static_cast<std::size_t>(s.slot)] = s.item;
+                cell[od::storage_counts][static_cast<std::size_t>(s.slot)] = s.count;
+                cell[od::storage_durabilities][static_cast<std::size_t>(s.slot)] = 100.0;
+            }
+            return cell;
         case 'h': return data::scr_object_template(campfire_record);
         case 'H':
             cell = data::scr_object_template(campfire_record);
@@ -232,10 +246,10 @@ Map map_named(std::string_view name) {
             "~-''''''''''''-~",
             "~-'..........'-~",
             "~-'..k.b.w.W.'-~",
-            "~-'..........'-~",
+            "~-'.....@....'-~",
             "~-'..h.H.u.a.'-~",
             "~-'..........'-~",
-            "~-'..e.E.s.@.'-~",
+            "~-'..e.E.s...'-~",
             "~-'..........'-~",
             "~-'...t...p..'-~",
             "~-'....P.....'-~",

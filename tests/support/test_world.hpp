@@ -24,7 +24,7 @@
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
-//   k a chest   b a barrel   w a broken well   W a built one   h a campfire   H a lit campfire
+//   k a chest (6 rocks, 12 arrows and 3 apples in slots 0, 1 and 4)   b a barrel   w a broken well   W a built one   h a campfire   H a lit campfire
 //   u a furnace   a an anvil   e a bed frame   E a built bed   s the strange statue
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
