@@ -27,6 +27,7 @@
 #include "interface/toggle_gui.hpp"
 #include "world/lighting.hpp"
 #include "world/map_streaming.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -129,6 +130,7 @@ void scr_add_game_essentials() {
     }
 
     if (g.game_data[gd::weather_enabled].real() == 1) {
+        rt.create<obj_weather_controller>(0, 0);
         engine::debug_log("WEATHER EFFECTS ENABLED");
     } else {
         engine::debug_log("WEATHER EFFECTS DISABLED");

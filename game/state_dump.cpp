@@ -20,6 +20,7 @@
 #include "crafting/objects_dump.hpp"
 #include "interface/textbox.hpp"
 #include "world/levels.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -80,5 +81,6 @@ void add_state_dump_sections() {
     add_objects_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_weather_dump_section();
     add_textbox_dump_section();
 }

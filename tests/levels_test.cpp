@@ -531,7 +531,7 @@ TEST_F(Levels, DripsFallNearTheCharacterAboutOnceASecondAndEachStreakEnds) {
     int streaks_seen = 0;
     for (int i = 0; i < seconds * engine::room_speed; ++i) {
         frames(1);
-        streaks_seen += live(kinds::obj_cave_drip) > 0 ? 1 : 0;
+        streaks_seen += live(kinds::obj_rain_drop) > 0 ? 1 : 0;
     }
     // A chance of 1 in 30 a frame gives 20 drips in 20 s, give or take.
     EXPECT_GT(drips->drips, 8);
@@ -539,7 +539,8 @@ TEST_F(Levels, DripsFallNearTheCharacterAboutOnceASecondAndEachStreakEnds) {
     EXPECT_GT(streaks_seen, 0);
     runtime().destroy(drips);
     frames(3 * engine::room_speed);
-    EXPECT_EQ(live(kinds::obj_cave_drip), 0);
+    EXPECT_EQ(live(kinds::obj_rain_drop), 0);
+    EXPECT_EQ(live(kinds::obj_rain_splat), 0);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@
 #include "tools/playtest/harness_view.hpp"
 #include "tools/playtest/script.hpp"
 #include "world/generate_world.hpp"
+#include "world/weather.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
 #define QUORLAN_ASSET_DIR ""
@@ -374,6 +375,18 @@ int main(int argc, char** argv) {
                     if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
                         fail_at(c.line, error);
                     break;
+                case C::clock: {
+                    engine::Value& w = globals().world_data;
+                    w[wd::hour] = static_cast<double>(c.count);
+                    w[wd::minute] = static_cast<double>(c.numbers[0]);
+                    break;
+                }
+                case C::weather: {
+                    auto* controller = engine::runtime().first<obj_weather_controller>();
+                    if (!controller) fail_at(c.line, "no weather controller: not in a world, or weather is off");
+                    controller->start_weather(weather_variant(c.flag, 0));
+                    break;
+                }
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;

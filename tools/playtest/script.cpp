@@ -185,6 +185,21 @@ std::string parse_line(std::string_view line, Command& c) {
         if (!real(w[3], c.width) || c.width < 1) return "usage: look X Y WIDTH (a width of 1 or more)";
         return "";
     }
+    if (name == "clock") {
+        c.type = Command::clock;
+        long minute = 0;
+        if (!args(2) || !whole(w[1], c.count) || !whole(w[2], minute) || c.count < 0 || c.count > 23 || minute < 0 ||
+            minute > 59)
+            return "usage: clock HOUR MINUTE (0 to 23, 0 to 59)";
+        c.numbers = {minute};
+        return "";
+    }
+    if (name == "weather") {
+        c.type = Command::weather;
+        if (!args(1) || (w[1] != "rain" && w[1] != "snow")) return "usage: weather rain|snow";
+        c.flag = w[1] == "snow";
+        return "";
+    }
     if (name == "quit") {
         c.type = Command::quit;
         return args(0) ? "" : "usage: quit";
