@@ -185,6 +185,9 @@ TEST_F(PlacedObjects, MenuShowsTheOptionsOfTheStateItWasOpenedWith) {
     ASSERT_NE(interact_menu_open(), nullptr);
     EXPECT_EQ(interact_menu_open()->name, "Anvil");
     EXPECT_EQ(count_of(kinds::obj_interact_buttons), 1);
+    // The item panel takes its place.
+    open_item_info(kinds::obj_inventory, rock, 1);
+    EXPECT_EQ(interact_menu_open(), nullptr);
 }
 
 TEST_F(PlacedObjects, MenuWithoutOptionsNeverShowsAndWalkingAwayClosesIt) {
