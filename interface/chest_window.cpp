@@ -23,10 +23,6 @@ namespace {
 
 using engine::runtime;
 
-constexpr engine::Color selected_colour = 32768;
-constexpr double selected_alpha = 0.5;
-constexpr double count_x = 26, count_y = 24;
-
 }  // namespace
 
 void obj_gui_chest::on_create() {
@@ -177,27 +173,13 @@ void obj_gui_chest::on_draw_gui() {
     if (!visible || activated == 0) return;
     const int selected = globals().chest_holditemno;
     engine::draw_sprite(spr::chest_window, 0, x, y);
-    engine::set_font(engine::Font::tiny);
+    engine::set_font(engine::Font::small);
     engine::set_halign(engine::HAlign::center);
     engine::set_valign(engine::VAlign::top);
     for (int i = 0; i <= chest_data.chest_last_slot; ++i) {
         const ItemStack s = chest_data.at(i);
         if (s.empty()) continue;
-        const double cx = x + offset_x + inv_step_x * (i % columns);
-        const double cy = y + offset_y + inv_step_y * (i / columns);
-        if (i == selected) {
-            engine::set_color(selected_colour);
-            engine::set_alpha(selected_alpha);
-            engine::draw_rectangle(cx, cy, cx + cell_px, cy + cell_px, false);
-            engine::set_alpha(1);
-        }
-        const int icon = data::item_data_get(s.item, data::itd::item_icon).whole();
-        if (engine::sprites().exists(icon)) engine::draw_sprite(icon, 0, cx, cy);
-        draw_slot_durability(cx, cy, s.item, s.durability);
-        if (data::item_data_get(s.item, data::itd::max_stack).real() > 1) {
-            engine::set_color(engine::c_white);
-            engine::draw_text(cx + count_x, cy + count_y, value_str(s.count));
-        }
+        draw_stack_cell(x + offset_x + inv_step_x * (i % columns), y + offset_y + inv_step_y * (i / columns), s, i == selected);
     }
     engine::set_halign(engine::HAlign::left);
     engine::set_font(engine::Font::default_font);

@@ -164,14 +164,20 @@ TEST_F(PlacedObjects, OptionTableCarriesEachOptionsActionAndIcon) {
     EXPECT_FALSE(scr_define_interact(interact_option_count));
 }
 
-TEST_F(PlacedObjects, MenuShowsTheOptionsOfTheStateItWasOpenedWith) {
-    auto* bed = at<obj_bed>(7, 8);  // built
-    ASSERT_NE(bed, nullptr);
-    stand_by(*bed);
-    frames(1);
+// The built bed's menu, as a tap on it opens it, with the character beside it.
+obj_interact_buttons* open_bed_menu(obj_bed*& bed) {
+    bed = PlacedObjects::at<obj_bed>(7, 8);
+    if (!bed) return nullptr;
+    PlacedObjects::stand_by(*bed);
+    PlacedObjects::frames(1);
     scr_create_interact(bed->id(), {8, 9, -1, 10, 3, 9}, 1, "Bed");
-    frames(2);
-    obj_interact_buttons* menu = interact_menu_open();
+    PlacedObjects::frames(2);
+    return interact_menu_open();
+}
+
+TEST_F(PlacedObjects, MenuShowsTheOptionsOfTheStateItWasOpenedWith) {
+    obj_bed* bed = nullptr;
+    obj_interact_buttons* menu = open_bed_menu(bed);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->option_count, 2);
     EXPECT_EQ(menu->interact_button[0].action, interact_sleep);
@@ -209,12 +215,8 @@ TEST_F(PlacedObjects, MenuWithoutOptionsNeverShowsAndWalkingAwayClosesIt) {
 }
 
 TEST_F(PlacedObjects, ButtonRunsItsActionOnlyWhenReleasedInsideItsBox) {
-    auto* bed = at<obj_bed>(7, 8);
-    stand_by(*bed);
-    frames(1);
-    scr_create_interact(bed->id(), {8, 9, -1, 10, 3, 9}, 1, "Bed");
-    frames(2);
-    obj_interact_buttons* menu = interact_menu_open();
+    obj_bed* bed = nullptr;
+    obj_interact_buttons* menu = open_bed_menu(bed);
     ASSERT_NE(menu, nullptr);
     const double bx = menu->x + obj_interact_buttons::button_left_px + obj_interact_buttons::button_step_px + 17;
     const double by = menu->y + obj_interact_buttons::button_top_px + 17;
@@ -440,7 +442,7 @@ const std::vector<ActionCase> action_cases{
 };
 
 INSTANTIATE_TEST_SUITE_P(Eighteen, Actions, ::testing::ValuesIn(action_cases),
-                         [](const ::testing::TestParamInfo<ActionCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ActionCase>& p) { return std::string(p.param.name); });
 
 // ---- the chest and its window ----
 
@@ -486,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
         TakeCase{"TakeWithRoom", 1, no_stack, {{rock, 4, 100}, {rock, 2, 100}}, false, {no_stack, {rock, 2, 100}}, 4, false},
         TakeCase{"TakeKeepsWhatDoesNotFit", 0, {rock, 9, 100}, {{rock, 4, 60}}, false, {{rock, 3, 60}}, 10, true},
         TakeCase{"TakeWithoutRoom", 0, no_stack, {{bow, 1, 40}}, false, {{bow, 1, 40}}, 0, true}),
-    [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TakeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PlacedObjects, SearchOpensAndClosesTheChestAndWalkingAwayClosesBoth) {
     auto* chest = at<obj_chest>(5, 4);
