@@ -21,6 +21,7 @@
 #include "engine/sprites.hpp"
 #include "interface/loading_bar.hpp"
 #include "interface/toggle_gui.hpp"
+#include "items/equipment.hpp"
 #include "world/spawn_search.hpp"
 #include "world/terrain_codes.hpp"
 

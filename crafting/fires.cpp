@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/player.hpp"
 #include "core/player_services.hpp"
+#include "items/durability.hpp"
 #include "core/records.hpp"
 #include "core/sound_controller.hpp"
 #include "crafting/placed_objects.hpp"

@@ -131,6 +131,8 @@ constexpr int obj_inventory = 309;
 constexpr int obj_hotbar = 310;
 constexpr int obj_item_info = 311;
 constexpr int obj_pause = 312;
+// The equipment window of the HUD.
+constexpr int obj_equipment = 322;
 
 // Items on the map.
 constexpr int obj_ground_item = 400;

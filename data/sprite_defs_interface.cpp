@@ -86,6 +86,7 @@ constexpr SpriteDef defs[] = {
     {spr::chest_window, "spr_gui_chest", 1, 164, 236, 0, 0, false},
     {spr::interact_menu, "spr_interact_menu", 1, 300, 50, 0, 0, false},
     {spr::interact_icons, "spr_interact_icons", 13, 34, 34, 0, 0, false},
+    {spr::equipment_window, "spr_equipment", 1, 300, 178, 0, 0, false},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/equipment_window.hpp"
 #include "interface/game_menu.hpp"
 #include "interface/inventory_window.hpp"
 
@@ -53,7 +54,8 @@ void store_place(engine::KindId kind, int slot) {
 void open_tab_window(int tab) {
     switch (tab) {
         case tab_inventory: runtime().create<obj_inventory>(0, 0); break;
-        // The equipment, body-status and crafting windows open here once they exist.
+        case tab_equipment: runtime().create<obj_equipment>(0, 0); break;
+        // The body-status and crafting windows open here once they exist.
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             open_game_menu();
@@ -70,7 +72,11 @@ void close_tab_window(int tab) {
             destroy_every(kinds::obj_inventory);
             g.inv_holditemno = 0;
             break;
-        case tab_equipment: g.Eq_active = -1; break;
+        case tab_equipment:
+            store_place(kinds::obj_equipment, gpos_equipment);
+            destroy_every(kinds::obj_equipment);
+            g.Eq_active = -1;
+            break;
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             destroy_every(kinds::obj_game_menu);

@@ -19,12 +19,12 @@ using engine::runtime;
 constexpr double right_margin_px = 60;
 constexpr double windows_top_px = 110;
 
-// The interface kinds a rebuild makes anew in play, in order; the equipment, crafting, score,
+// The interface kinds a rebuild makes anew in play, in order; the crafting, score,
 // status-effect and body-status windows take their places here as they come.
-constexpr std::array<int, 10> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_button_bar, kinds::obj_hotbar,
-                                              kinds::obj_action_button, kinds::obj_settings,   kinds::obj_game_menu,
-                                              kinds::obj_joystick,      kinds::obj_text_log,   kinds::obj_gui_chest,
-                                              kinds::obj_run_button};
+constexpr std::array<int, 11> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_button_bar,
+                                              kinds::obj_hotbar,        kinds::obj_action_button, kinds::obj_settings,
+                                              kinds::obj_game_menu,     kinds::obj_joystick,   kinds::obj_text_log,
+                                              kinds::obj_gui_chest,     kinds::obj_run_button};
 
 void remake(int kind) {
     const std::vector<engine::Instance*> old = runtime().all(kind);
@@ -55,7 +55,7 @@ struct WindowImage {
 };
 // The picture of each window whose place is kept (sprite -1: none yet, a point is then checked).
 constexpr std::array<WindowImage, 4> window_images{{{gpos_inventory, spr::inventory_window},
-                                                    {gpos_equipment, -1},
+                                                    {gpos_equipment, spr::equipment_window},
                                                     {gpos_crafting_window, -1},
                                                     {gpos_body_status, -1}}};
 
@@ -65,9 +65,9 @@ void scr_reset_gui_positions() {
     engine::Value& places = globals().gui_position;
     const double w = std::round(engine::gui_width()), h = engine::gui_height();
     places[gpos_inventory] = engine::Row{w - image_width(spr::inventory_window) - right_margin_px, windows_top_px};
-    // The equipment, recipe and body-status windows have no picture yet; their places follow the
-    // same rules once they do.
-    places[gpos_equipment] = engine::Row{w - right_margin_px, windows_top_px};
+    places[gpos_equipment] = engine::Row{w - image_width(spr::equipment_window) - right_margin_px, windows_top_px};
+    // The recipe and body-status windows have no picture yet; their places follow the same rules
+    // once they do.
     places[gpos_crafting_window] = engine::Row{std::round(engine::gui_width() / 2), std::round(h / 2)};
     places[gpos_body_status] = engine::Row{std::round(engine::gui_width() - right_margin_px), windows_top_px};
 }

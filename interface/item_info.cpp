@@ -64,6 +64,7 @@ obj_item_info* open_item_info(int parent_kind, double item, int inv_slot) {
     panel->item_num = item;
     panel->inv_num = inv_slot;
     panel->inventory = parent_kind == kinds::obj_inventory ? 1 : 0;
+    panel->equipment = parent_kind == kinds::obj_equipment ? 1 : 0;
     panel->chest = parent_kind == kinds::obj_gui_chest ? 1 : 0;
     return panel;
 }

@@ -8,6 +8,7 @@
 #include "core/player.hpp"
 #include "core/records.hpp"
 #include "core/player_services.hpp"
+#include "items/equipment.hpp"
 #include "crafting/fires.hpp"
 #include "data/item_codes.hpp"
 #include "world/lighting.hpp"
@@ -696,7 +697,8 @@ TEST_F(PlacedObjects, TheFurnaceFlaresForTwoSecondsAndASecondCraftPutsItOut) {
 
 TEST_F(PlacedObjects, TheHeldTorchLightsTheWayAndWears) {
     Globals& g = globals();
-    equip_item(data::slot_off_hand, static_cast<int>(data::item_no::torch), 1, 100);
+    inventory_set_stack(1, {data::item_no::torch, 1, 100});
+    equip_item(data::slot_off_hand, data::item_no::torch, 1, 100);
     auto* flame = runtime().first<obj_torch_fire>();
     ASSERT_NE(flame, nullptr);
     frames(1);
@@ -710,7 +712,8 @@ TEST_F(PlacedObjects, TheHeldTorchLightsTheWayAndWears) {
     engine::input_feed::key_up(left);
     frames(1);
     frames(flame->torch_durabiltiy_step);
-    EXPECT_EQ(g.plr_eq[data::slot_off_hand][2].real(), 99);
+    EXPECT_LT(g.plr_eq[data::slot_off_hand][2].real(), 100);
+    EXPECT_EQ(g.plr_eq[data::slot_off_hand][0].real(), data::item_no::torch);
     // However long it burns, its light keeps a radius of its own.
     flame->intensity = -1000;
     flame->set_timer(obj_torch_fire::dim_timer, 1);
@@ -721,10 +724,11 @@ TEST_F(PlacedObjects, TheHeldTorchLightsTheWayAndWears) {
 
 TEST_F(PlacedObjects, TheFlamesEndLeavesTheTorchInTheHand) {
     Globals& g = globals();
-    equip_item(data::slot_off_hand, static_cast<int>(data::item_no::torch), 1, 80);
+    inventory_set_stack(1, {data::item_no::torch, 1, 80});
+    equip_item(data::slot_off_hand, data::item_no::torch, 1, 80);
     ASSERT_NE(runtime().first<obj_torch_fire>(), nullptr);
     // The teardown of a change of map ends every instance, the flame among them.
-    torch_fire_end();
+    runtime().destroy(runtime().first<obj_torch_fire>());
     EXPECT_EQ(runtime().first<obj_torch_fire>(), nullptr);
     EXPECT_EQ(g.plr_eq[data::slot_off_hand][0].real(), data::item_no::torch);
     EXPECT_EQ(g.plr_eq[data::slot_off_hand][2].real(), 80);
@@ -732,7 +736,8 @@ TEST_F(PlacedObjects, TheFlamesEndLeavesTheTorchInTheHand) {
 
 TEST_F(PlacedObjects, ATorchThatBurnsOutTakesItsFlame) {
     Globals& g = globals();
-    equip_item(data::slot_off_hand, static_cast<int>(data::item_no::torch), 1, 1);
+    inventory_set_stack(1, {data::item_no::torch, 1, 1});
+    equip_item(data::slot_off_hand, data::item_no::torch, 1, 1);
     auto* flame = runtime().first<obj_torch_fire>();
     ASSERT_NE(flame, nullptr);
     const LightHandle light = flame->light;

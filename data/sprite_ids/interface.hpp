@@ -123,5 +123,8 @@ constexpr int chest_window = 1910;
 constexpr int interact_menu = 1911;
 // The interaction icons, one 34 px frame per icon number of the option table.
 constexpr int interact_icons = 1912;
+// The equipment window: a figure with the seven slot cells of 34 px (items/equipment.hpp places
+// them), and room right of it for the column of the character's figures.
+constexpr int equipment_window = 1920;
 
 }  // namespace spr

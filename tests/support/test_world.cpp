@@ -1,6 +1,7 @@
 #include "tests/support/test_world.hpp"
 
 #include <array>
+#include <span>
 
 #include "core/enter_world.hpp"
 #include "core/globals.hpp"
@@ -31,7 +32,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBi@khHuaeEwWbs";
+constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbs";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -43,6 +44,15 @@ constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
                                                  {40, -42, rock_item, 4, 100},
                                                  {-44, -42, apple_item, 2, 100},
                                                  {-44, 2, rock_item, 8, 50}}};
+// The stacks of an 'e' cell, the same way: a dagger, and a helmet that has seen use.
+constexpr std::array<LooseStack, 2> kit_stacks{{{-8, 2, dagger_item, 1, 85}, {24, 2, helmet_item, 1, 60}}};
+
+engine::Value bundle_of(std::span<const LooseStack> stacks, int x, int y) {
+    const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
+    std::string tags;
+    for (const LooseStack& s : stacks) tags += map_item_tag(cx + s.dx, cy + s.dy, s.item, s.count, s.durability);
+    return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
+}
 
 // What a 'k' chest holds: {slot, item, count}, each at durability 100.
 struct ChestStack {
@@ -81,7 +91,7 @@ engine::Value thing_record(char c, int x, int y) {
             return cell;
         case 'u': return data::scr_object_template(furnace_record);
         case 'a': return data::scr_object_template(anvil_record);
-        case 'e':
+        case 'q':
         case 'E':
             cell = data::scr_object_template(bed_record);
             if (c == 'E') {
@@ -99,12 +109,8 @@ engine::Value thing_record(char c, int x, int y) {
             return cell;
         case 'b': return data::scr_object_template(barrel_record);
         case 's': return data::scr_object_template(statue_record);
-        case 'i': {
-            const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
-            std::string tags;
-            for (const LooseStack& s : loose_stacks) tags += map_item_tag(cx + s.dx, cy + s.dy, s.item, s.count, s.durability);
-            return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
-        }
+        case 'i': return bundle_of(loose_stacks, x, y);
+        case 'e': return bundle_of(kit_stacks, x, y);
         default: return 0.0;
     }
 }
@@ -197,7 +203,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "objects", "island250"};
+    return {"meadow", "camp", "armoury", "objects", "island250"};
 }
 
 Map map_named(std::string_view name) {
@@ -249,7 +255,7 @@ Map map_named(std::string_view name) {
             "~-'.....@....'-~",
             "~-'..h.H.u.a.'-~",
             "~-'..........'-~",
-            "~-'..e.E.s...'-~",
+            "~-'..q.E.s...'-~",
             "~-'..........'-~",
             "~-'...t...p..'-~",
             "~-'....P.....'-~",
@@ -258,6 +264,14 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
+    if (name == "armoury") {
+        // The camp with the kit in place of its loose items.
+        Map map = map_named("camp");
+        for (std::string& row : map)
+            for (char& c : row)
+                if (c == 'i') c = 'e';
+        return map;
+    }
     if (name == "island250") return island(250);
     return {};
 }

@@ -24,8 +24,10 @@
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
-//   k a chest (6 rocks, 12 arrows and 3 apples in slots 0, 1 and 4)   b a barrel   w a broken well   W a built one   h a campfire   H a lit campfire
-//   u a furnace   a an anvil   e a bed frame   E a built bed   s the strange statue
+//   e an iron dagger (durability 85) and an iron helmet (60) along the cell's top
+//   k a chest (6 rocks, 12 arrows and 3 apples in slots 0, 1 and 4)   b a barrel
+//   w a broken well   W a built one   h a campfire   H a lit campfire   u a furnace   a an anvil
+//   q a bed frame   E a built bed   s the strange statue
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -45,6 +47,7 @@ constexpr int chest_record = 9, campfire_record = 6, furnace_record = 12, anvil_
 constexpr int well_record = 13, barrel_record = 19, statue_record = 10;
 constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
+constexpr int dagger_item = 37, helmet_item = 36;
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -66,7 +69,8 @@ std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
 // loose items just south of the player), "objects" (16 x 16 with every kind of placed object the
-// world or the character sets up, a lit campfire among them, each one terrain cell apart), "island250" (a generated 250 x 250 island for benchmarks).
+// world or the character sets up, a lit campfire among them, each one terrain cell apart),
+// "island250" (a generated 250 x 250 island for benchmarks).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);

@@ -8,7 +8,7 @@
 #include "tools/artgen/palette.hpp"
 
 // The HUD's windows: the button bar with its vital troughs, body figure and tab column, the tab
-// icons, the vital fills, the inventory and hotbar cells and the item panel.
+// icons, the vital fills, the inventory and hotbar cells, the item panel and the equipment window.
 // Painted at half size and doubled like the other boards; every place named here is where the
 // game draws into the picture (half of the window's own pixel offsets).
 namespace artgen {
@@ -290,6 +290,25 @@ void paint_interact_icon(Canvas& c, int frame, const data::SpriteDef&, Rng&) {
     c.blit(icon, 0, 0);
 }
 
+// The equipment window (150 x 89 art pixels): a figure on the board with the seven slot cells where
+// the game places them (half of (18, 44), (126, 101), (72, 20), (72, 76), (18, 101), (126, 44),
+// (72, 133)), and an inset right of it for the column of figures centred at 116.
+void paint_equipment(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, 3, seed_of(def.name));
+    // The figure, faint behind the cells: head, body, arms reaching to the hands, legs to the feet.
+    const Color figure = Color::hex(0x3e3026), rim = Color::hex(0x54432f);
+    c.circle(44.5, 19, 8, figure);
+    c.polygon({{35, 29}, {54, 29}, {51, 60}, {38, 60}}, figure);
+    c.thick_line(36, 31, 24, 34, 4, figure);
+    c.thick_line(53, 31, 66, 52, 4, figure);
+    c.thick_line(41, 58, 26, 60, 4, figure);
+    c.thick_line(48, 58, 45, 70, 4, figure);
+    c.ellipse_outline(44.5, 19, 8, 8, rim);
+    constexpr std::array<std::array<int, 2>, 7> cells{{{9, 22}, {63, 50}, {36, 10}, {36, 38}, {9, 50}, {63, 22}, {36, 66}}};
+    for (const auto& [x, y] : cells) cell(c, x, y, 18, 18);
+    inset(c, 86, 23, 60, 36, inset_dark);
+}
+
 }  // namespace
 
 void add_interface_hud_painters(Registry& r) {
@@ -307,6 +326,7 @@ void add_interface_hud_painters(Registry& r) {
     p.add_half("spr_gui_chest", paint_gui_chest);
     p.add_half("spr_interact_menu", paint_interact_menu);
     p.add_half("spr_interact_icons", paint_interact_icon);
+    p.add_half("spr_equipment", paint_equipment);
 }
 
 }  // namespace artgen
