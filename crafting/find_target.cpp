@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "core/joystick.hpp"
 #include "crafting/gather_resource.hpp"
+#include "crafting/interact_buttons.hpp"
 #include "crafting/placed_objects.hpp"
 #include "crafting/target_actions.hpp"
 #include "creatures/creature_parent.hpp"

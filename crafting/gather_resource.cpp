@@ -10,6 +10,7 @@
 #include "core/player_animation.hpp"
 #include "core/records.hpp"
 #include "core/sound_controller.hpp"
+#include "crafting/interact_buttons.hpp"
 #include "crafting/target_actions.hpp"
 #include "creatures/damage.hpp"
 #include "data/item_codes.hpp"

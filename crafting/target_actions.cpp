@@ -29,13 +29,6 @@ int attack_enemy(engine::InstanceId target, double damage) {
     return 0;
 }
 
-void scr_create_interact(engine::InstanceId target, const std::array<int, 6>& options, int state,
-                         const std::string& title) {
-    engine::debug_log("No interaction menu yet for " + title + " (state " + std::to_string(state) + ")");
-}
-
-void interact_menu_close() {}
-
 int find_fishing_spot() {
     return 0;
 }

@@ -10,8 +10,6 @@
 // finds nothing to act on: the tool fails and the character swings.
 //
 //   attack_enemy         a creature in front of the character, and the swing at nothing (-4)
-//   scr_create_interact  the menu of a placed object and of a crop
-//   interact_menu_close  what a successful gathering blow does to an open menu
 //   find_fishing_spot    a fishing rod in the main hand
 //   scr_handle_farm_dirt a hoe in the main hand, on the tile under the probe
 
@@ -21,13 +19,6 @@
 // key is held back for the attack cooldown (attack_cooldown_base + attack_cooldown_mod seconds, at
 // least 1). Returns 0; -1 is kept for an attack that its ammunition refuses.
 int attack_enemy(engine::InstanceId target, double damage);
-
-// Opens the interaction menu of the target with its six option numbers (three for state 0, three
-// for the later states), its state and its title. For now no menu opens.
-void scr_create_interact(engine::InstanceId target, const std::array<int, 6>& options, int state,
-                         const std::string& title);
-// Closes every open interaction menu. For now there is none.
-void interact_menu_close();
 
 // Looks for water in front of the character and casts the line; 1 when a cast started. For now no
 // cast starts: 0.

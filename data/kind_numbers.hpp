@@ -119,6 +119,8 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 constexpr int obj_window_drag = 152;
+// Core: the player's scenes.
+constexpr int obj_player_sleep = 160;
 
 // Core: the developer overlay.
 constexpr int obj_admin = 190;
@@ -172,6 +174,12 @@ constexpr int obj_furnace = 558;
 constexpr int obj_raft = 560;
 // One gathering blow against a resource.
 constexpr int obj_gather_resource = 590;
+// The interaction menu of a tapped or faced thing, and the flame of a torch held in the off hand.
+constexpr int obj_interact_buttons = 570;
+constexpr int obj_torch_fire = 571;
+// The placing and dig modes, which choose a cell next to the character for an item.
+constexpr int obj_place_item = 572;
+constexpr int obj_remove_detail = 573;
 
 // Creatures.
 constexpr int obj_enemy_structure = 600;

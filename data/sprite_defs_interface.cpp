@@ -83,6 +83,9 @@ constexpr SpriteDef defs[] = {
     {spr::inventory_window, "spr_inventory", 1, 222, 182, 0, 0, false},
     {spr::hotbar, "spr_hotbar", 1, 298, 48, 0, 0, false},
     {spr::item_info_panel, "spr_item_info", 1, 360, 140, 0, 0, false},
+    {spr::chest_window, "spr_gui_chest", 1, 164, 236, 0, 0, false},
+    {spr::interact_menu, "spr_interact_menu", 1, 300, 50, 0, 0, false},
+    {spr::interact_icons, "spr_interact_icons", 13, 34, 34, 0, 0, false},
     {spr::equipment_window, "spr_equipment", 1, 300, 178, 0, 0, false},
     // The status strip and the body status window.
     {spr::status_heal, "spr_status_heal", 1, 32, 32, 0, 0, false},

@@ -19,6 +19,7 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/hud_dump.hpp"
 #include "items/items_dump.hpp"
+#include "crafting/objects_dump.hpp"
 #include "interface/textbox.hpp"
 #include "world/levels.hpp"
 #include "world/weather.hpp"
@@ -79,6 +80,7 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_hud_dump_section();
     add_items_dump_section();
+    add_objects_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
     add_vitals_dump_sections();

@@ -15,6 +15,12 @@
 #include "items/drop_item.hpp"
 #include "world/lighting.hpp"
 
+#include "data/resources.hpp"
+#include "engine/math.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "items/drop_item.hpp"
+
 namespace {
 
 constexpr double shadow_argument = 150;  // passed through; draw_shadow does not read it
@@ -265,6 +271,21 @@ void scr_handle_break_chunks(obj_resource_parent& resource) {
 }
 
 // ---- loot ----
+
+void scr_resource_drop(double record_index, const engine::Value& object_data) {
+    if (!(record_index > 0)) return;
+    const data::ResourceRecord* record = data::resource_record(static_cast<int>(record_index));
+    if (!record) return;
+    const engine::Instance* resource = engine::runtime().find(object_data[od::live_instance].whole());
+    if (!resource) return;
+    for (const data::ResourceDrop& drop : record->drops) {
+        if (drop.item <= 0 || !(engine::random_real(drop.extra_max) > 0)) continue;
+        if (engine::random_real(1) > drop.chance) continue;
+        auto* stack = engine::runtime().create<obj_drop_item>(resource->x, resource->y);
+        stack->item = drop.item;
+        stack->amount = engine::round(engine::random_real(drop.extra_max)) + 1;
+    }
+}
 
 void scr_resource_drop(double record_index, const engine::Value& object_data) {
     if (!(record_index > 0)) return;

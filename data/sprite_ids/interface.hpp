@@ -116,6 +116,13 @@ constexpr int inventory_window = 1907;
 constexpr int hotbar = 1908;
 // The item panel at the bottom centre.
 constexpr int item_info_panel = 1909;
+// The chest window: 3 x 4 cells of 34 px from (18, 41), columns 45 px and rows 44 px apart.
+constexpr int chest_window = 1910;
+// The interaction menu's board: the title on its left, three 34 px icon places from (151, 8),
+// 54 px apart.
+constexpr int interact_menu = 1911;
+// The interaction icons, one 34 px frame per icon number of the option table.
+constexpr int interact_icons = 1912;
 // The equipment window: a figure with the seven slot cells of 34 px (items/equipment.hpp places
 // them), and room right of it for the column of the character's figures.
 constexpr int equipment_window = 1920;

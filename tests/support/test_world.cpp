@@ -33,7 +33,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBieWRE@";
+constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZ";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -55,6 +55,13 @@ engine::Value bundle_of(std::span<const LooseStack> stacks, int x, int y) {
     return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
 }
 
+// What a 'k' chest holds: {slot, item, count}, each at durability 100.
+struct ChestStack {
+    int slot;
+    double item, count;
+};
+constexpr std::array<ChestStack, 3> chest_stacks{{{0, rock_item, 6}, {1, arrow_item, 12}, {4, apple_item, 3}}};
+
 engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;
     switch (c) {
@@ -70,11 +77,44 @@ engine::Value thing_record(char c, int x, int y) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
+        case 'k':
+            cell = data::scr_object_template(chest_record);
+            for (const ChestStack& s : chest_stacks) {
+                cell[od::storage_items][static_cast<std::size_t>(s.slot)] = s.item;
+                cell[od::storage_counts][static_cast<std::size_t>(s.slot)] = s.count;
+                cell[od::storage_durabilities][static_cast<std::size_t>(s.slot)] = 100.0;
+            }
+            return cell;
+        case 'h': return data::scr_object_template(campfire_record);
+        case 'H':
+            cell = data::scr_object_template(campfire_record);
+            cell[od::cell_state] = data::object_active;
+            return cell;
+        case 'u': return data::scr_object_template(furnace_record);
+        case 'a': return data::scr_object_template(anvil_record);
+        case 'q':
+        case 'E':
+            cell = data::scr_object_template(bed_record);
+            if (c == 'E') {
+                cell[od::current_frame] = bed_stages;
+                cell[od::cell_state] = data::object_active;
+            }
+            return cell;
+        case 'w':
+        case 'W':
+            cell = data::scr_object_template(well_record);
+            if (c == 'W') {
+                cell[od::current_frame] = well_stages;
+                cell[od::cell_state] = data::object_active;
+            }
+            return cell;
+        case 'b': return data::scr_object_template(barrel_record);
+        case 's': return data::scr_object_template(statue_record);
         case 'i': return bundle_of(loose_stacks, x, y);
         case 'e': return bundle_of(kit_stacks, x, y);
-        case 'W': return data::scr_npc_template(data::creature_kind::wolf);
+        case 'F': return data::scr_npc_template(data::creature_kind::wolf);
         case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
-        case 'E': return data::scr_npc_template(data::creature_kind::bee);
+        case 'Z': return data::scr_npc_template(data::creature_kind::bee);
         default: return 0.0;
     }
 }
@@ -178,7 +218,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "grove", "den", "island250", "snowfield", "famished"};
+    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished"};
 }
 
 Map map_named(std::string_view name) {
@@ -220,6 +260,25 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
+    if (name == "objects")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..k.b.w.W.'-~",
+            "~-'.....@....'-~",
+            "~-'..h.H.u.a.'-~",
+            "~-'..........'-~",
+            "~-'..q.E.s...'-~",
+            "~-'..........'-~",
+            "~-'...t...p..'-~",
+            "~-'....P.....'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
     if (name == "armoury") {
         // The camp with the kit in place of its loose items.
         Map map = map_named("camp");
@@ -255,9 +314,9 @@ Map map_named(std::string_view name) {
             "~-'..............'-~",
             "~-'..R.......t...'-~",
             "~-'..............'-~",
-            "~-'......W@......'-~",
+            "~-'......F@......'-~",
             "~-'..............'-~",
-            "~-'..E.......t...'-~",
+            "~-'..Z.......t...'-~",
             "~-'..............'-~",
             "~-''''''''''''''''-~",
             "~------------------~",
