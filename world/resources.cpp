@@ -286,18 +286,3 @@ void scr_resource_drop(double record_index, const engine::Value& object_data) {
         stack->amount = engine::round(engine::random_real(drop.extra_max)) + 1;
     }
 }
-
-void scr_resource_drop(double record_index, const engine::Value& object_data) {
-    if (!(record_index > 0)) return;
-    const data::ResourceRecord* record = data::resource_record(static_cast<int>(record_index));
-    if (!record) return;
-    const engine::Instance* resource = engine::runtime().find(object_data[od::live_instance].whole());
-    if (!resource) return;
-    for (const data::ResourceDrop& drop : record->drops) {
-        if (drop.item <= 0 || !(engine::random_real(drop.extra_max) > 0)) continue;
-        if (engine::random_real(1) > drop.chance) continue;
-        auto* stack = engine::runtime().create<obj_drop_item>(resource->x, resource->y);
-        stack->item = drop.item;
-        stack->amount = engine::round(engine::random_real(drop.extra_max)) + 1;
-    }
-}
