@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.hpp"
+#include "core/handle_vitals.hpp"
 #include "core/joystick.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
@@ -31,6 +32,7 @@
 #include "engine/textures.hpp"
 #include "interface/action_text.hpp"
 #include "interface/feedback_color.hpp"
+#include "interface/modifiers.hpp"
 #include "interface/score_screen.hpp"
 #include "interface/speaker.hpp"
 #include "interface/speech_bubble.hpp"
@@ -99,21 +101,17 @@ void write_player_file_noting(const char* why) {
 
 // ---- what the vitals supervise ----
 
-void end_vitals_supervisor() {}
-void start_vitals_supervisor() {}
+void end_vitals_supervisor() {
+    for (engine::Instance* v : runtime().all_including_suspended(kinds::obj_handle_vitals)) runtime().destroy(v);
+}
+
+void start_vitals_supervisor() {
+    if (!runtime().any_including_suspended(kinds::obj_handle_vitals)) runtime().create<obj_handle_vitals>(0, 0);
+}
+
 // Every status row cleared on the strip's next frame, with the penalties the rows still count.
-void ask_status_strip_to_clear() {}
-void heal_after_sleep(double amount) {
-    engine::Value& p = player_record();
-    const double cap = p[pa::limb_max_health].real();
-    engine::Value& limbs = p[pa::limb_health];
-    std::vector<int> hurt;
-    for (int limb = 0; limb < limb_count; ++limb)
-        if (limbs[static_cast<std::size_t>(limb)].real() < cap) hurt.push_back(limb);
-    if (hurt.empty()) return;
-    engine::Value& part = limbs[static_cast<std::size_t>(hurt[static_cast<std::size_t>(engine::random_int(hurt.size() - 1))])];
-    part = std::min(cap, part.real() + amount);
-    scr_update_player_health();
+void ask_status_strip_to_clear() {
+    runtime().each<obj_modifiers>([](obj_modifiers& strip) { strip.set_timer(obj_modifiers::reset_timer, 1); });
 }
 
 // The attack of one step of the spin. The character's attack is not in the game yet: the step is
@@ -332,7 +330,7 @@ void obj_player_sleep::on_timer(int n) {
     } else if (n == end_timer) {
         g.cut_scene = 0;
         scr_toggle_gui(1);
-        heal_after_sleep(heal_base + engine::random_int(heal_spread));
+        heal_player(heal_base + engine::random_int(heal_spread), limb_random);
         // The vitals' handlers cap them at 100.
         pa[pa::energy] = pa[pa::energy].real() + engine::round(engine::random_real(vital_gain_spread));
         pa[pa::warmth] = pa[pa::warmth].real() + engine::round(engine::random_real(vital_gain_spread));
