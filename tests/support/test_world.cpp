@@ -33,6 +33,8 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
+// The top-left corner of the camp's loose-stacks cell (7, 8).
+constexpr double camp_stand_x = 7 * terrain_cell_px, camp_stand_y = 8 * terrain_cell_px;
 constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZ";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
@@ -210,6 +212,11 @@ std::string enter_named(std::string_view name) {
     if (name == "snowfield") {
         g.world_data[wd::hour] = night_hour;
         g.world_data[wd::darkness] = 1;
+    } else if (name == "camp" || name == "armoury") {
+        // The character has been here before and stands at the corner of the loose stacks' cell,
+        // where the camp's tests have it.
+        g.player_array[pa::pos_x] = camp_stand_x;
+        g.player_array[pa::pos_y] = camp_stand_y;
     } else if (name == "famished") {
         g.player_array[pa::hunger] = famished_hunger;
     } else if (name == "grove") {
