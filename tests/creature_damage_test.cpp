@@ -273,6 +273,8 @@ TEST_F(Damage, ABiteHurtsTheCharacterAndAnEndedPoisonLetsTheNextBitePoison) {
         for (int limb = 0; limb < 6; ++limb) sum += p[pa::limb_health][static_cast<std::size_t>(limb)].real();
         return sum;
     };
+    p[pa::limb_max_health] = 20;
+    p[pa::limb_health] = engine::Row{20.0, 20.0, 20.0, 20.0, 20.0, 20.0};
     const double whole = body();
     p[pa::poisoned] = 0;
     for (int bite = 0; bite < 60 && p[pa::poisoned].real() == 0; ++bite) scr_npc_handle_attack(*spider);
