@@ -219,6 +219,12 @@ std::string enter_named(std::string_view name) {
         g.player_array[pa::pos_y] = camp_stand_y;
     } else if (name == "famished") {
         g.player_array[pa::hunger] = famished_hunger;
+    } else if (name == "dying") {
+        g.player_array[pa::hunger] = 0;
+        g.player_array[pa::limb_health] = engine::make_row(limb_count, 0.0);
+        g.player_array[pa::limb_health][limb_head] = dying_health;
+        g.player_array[pa::overall_health] = dying_health / limb_count;
+        g.inv_item[1] = engine::Row{static_cast<double>(bow_item), 1.0, dying_bow_durability};
     } else if (name == "grove") {
         // The grove's character comes with an axe in the main hand.
         g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
@@ -227,7 +233,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished"};
+    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished", "dying"};
 }
 
 Map map_named(std::string_view name) {
@@ -348,7 +354,7 @@ Map map_named(std::string_view name) {
             "~..........~",
             "~~~~~~~~~~~~",
         };
-    if (name == "famished") return map_named("meadow");
+    if (name == "famished" || name == "dying") return map_named("meadow");
     return {};
 }
 
