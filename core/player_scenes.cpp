@@ -349,6 +349,9 @@ void obj_player_death::on_create() {
     type = 0;
     pa[pa::life_state] = life_dead;
     flag(af::is_lying) = 1;
+    // A scene running would hand control and the interface back to the dead character at its end.
+    for (int scene : {kinds::obj_opening_scene, kinds::obj_player_sleep})
+        for (engine::Instance* running : runtime().all_including_suspended(scene)) runtime().destroy(running);
     // The slot holds a dead character from this moment on, whatever happens next.
     write_player_file_noting("Death");
     g.cut_scene = 1;

@@ -233,4 +233,19 @@ TEST_F(BedNight, SleepingInTheBedPassesTheNightInNineSecondsAndWakesRested) {
     EXPECT_EQ(runtime().first<obj_player_sleep>(), nullptr);
 }
 
+TEST_F(BedNight, DyingInTheNightEndsTheSleepAndKeepsTheCharacterDown) {
+    globals().world_data[wd::darkness] = 0.8;
+    scr_handle_interact(interact_sleep, bed->id());
+    frames(30);
+    ASSERT_NE(runtime().first<obj_player_sleep>(), nullptr);
+    for (int limb = 0; limb < limb_count; ++limb) field(pa::limb_health)[static_cast<std::size_t>(limb)] = 0;
+    field(pa::overall_health) = 0;
+    frames(2);
+    EXPECT_EQ(runtime().first<obj_player_sleep>(), nullptr);
+    ASSERT_NE(runtime().first<obj_player_death>(), nullptr);
+    frames(static_cast<int>((sleep_fall_asleep_s + sleep_wake_s) * frames_per_s));
+    EXPECT_EQ(globals().cut_scene, 1);
+    EXPECT_EQ(field(pa::life_state).real(), life_dead);
+}
+
 }  // namespace
