@@ -16,6 +16,7 @@
 #include "data/items.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/score_screen.hpp"
+#include "interface/speech_bubble.hpp"
 #include "items/drop_item.hpp"
 #include "items/equipment.hpp"
 #include "items/inventory.hpp"
@@ -246,6 +247,33 @@ TEST_F(BedNight, DyingInTheNightEndsTheSleepAndKeepsTheCharacterDown) {
     frames(static_cast<int>((sleep_fall_asleep_s + sleep_wake_s) * frames_per_s));
     EXPECT_EQ(globals().cut_scene, 1);
     EXPECT_EQ(field(pa::life_state).real(), life_dead);
+}
+
+// The objects world has a lit campfire.
+class Facilities : public BedNight {};
+
+TEST_F(Facilities, TheSpeechSaysTheLineOfAKindInTheWorldAndEnds) {
+    ASSERT_GT(runtime().count(kinds::obj_campfire), 0);
+    runtime().create<obj_player_speech>(0, 0);
+    frames(2);
+    const auto* bubble = runtime().first<obj_speech_bubble>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text, "Warm at last");
+    frames(static_cast<int>(obj_player_speech::pause_s * frames_per_s) + 2);
+    EXPECT_EQ(runtime().first<obj_player_speech>(), nullptr);
+}
+
+TEST_F(Facilities, TheSpinAttackTurnsAQuarterAtATimeFromTheRoundedFacingBackToIt) {
+    player->set_direction(100);
+    const auto* spin = runtime().create<obj_player_spin_attack>(0, 0);
+    EXPECT_EQ(spin->facings, (std::vector<double>{90, 180, 270, 0, 90}));
+    std::vector<double> turned{player->direction()};
+    for (int f = 0; f < 60 && runtime().first<obj_player_spin_attack>(); ++f) {
+        frames(1);
+        if (turned.back() != player->direction()) turned.push_back(player->direction());
+    }
+    EXPECT_EQ(runtime().first<obj_player_spin_attack>(), nullptr);
+    EXPECT_EQ(turned, (std::vector<double>{100, 90, 180, 270, 0, 90}));
 }
 
 }  // namespace
