@@ -26,12 +26,14 @@ constexpr int log_font = font_default_tiny;
 constexpr int highscore_last_field = 15;
 
 // The kinds that stay awake behind an open game menu after a save: those of the pause, with the
-// pause itself, which shows the world's still and its light.
+// pause itself, which shows the world's still and its light (a score screen among them is put back
+// to sleep at once).
 constexpr std::array<int, 10> awake_behind_menu{kinds::obj_pause,          kinds::obj_dynamic_button,
-                                               kinds::obj_action_text,    kinds::obj_mouse,
-                                               kinds::obj_loading_bar,    kinds::obj_sound_controller,
-                                               kinds::obj_game_menu,      kinds::obj_button_bar,
-                                               kinds::obj_exit_save_notification, kinds::obj_score_screen};
+                                                kinds::obj_action_text,    kinds::obj_mouse,
+                                                kinds::obj_loading_bar,    kinds::obj_sound_controller,
+                                                kinds::obj_game_menu,      kinds::obj_button_bar,
+                                                kinds::obj_exit_save_notification,
+                                                kinds::obj_score_screen};
 
 // The six classes of map things, which the write-back must see even while a pause has them asleep.
 constexpr std::array<int, 6> map_classes{kinds::obj_object_parent,   kinds::obj_detail_parent,

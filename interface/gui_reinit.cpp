@@ -23,10 +23,9 @@ constexpr double windows_top_px = 110;
 // here when it comes.
 constexpr std::array<int, 14> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_button_bar,
                                               kinds::obj_hotbar,        kinds::obj_action_button, kinds::obj_score_screen,
-                                              kinds::obj_settings,
-                                              kinds::obj_game_menu,     kinds::obj_joystick,   kinds::obj_modifiers,
-                                              kinds::obj_text_log,      kinds::obj_gui_chest,  kinds::obj_run_button,
-                                              kinds::obj_body_status};
+                                              kinds::obj_settings,      kinds::obj_game_menu,  kinds::obj_joystick,
+                                              kinds::obj_modifiers,     kinds::obj_text_log,   kinds::obj_gui_chest,
+                                              kinds::obj_run_button,    kinds::obj_body_status};
 
 void remake(int kind) {
     const std::vector<engine::Instance*> old = runtime().all(kind);
