@@ -256,6 +256,7 @@ void ai_combat_dummy::on_step() {
 
 void ai_combat_dummy::on_timer(int n) {
     if (n != wobble_timer || activated != 0 || !has_records()) return;
+    image_index = 0;
     image_speed = npc(data::nd::npc_anim_walk);
     activated = 1;
 }

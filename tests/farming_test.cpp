@@ -14,6 +14,7 @@
 #include "data/item_codes.hpp"
 #include "data/items.hpp"
 #include "data/record_items.hpp"
+#include "engine/input.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "interface/text_log.hpp"
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Terrain, Tilling,
                                            TillCase{"Forest", terrain_forest, false},
                                            TillCase{"Snow", terrain_snow, false},
                                            TillCase{"Lava", terrain_lava, false}),
-                         [](const ::testing::TestParamInfo<TillCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TillCase>& c) { return std::string(c.param.name); });
 
 TEST_F(Farming, TillingOutsideTheMapChangesNothing) {
     wear(0, wooden_hoe);
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BiteCase{"NextBiteLatest", next_bite_seconds(next_bite_picks - 1, 9.999), 21.99, 22},
                       BiteCase{"WindowShortest", bite_window_seconds(0), 0.5, 0.5},
                       BiteCase{"WindowLongest", bite_window_seconds(2.999), 3.49, 3.5}),
-    [](const ::testing::TestParamInfo<BiteCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BiteCase>& c) { return std::string(c.param.name); });
 
 struct CatchCase {
     int roll, variant;
@@ -312,6 +313,20 @@ protected:
         player()->round_dir = facing_right;
     }
     static obj_action_fishing* cast() { return runtime().first<obj_action_fishing>(); }
+    // Columns 1 to 3 to the right of the character, a row above to a row below, hold water.
+    static void water_in_front(int near_code, int far_code) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            set_terrain(tile_x() + 1, tile_y() + dy, near_code);
+            for (int dx = 2; dx <= 3; ++dx) set_terrain(tile_x() + dx, tile_y() + dy, far_code);
+        }
+    }
+    static void press(int key) {
+        engine::input_feed::key_down(key);
+        frames(1);
+        engine::input_feed::key_up(key);
+        frames(1);
+    }
+    static int action_key() { return globals().game_data[gd::key_attack].whole(); }
 };
 
 TEST_F(Fishing, WithoutWaterInFrontNoCastStarts) {
@@ -320,55 +335,50 @@ TEST_F(Fishing, WithoutWaterInFrontNoCastStarts) {
 }
 
 TEST_F(Fishing, DeepWaterWinsOverNearerShallowWater) {
-    for (int dx = 1; dx <= 3; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) set_terrain(tile_x() + dx, tile_y() + dy, terrain_shallow_water);
-    set_terrain(tile_x() + 3, tile_y(), terrain_deep_water);
-    set_terrain(tile_x() + 3, tile_y() - 1, terrain_deep_water);
-    set_terrain(tile_x() + 3, tile_y() + 1, terrain_deep_water);
+    water_in_front(terrain_shallow_water, terrain_deep_water);
     engine::rng().seed(2);
     const double energy = globals().player_array[pa::energy].real();
     ASSERT_EQ(find_fishing_spot(), 1);
     ASSERT_NE(cast(), nullptr);
-    EXPECT_EQ(cast()->xSpot, (tile_x() + 3) * 64 + 32);
+    EXPECT_EQ(terrain(static_cast<int>(cast()->xSpot / 64), static_cast<int>(cast()->ySpot / 64)),
+              terrain_deep_water);
+    EXPECT_EQ(static_cast<int>(cast()->xSpot) % 64, 32);
     EXPECT_EQ(find_fishing_spot(), 0);  // one cast at a time
     EXPECT_EQ(globals().player_array[pa::energy].real(), energy - 40);
     EXPECT_LT(worn_durability(0), 100);
 }
 
 TEST_F(Fishing, APressBeforeReadyDoesNothingAndLaterWithoutABiteEndsSilently) {
-    set_terrain(tile_x() + 1, tile_y(), terrain_deep_water);
-    for (int dy : {-1, 1}) set_terrain(tile_x() + 1, tile_y() + dy, terrain_deep_water);
+    water_in_front(terrain_deep_water, terrain_deep_water);
     ASSERT_EQ(find_fishing_spot(), 1);
-    globals().control_tap = 1;
-    frames(R / 2);
-    EXPECT_NE(cast(), nullptr);
+    press(action_key());
+    frames(R / 3);
+    ASSERT_NE(cast(), nullptr);
     EXPECT_EQ(cast()->activated, 0);
-    globals().control_tap = 0;
     frames(2 * R);
     ASSERT_NE(cast(), nullptr);
     EXPECT_EQ(cast()->activated, 1);
     EXPECT_EQ(cast()->bite_active, 0);
-    globals().control_tap = 1;
-    frames(2);
-    globals().control_tap = 0;
+    press(action_key());
     EXPECT_EQ(cast(), nullptr);
     EXPECT_FALSE(logged("You reel in an empty line..."));
     EXPECT_GT(globals().action_wait, R);
 }
 
 TEST_F(Fishing, ABiteAnsweredLandsACatchOrReelsInEmpty) {
-    for (int dy = -1; dy <= 1; ++dy) set_terrain(tile_x() + 1, tile_y() + dy, terrain_deep_water);
+    water_in_front(terrain_deep_water, terrain_deep_water);
     engine::rng().seed(9);
     int landed = 0, missed = 0;
     for (int attempt = 0; attempt < 30 && (landed == 0 || missed == 0); ++attempt) {
         frames(2 * R);
         ASSERT_EQ(find_fishing_spot(), 1);
+        frames(2 * R);  // ready
         cast()->set_timer(obj_action_fishing::bite_timer, 1);
-        frames(2 * R);
+        frames(2);
         ASSERT_EQ(cast()->bite_active, 1);
         const double before = inventory_items() + runtime().count(kinds::obj_ground_item);
-        cast()->pull_line();
-        frames(2);
+        press(action_key());
+        ASSERT_EQ(cast(), nullptr);
         if (inventory_items() + runtime().count(kinds::obj_ground_item) > before) ++landed;
         else ++missed;
     }
@@ -376,12 +386,23 @@ TEST_F(Fishing, ABiteAnsweredLandsACatchOrReelsInEmpty) {
     EXPECT_GT(missed, 0);
 }
 
+TEST_F(Fishing, ABiteNotAnsweredRunsOutAndTheNextOneComes) {
+    water_in_front(terrain_deep_water, terrain_deep_water);
+    ASSERT_EQ(find_fishing_spot(), 1);
+    cast()->set_timer(obj_action_fishing::bite_timer, 1);
+    frames(2);
+    ASSERT_EQ(cast()->bite_active, 1);
+    frames(4 * R);
+    ASSERT_NE(cast(), nullptr);
+    EXPECT_EQ(cast()->bite_active, 0);
+    EXPECT_GE(cast()->timer(obj_action_fishing::bite_timer), 5 * R);
+}
+
 TEST_F(Fishing, WalkingReelsTheLineIn) {
-    for (int dy = -1; dy <= 1; ++dy) set_terrain(tile_x() + 1, tile_y() + dy, terrain_deep_water);
+    water_in_front(terrain_deep_water, terrain_deep_water);
     ASSERT_EQ(find_fishing_spot(), 1);
     frames(1);
-    player()->set_speed(2);
-    frames(1);
+    press(globals().game_data[gd::key_move_down].whole());
     EXPECT_EQ(cast(), nullptr);
     EXPECT_EQ(globals().player_array[pa::action_flags][af::is_fishing].real(), 0);
 }
