@@ -73,6 +73,14 @@ void decide(obj_enemy_structure& self) {
     }
 }
 
+// A knock-back runs out: once it stands, it turns round and decides again.
+void settle_bounce(obj_enemy_structure& self) {
+    if (self.speed() > 0) return;
+    self.bounce = 0;
+    self.friction = 0;
+    self.set_direction(self.direction() + 180);
+}
+
 // Attack and special animations: forward to the block's last frame, where an attack lands, then back
 // to its first, which ends the activity.
 void play_action(obj_enemy_structure& self, int first, int last) {
@@ -136,11 +144,7 @@ void ai_type_animal::on_step() {
     }
     scr_npc_avoid_campfire(*this);
     if (bounce == 1) {
-        if (speed() <= 0) {
-            bounce = 0;
-            friction = 0;
-            set_direction(direction() + 180);
-        }
+        settle_bounce(*this);
     } else if (path_wait <= 0) {
         if (scr_npc_check_chat_state(*this)) return;
         decide(*this);
@@ -230,11 +234,7 @@ void ai_type_pet::on_step() {
     if (!has_records()) return;
     if (scr_npc_check_dead(*this)) return;
     if (bounce == 1) {
-        if (speed() <= 0) {
-            bounce = 0;
-            friction = 0;
-            set_direction(direction() + 180);
-        }
+        settle_bounce(*this);
     } else if (path_wait <= 0) {
         if (scr_npc_check_chat_state(*this)) return;
         scr_npc_avoid_water(*this);
