@@ -180,23 +180,27 @@ nlohmann::json dump_scenes() {
 
 // ---- poses ----
 
-void player_pose_lying_down(obj_player& p) {
+namespace {
+
+// What both poses share: on the ground in the lie animation, facing right.
+void lie_facing_right(obj_player& p) {
     flag(af::is_lying) = 1;
     p.active_state = anim_lie;
     player_record()[pa::last_anim_state] = anim_lie;
     p.set_direction(0);
     p.prev_dir = 0;
     p.round_dir = facing_right;
+}
+
+}  // namespace
+
+void player_pose_lying_down(obj_player& p) {
+    lie_facing_right(p);
     scr_player_handle_sprite(p, true);
 }
 
 void player_pose_getting_up(obj_player& p) {
-    flag(af::is_lying) = 1;
-    p.active_state = anim_lie;
-    player_record()[pa::last_anim_state] = anim_lie;
-    p.set_direction(0);
-    p.prev_dir = 0;
-    p.round_dir = facing_right;
+    lie_facing_right(p);
     p.reverse_frame = 1;
     p.a_image_index = lying_last_frame;
 }
@@ -356,12 +360,7 @@ void obj_player_death::on_create() {
     write_player_file_noting("Death");
     g.cut_scene = 1;
     obj_player* p = the_player();
-    if (p) {
-        p->set_direction(0);
-        p->prev_dir = 0;
-        p->round_dir = facing_right;
-        scatter_inventory(p->x, p->y);
-    }
+    if (p) scatter_inventory(p->x, p->y);
     end_vitals_supervisor();
     end_main_hand_hit_box();
     calm_every_creature();
@@ -375,6 +374,7 @@ void obj_player_death::on_create() {
     image_y = engine::gui_height() / 2.0 + image_below_centre_px - image_height / 2;
 
     scr_toggle_gui(0);
+    // Facing right, falling into the lie.
     if (p) player_pose_lying_down(*p);
     set_timer(score_timer, frames_of(death_score_screen_s));
 }
