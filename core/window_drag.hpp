@@ -22,9 +22,9 @@ constexpr int gpos_equipment = 1;
 constexpr int gpos_crafting_window = 2;
 constexpr int gpos_body_status = 3;
 
-// The windows whose places gui_position keeps; the equipment, recipe and body-status windows join
-// as they come.
-inline constexpr std::array<int, 1> window_place_kinds{kinds::obj_inventory};
+// The windows whose places gui_position keeps; the equipment and body-status windows join as they
+// come.
+inline constexpr std::array<int, 2> window_place_kinds{kinds::obj_inventory, kinds::obj_crafting_window};
 
 // How a window may move.
 constexpr int drag_both = 0;

@@ -53,7 +53,9 @@ void store_place(engine::KindId kind, int slot) {
 void open_tab_window(int tab) {
     switch (tab) {
         case tab_inventory: runtime().create<obj_inventory>(0, 0); break;
-        // The equipment, body-status and crafting windows open here once they exist.
+        // The crafting menu is the crafting subsystem's; it is made by its number.
+        case tab_crafting: runtime().create_kind(kinds::obj_crafting, 0, 0); break;
+        // The equipment and body-status windows open here once they exist.
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             open_game_menu();
@@ -71,6 +73,10 @@ void close_tab_window(int tab) {
             g.inv_holditemno = 0;
             break;
         case tab_equipment: g.Eq_active = -1; break;
+        case tab_crafting:
+            destroy_every(kinds::obj_crafting);
+            for (engine::Instance* w : runtime().all_including_suspended(kinds::obj_crafting_window)) runtime().destroy(w);
+            break;
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             destroy_every(kinds::obj_game_menu);

@@ -21,7 +21,7 @@ constexpr double windows_top_px = 110;
 
 // The interface kinds a rebuild makes anew in play, in order; the equipment, crafting, score,
 // status-effect and body-status windows take their places here as they come.
-constexpr std::array<int, 10> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_button_bar, kinds::obj_hotbar,
+constexpr std::array<int, 11> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_crafting, kinds::obj_button_bar, kinds::obj_hotbar,
                                               kinds::obj_action_button, kinds::obj_settings,   kinds::obj_game_menu,
                                               kinds::obj_joystick,      kinds::obj_text_log,   kinds::obj_gui_chest,
                                               kinds::obj_run_button};
@@ -56,7 +56,7 @@ struct WindowImage {
 // The picture of each window whose place is kept (sprite -1: none yet, a point is then checked).
 constexpr std::array<WindowImage, 4> window_images{{{gpos_inventory, spr::inventory_window},
                                                     {gpos_equipment, -1},
-                                                    {gpos_crafting_window, -1},
+                                                    {gpos_crafting_window, spr::crafting_window},
                                                     {gpos_body_status, -1}}};
 
 }  // namespace
@@ -65,10 +65,12 @@ void scr_reset_gui_positions() {
     engine::Value& places = globals().gui_position;
     const double w = std::round(engine::gui_width()), h = engine::gui_height();
     places[gpos_inventory] = engine::Row{w - image_width(spr::inventory_window) - right_margin_px, windows_top_px};
-    // The equipment, recipe and body-status windows have no picture yet; their places follow the
-    // same rules once they do.
+    // The equipment and body-status windows have no picture yet; their places follow the same rules
+    // once they do.
     places[gpos_equipment] = engine::Row{w - right_margin_px, windows_top_px};
-    places[gpos_crafting_window] = engine::Row{std::round(engine::gui_width() / 2), std::round(h / 2)};
+    places[gpos_crafting_window] =
+        engine::Row{std::round(engine::gui_width() / 2 - image_width(spr::crafting_window) / 2),
+                    std::round(h / 2 - engine::sprites().height(spr::crafting_window) / 2.0)};
     places[gpos_body_status] = engine::Row{std::round(engine::gui_width() - right_margin_px), windows_top_px};
 }
 
