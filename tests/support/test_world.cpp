@@ -31,7 +31,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBi@";
+constexpr std::string_view thing_chars = "tdopPBiw@";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -43,6 +43,16 @@ constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
                                                  {40, -42, rock_item, 4, 100},
                                                  {-44, -42, apple_item, 2, 100},
                                                  {-44, 2, rock_item, 8, 50}}};
+constexpr std::array<LooseStack, 3> workbench_stacks{
+    {{-8, 2, tree_branch_item, 3, 100}, {24, 2, rock_item, 6, 100}, {40, -42, axe_item, 16, 100}}};
+
+template <std::size_t n>
+engine::Value bundle(int x, int y, const std::array<LooseStack, n>& stacks) {
+    const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
+    std::string tags;
+    for (const LooseStack& s : stacks) tags += map_item_tag(cx + s.dx, cy + s.dy, s.item, s.count, s.durability);
+    return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
+}
 
 engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;
@@ -59,12 +69,8 @@ engine::Value thing_record(char c, int x, int y) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
-        case 'i': {
-            const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
-            std::string tags;
-            for (const LooseStack& s : loose_stacks) tags += map_item_tag(cx + s.dx, cy + s.dy, s.item, s.count, s.durability);
-            return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
-        }
+        case 'i': return bundle(x, y, loose_stacks);
+        case 'w': return bundle(x, y, workbench_stacks);
         default: return 0.0;
     }
 }
@@ -157,7 +163,7 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "island250"};
+    return {"meadow", "camp", "workshop", "island250"};
 }
 
 Map map_named(std::string_view name) {
@@ -199,6 +205,11 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
+    if (name == "workshop") {
+        Map map = map_named("camp");
+        map[8][7] = 'w';
+        return map;
+    }
     if (name == "island250") return island(250);
     return {};
 }

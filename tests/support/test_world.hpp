@@ -24,6 +24,8 @@
 //   p a growing tomato plant    P a ripe one           B a beacon (placed object 20)
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
+//   w a workbench's leavings: 3 tree branches and 6 rocks where i has its arrows, and 16 woodcutting
+//     axes where i has its 4 rocks (one to a slot, they fill what the others leave of the inventory)
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -39,7 +41,7 @@ constexpr int tree_record = 21;
 constexpr int stone_record = 13;
 constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
-constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
+constexpr int arrow_item = 22, rock_item = 20, apple_item = 80, tree_branch_item = 24, axe_item = 2;
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -60,7 +62,8 @@ std::string enter(const Map& map);
 std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
-// loose items just south of the player), "island250" (a generated 250 x 250 island for benchmarks).
+// loose items just south of the player), "workshop" (the camp with a workbench's leavings in place of
+// its loose items), "island250" (a generated 250 x 250 island for benchmarks).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
