@@ -131,9 +131,10 @@ void obj_crafting_window::on_timer(int n) {
 }
 
 void obj_crafting_window::on_step() {
+    if (!visible) return;
     Globals& g = globals();
     scr_joystick_overclick(x, y, width, height, 0);
-    if (!visible || initialised != 1 || !engine::touch_released(0)) return;
+    if (initialised != 1 || !engine::touch_released(0)) return;
     const int k = box_at(g.gui_x, g.gui_y);
     if (k < 0) return;
     g.mouse_action = 1;

@@ -29,6 +29,7 @@
 #include "interface/action_text.hpp"
 #include "interface/button_bar.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/game_menu.hpp"
 #include "interface/gui_reinit.hpp"
 #include "interface/item_info.hpp"
 #include "interface/power_bar.hpp"
@@ -392,6 +393,26 @@ TEST_F(Crafting, ASecondPressRestartsTheCraftFromNothing) {
     EXPECT_EQ(runtime().count<obj_power_bar>(), 1);
     frames(craft_frames(recipe_sharpened_stone));
     EXPECT_EQ(holdings(), (std::map<int, double>{{static_cast<int>(sharpened_stone), 1}}));
+}
+
+TEST_F(Crafting, ACraftUnderWayWaitsOutAPause) {
+    constexpr int recipe_pickaxe = 21;
+    stock(recipe_pickaxe);
+    open(recipe_pickaxe);
+    press_craft();
+    frames(10);
+    open_game_menu();
+    frames(craft_frames(recipe_pickaxe) + 30);
+    EXPECT_EQ(inventory_number(8), 0);
+    ASSERT_EQ(runtime().count<obj_crafting_window>(), 0);  // asleep behind the pause
+    for (engine::Instance* menu : runtime().all(kinds::obj_game_menu)) runtime().destroy(menu);
+    // The character's pictures are rebuilt after a pause, with the world asleep a while longer.
+    for (int waited = 0; !window() && waited < max_settle_frames; ++waited) frames(1);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_GT(window()->timer(obj_crafting_window::finish_timer), craft_frames(recipe_pickaxe) - 20);
+    frames(craft_frames(recipe_pickaxe));
+    EXPECT_FALSE(window()->crafting());
+    EXPECT_EQ(inventory_number(8), 1);
 }
 
 // ---- room for the result ----
