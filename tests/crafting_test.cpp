@@ -49,6 +49,17 @@ constexpr double raw_meat = 11, wool = 69, wool_cloth = 71, bow = 1, coal = 42, 
 constexpr int recipe_sticks = 3, recipe_iron_bar = 8, recipe_cooked_meat = 44, recipe_iron_dagger = 29,
               recipe_jade_necklace = 53, recipe_sharpened_stone = 18, recipe_stone_block = 30, recipe_bow = 2;
 
+// A station beside the character, as the map makes a placed object: its cell record, with the
+// state that tells a burning campfire (above 0) from one that is out.
+template <class Station>
+Station* station_at(double dx, double dy, double state = 0) {
+    const engine::Instance* p = runtime().first(kinds::obj_player);
+    auto* s = runtime().create<Station>(p->x + dx, p->y + dy);
+    s->object_data = engine::make_row(od::storage_durabilities + 1);
+    s->object_data[od::cell_state] = state;
+    return s;
+}
+
 class Crafting : public HudTest {
 protected:
     void SetUp() override {
@@ -88,17 +99,10 @@ protected:
         frames(craft_frames(recipe) + 3);
     }
 
-    template <class Station>
-    static Station* place(double dx, double dy, double state = 0) {
-        auto* s = runtime().create<Station>(player()->x + dx, player()->y + dy);
-        s->object_data = engine::make_row(od::storage_durabilities + 1);
-        s->object_data[od::cell_state] = state;
-        return s;
-    }
     static void place_every_station() {
-        place<obj_anvil>(30, 0);
-        place<obj_furnace>(-30, 0);
-        place<obj_campfire>(0, 30, 1);
+        station_at<obj_anvil>(30, 0);
+        station_at<obj_furnace>(-30, 0);
+        station_at<obj_campfire>(0, 30, 1);
     }
 
     // What the inventory holds of every item.
@@ -185,9 +189,9 @@ TEST_P(EveryRecipe, CraftsItsResultFromExactlyItsIngredients) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crafting, EveryRecipe, ::testing::ValuesIn(reachable_recipes()),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name = "recipe_" + std::to_string(info.param) + "_";
-                             for (char c : data::item_record(data::recipe_record(info.param)->result_item)->name)
+                         [](const ::testing::TestParamInfo<int>& named) {
+                             std::string name = "recipe_" + std::to_string(named.param) + "_";
+                             for (char c : data::item_record(data::recipe_record(named.param)->result_item)->name)
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
@@ -218,13 +222,6 @@ void stock(int recipe) {
         if (r.ingredient_items[k] != 0) add(r.ingredient_items[k], r.ingredient_counts[k]);
 }
 
-template <class Station>
-Station* station_at(const obj_player& p, double dx, double state = 0) {
-    auto* s = runtime().create<Station>(p.x + dx, p.y);
-    s->object_data = engine::make_row(od::storage_durabilities + 1);
-    s->object_data[od::cell_state] = state;
-    return s;
-}
 
 class Refused : public Crafting, public ::testing::WithParamInterface<Refusal> {};
 
@@ -245,24 +242,24 @@ TEST_P(Refused, ShowsItsBannerAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Crafting, Refused,
     ::testing::Values(
-        Refusal{"InDeepWater", recipe_sticks, [](obj_player& p) { stock(recipe_sticks), p.water_depth = 6.1; },
+        Refusal{"InWaterDeeperThanSixPixels", recipe_sticks, [](obj_player& p) { stock(recipe_sticks), p.water_depth = 6.1; },
                 "You need to be on dry land to do that!"},
         Refusal{"NoFurnaceAnywhere", recipe_iron_bar, [](obj_player&) { stock(recipe_iron_bar); },
                 "You need a Furnace to do that!"},
         Refusal{"TheAnvilOnePixelTooFar", recipe_iron_dagger,
-                [](obj_player& p) { stock(recipe_iron_dagger), station_at<obj_anvil>(p, craft_station_reach_px + 1); },
+                [](obj_player& p) { stock(recipe_iron_dagger), station_at<obj_anvil>(craft_station_reach_px + 1, 0); },
                 "You need a Anvil to do that!"},
         // The nearest fire decides, though a farther one burns.
         Refusal{"TheNearestCampfireIsOut", recipe_cooked_meat,
                 [](obj_player& p) {
-                    stock(recipe_cooked_meat), station_at<obj_campfire>(p, 20, 0), station_at<obj_campfire>(p, -40, 1);
+                    stock(recipe_cooked_meat), station_at<obj_campfire>(20, 0, 0), station_at<obj_campfire>(-40, 0, 1);
                 },
                 "You need a Lit Campfire to do that!"},
         Refusal{"WithoutATreeBranch", recipe_sticks, [](obj_player&) {}, "You need atleast 1 Tree branch's to craft that item"},
         Refusal{"ShortOfOneIngredientOfTwo", recipe_jade_necklace,
-                [](obj_player& p) { add(jade, 2), station_at<obj_furnace>(p, 10); },
+                [](obj_player& p) { add(jade, 2), station_at<obj_furnace>(10, 0); },
                 "You need atleast 1 Gold bar's to craft that item"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Refusal>& named) { return named.param.name; });
 
 TEST_F(Crafting, ShallowWaterOfDepthSixStillAllowsACraft) {
     stock(recipe_sticks);
@@ -273,7 +270,7 @@ TEST_F(Crafting, ShallowWaterOfDepthSixStillAllowsACraft) {
 }
 
 TEST_F(Crafting, AStationWithinReachCountsAndAFurnaceFlaresEvenWhenAnIngredientIsMissing) {
-    auto* furnace = place<obj_furnace>(craft_station_reach_px, 0);
+    auto* furnace = station_at<obj_furnace>(craft_station_reach_px, 0);
     open(recipe_iron_bar);
     press_craft();
     frames(1);
@@ -362,8 +359,8 @@ TEST_P(Interrupted, TakesNothingAndGivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Crafting, Interrupted,
                          ::testing::Values(Interruption::step, Interruption::window_closed, Interruption::tab_closed),
-                         [](const ::testing::TestParamInfo<Interruption>& info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<Interruption>& named) {
+                             switch (named.param) {
                                  case Interruption::step: return "ByAStep";
                                  case Interruption::window_closed: return "ByClosingTheWindow";
                                  default: return "ByClosingTheCraftingTab";
