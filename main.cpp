@@ -3,8 +3,20 @@
 
 #include "engine/platform.hpp"
 #include "game/game_start.hpp"
+#include "game/startup.hpp"
 
-int main() {
+// quorlan [--developer]
+//   --developer   the developer overlay and its keys in every world entered
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--developer") {
+            set_developer_option(true);
+        } else {
+            std::fprintf(stderr, "quorlan: unknown option %s\nusage: quorlan [--developer]\n", arg.c_str());
+            return 2;
+        }
+    }
     engine::PlatformOptions options;
     options.asset_dir = QUORLAN_ASSET_DIR;
     if (std::string error = engine::platform_init(options); !error.empty()) {

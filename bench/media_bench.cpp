@@ -1,5 +1,6 @@
-// Drawing cost of one frame at 1280 x 720 with the software renderer (the slowest renderer the game
-// runs on): the world as the game shows it, an 800 x 480 view stretched over the window.
+// What each kind of drawing costs at 1280 x 720 with the software renderer (the slowest renderer the
+// game runs on): synthetic scenes of tiles, sprites and particles through an 800 x 480 view stretched
+// over the window. The game's own frames are measured in play_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -141,14 +142,14 @@ void BM_DrawParticles500(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawParticles500)->Unit(benchmark::kMillisecond);
 
-// Everything at once, with a screen of interface text: the busy frame the game must hold at 30 fps.
-void BM_DrawBusyFrame(benchmark::State& state) {
+// The three at once, with a screen of interface text.
+void BM_DrawSyntheticScene(benchmark::State& state) {
     Scene& s = scene();
     add_tiles(s);
     add_sprites(s, 300);
     add_particles(s, 500);
     for (auto _ : state) draw_frame(s, true);
 }
-BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSyntheticScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,15 @@
 // Streaming and lighting on the largest overworld (250 cells a side): a full build of the map around
-// the character (what a teleport or a world entry costs), and the per-frame light-map update with the
-// player's light moving and the other lights standing.
+// the character in a generated world (what a teleport or a world entry costs), and the light-map
+// update with the player's light moving and the other lights standing.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/bench_support.hpp"
 #include "core/globals.hpp"
-#include "data/map_records.hpp"
+#include "core/records.hpp"
 #include "engine/files.hpp"
+#include "engine/random.hpp"
 #include "engine/render_target.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
@@ -18,12 +19,13 @@
 #include "world/lighting.hpp"
 #include "world/map_grids.hpp"
 #include "world/map_streaming.hpp"
-#include "world/terrain_codes.hpp"
+#include "world/generate_world.hpp"
+#include "world/world_generation.hpp"
 
 namespace {
 
 constexpr int world_cells = 250;
-constexpr double view_w = 1280, view_h = 720;
+constexpr double view_w = 640, view_h = 360;  // the game's view at 1280 x 720
 constexpr engine::SceneId room_bench = 91;
 
 void start_platform() {
@@ -51,36 +53,21 @@ void fresh_world() {
     engine::runtime().goto_scene(room_bench);
 }
 
-// A temperate stretch of the kind generation makes: grass and forest with shore, shallow and deep
-// water, mountain blotches and cliffs, a tree or a rock on every few cells and grass details between.
-void fill_world() {
-    Globals& g = globals();
-    for (int y = 0; y < world_cells; ++y)
-        for (int x = 0; x < world_cells; ++x) {
-            const int band = (x / 7 + y / 5) % 9;
-            const int code = band < 3   ? terrain_grass
-                             : band == 3 ? terrain_forest
-                             : band == 4 ? terrain_shore
-                             : band == 5 ? terrain_shallow_water
-                             : band == 6 ? ((x + y) % 11 < 5 ? terrain_mountain : terrain_ground)
-                             : band == 7 ? ((x * y) % 7 < 3 ? terrain_cliff : terrain_deep_water)
-                                         : terrain_tall_grass;
-            g.terrain_grid.set(x, y, code);
-            if (code == terrain_grass || code == terrain_forest) {
-                constexpr int dying_tree = 1, iron_rock = 3, evergreen = 5;
-                const int resource = (x + y) % 11 == 0 ? iron_rock : (x + y) % 2 == 0 ? evergreen : dying_tree;
-                if ((x * 3 + y) % 4 == 0) g.resource_grid.set(2 * x, 2 * y, data::scr_resource_template(resource));
-                if ((x + y * 5) % 3 == 0) g.resource_grid.set(2 * x + 1, 2 * y + 1, data::scr_detail_template(6));
-            }
-        }
+// A generated 250 world with the new character's start, as the generator makes it.
+void generate_world() {
+    engine::rng().seed(1);
+    world_generation_terrain(world_large);
+    world_generation_population();
+    generation_start_stage(world_large);
 }
 
 void BM_FullMapBuildAroundTheCharacter(benchmark::State& state) {
     start_platform();
     fresh_world();
-    fill_world();
+    generate_world();
     const engine::Grid<engine::Value> cells = globals().resource_grid;
-    engine::runtime().view() = engine::View{125 * 64 - view_w / 2, 125 * 64 - view_h / 2, view_w, view_h};
+    const double x = globals().player_array[pa::pos_x].real(), y = globals().player_array[pa::pos_y].real();
+    engine::runtime().view() = engine::View{x - view_w / 2, y - view_h / 2, view_w, view_h};
     for (auto _ : state) {
         state.PauseTiming();
         scr_clear_tiles();

@@ -6,10 +6,8 @@
 
 #include "bench/bench_support.hpp"
 #include "core/globals.hpp"
-#include "core/gui_file.hpp"
 #include "core/leave_world.hpp"
 #include "core/load_game.hpp"
-#include "core/player_file.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/settings_file.hpp"
@@ -17,6 +15,7 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "world/generate_world.hpp"
 #include "world/level_generation.hpp"
 #include "world/world_generation.hpp"
 
@@ -103,13 +102,7 @@ void BM_GenerationRunnerPass(benchmark::State& state) {
 
         world_generation_terrain(world_size);
         world_generation_population();
-        scr_load_player_data();
-        scr_load_gui_data();
-        g.player_array[pa::location] = loc_overworld;
-        const ScenePoint start = world_generation_start(world_size);
-        g.player_array[pa::pos_x] = start.x;
-        g.player_array[pa::pos_y] = start.y;
-        g.map_location = loc_overworld;
+        generation_start_stage(world_size);
         if (!write_full_save()) state.SkipWithError("the save failed");
         scr_handle_free_memory();
         SlotData slot;

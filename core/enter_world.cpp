@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/action_controls.hpp"
+#include "core/admin.hpp"
 #include "core/camera.hpp"
 #include "core/game_loop.hpp"
 #include "core/globals.hpp"
@@ -26,6 +27,7 @@
 #include "interface/toggle_gui.hpp"
 #include "world/lighting.hpp"
 #include "world/map_streaming.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -120,7 +122,7 @@ void scr_add_game_essentials() {
             camera->set_timer(obj_camera::snap_timer, 1);
         }
     }
-    // The developer overlay joins here while debug_active is 1.
+    if (g.debug_active == 1) create_if_missing<obj_admin>();
 
     for (const Essential& e : essentials) {
         if (e.touch_layout_only && g.android != 1) continue;
@@ -128,6 +130,7 @@ void scr_add_game_essentials() {
     }
 
     if (g.game_data[gd::weather_enabled].real() == 1) {
+        rt.create<obj_weather_controller>(0, 0);
         engine::debug_log("WEATHER EFFECTS ENABLED");
     } else {
         engine::debug_log("WEATHER EFFECTS DISABLED");

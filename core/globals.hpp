@@ -165,6 +165,9 @@ struct Globals {
     std::vector<LightSlot> _lsys_light;
     std::vector<CasterSlot> _lsys_caster;
     unsigned _lsys_next_serial = 1;  // never restarts while the globals live
+    // What the light map was last built from (the darkness, the part around the view, every light
+    // and caster): an update finding the same leaves the map as it is.
+    std::vector<double> _lsys_built;
 
     // ---- generation and levels ----
     // 1 from the moment a descent into a cave or dungeon level, or a return to the overworld,

@@ -44,6 +44,10 @@ const DayRow& day_row(int nights_survived) {
 
 void obj_handle_world_time::on_create() {
     visible = false;
+    // A dawn runs from its hour, which comes before dusk's: one still running past dusk's hour (the
+    // game was saved during it) has held that dusk back.
+    const engine::Value& w = globals().world_data;
+    dusk_held_ = w[wd::dawn_active].real() == 1 && w[wd::hour].real() >= w[wd::dusk_hour].real();
     set_timer(minute_timer, first_tick_frames);
 }
 
@@ -66,11 +70,16 @@ void obj_handle_world_time::minute_tick() {
     if (hour == w[wd::dusk_hour].real() && w[wd::dusk_active].real() == 0) w[wd::dusk_active] = 1;
     if (w[wd::dawn_active].real() == 1) {
         if (w[wd::darkness].real() > 0) {
+            if (w[wd::dusk_active].real() == 1) dusk_held_ = true;
             w[wd::dusk_active] = 0;
             w[wd::darkness] = w[wd::darkness].real() - dawn_step;
         } else {
             w[wd::darkness] = 0;
             w[wd::dawn_active] = 0;
+            // A slow dawn can outlast the hour at which dusk was due: the dusk it called off falls
+            // now instead of never.
+            if (dusk_held_) w[wd::dusk_active] = 1;
+            dusk_held_ = false;
         }
     }
     if (w[wd::dusk_active].real() == 1) {

@@ -28,6 +28,9 @@ private:
     void new_day();
     // A quarter second is 7.5 frames: ticks alternate 8 and 7 frames, so an hour is 15 seconds.
     bool long_tick_ = true;
+    // A dusk whose hour came while the dawn ramp ran, and which the dawn called off: it starts as
+    // soon as the dawn is over.
+    bool dusk_held_ = false;
 };
 
 // A row of the day table, chosen at each midnight by the nights survived.

@@ -13,6 +13,9 @@ class obj_enemy_structure : public MapThing {
 public:
     engine::Value npc_data;  // this creature's own copy of its record (family_creature)
     int state = 0;           // AI state, 0 = wander
+    // Entry [1, 1] of the record copy: where a dialogue with this creature stands (the dialogue
+    // box's variable "chat_end"); 0 until a dialogue sets it.
+    double chat_state = 0;
 
     void on_create() override;
     void take_map_record(engine::Value record) override { npc_data = std::move(record); }

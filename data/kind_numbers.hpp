@@ -51,7 +51,17 @@ constexpr int obj_lighting_control = 260;
 constexpr int obj_generate_world = 270;
 constexpr int obj_return_overworld = 271;
 constexpr int obj_cave_water_drops = 272;
-constexpr int obj_cave_drip = 273;
+
+// The weather: its controller, the rain and snow, the lightning with its flash, the cloud layer and
+// the cave drips' streaks with their splats.
+constexpr int obj_weather_controller = 290;
+constexpr int obj_weather_rain = 291;
+constexpr int obj_weather_snow = 292;
+constexpr int obj_weather_clouds = 293;
+constexpr int obj_lightning = 294;
+constexpr int obj_flash = 295;
+constexpr int obj_rain_drop = 296;
+constexpr int obj_rain_splat = 297;
 
 // Facilities of the world that nothing in the game places: the holder of a cell's tiles, and the
 // map change by named warp nodes.
@@ -94,6 +104,9 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 constexpr int obj_window_drag = 152;
+
+// Core: the developer overlay.
+constexpr int obj_admin = 190;
 
 // Core: saving and loading a slot.
 constexpr int obj_save_game = 170;

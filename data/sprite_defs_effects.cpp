@@ -34,6 +34,8 @@ constexpr SpriteDef defs[] = {
     {spr::drip_splat, "spr_drip_splat", 1, 16, 16, 8, 8, false},
     {spr::raindrop, "spr_raindrop", 1, 8, 32, 4, 16, false},
     {spr::snowflake, "spr_snowflake", 1, 16, 16, 8, 8, false},
+    shape(spr::rain_splash, "spr_rain_splash"),
+    shape(spr::snow_streak, "spr_snow_streak"),
 };
 
 }  // namespace

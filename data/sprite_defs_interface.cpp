@@ -31,7 +31,7 @@ constexpr SpriteDef defs[] = {
     button(spr::button_text, "spr_button_text", 160, 40),
     button(spr::button_option_stretch, "spr_button_option_stretch", 32, 32),
     button(spr::button_menu_stretch, "spr_button_menu_stretch", 40, 40),
-    button(spr::button_answer, "spr_button_answer", 200, 32),
+    button(spr::button_answer, "spr_button_answer", 180, 24),
     button(spr::button_delete, "spr_button_delete", 40, 40),
     button(spr::button_spare_26, "spr_button_spare_26", 40, 40),
     button(spr::button_leaderboards, "spr_button_leaderboards", 180, 50),
@@ -61,6 +61,8 @@ constexpr SpriteDef defs[] = {
     {spr::power_bar, "spr_power_bar", 2, 64, 12, 0, 0, false},
     {spr::power_bar_crafting, "spr_power_bar_crafting", 2, 192, 16, 0, 0, false},
     {spr::sky_purple, "spr_sky_purple", 1, 256, 256, 0, 0, false},
+    {spr::textbox, "spr_textbox", 1, 500, 110, 0, 0, false},
+    {spr::textbox_arrow, "spr_textbox_arrow", 2, 28, 20, 0, 0, false},
     // Character select and creation.
     {spr::character_select_panel, "spr_character_select_panel", 1, 386, 40, 0, 0, false},
     {spr::character_slot_bg, "spr_character_slot_bg", 1, 182, 200, 0, 0, false},

@@ -1,7 +1,8 @@
 #pragma once
 
 // Sound. Sounds are the ids of the manifest (engine::sprites().sound(id)); playing one gives a
-// handle to that one playback. Emitters group playbacks under one gain (the music, effects and
+// handle to that one playback. Sounds of ten seconds or more (the music) are streamed from their
+// files while they play; shorter ones are read whole and kept. Emitters group playbacks under one gain (the music, effects and
 // misc channels of the game). Without an audio device (and always in headless runs) everything
 // behaves the same but nothing is heard: playbacks last as long as their files would play.
 //
@@ -45,6 +46,12 @@ int audio_playing_count();
 
 // Whether sound reaches a device (false when silent).
 bool audio_has_device();
+// Stops everything and opens the sound device (true) or goes silent (false), whatever the platform
+// chose: for a headless run that must hear what plays, as a test does with SDL's driver that
+// writes the mix to a file.
+void audio_use_device(bool device);
+// The device's rate and channels; false without a device or for samples other than signed 16-bit.
+bool audio_device_spec(int& rate, int& channels);
 
 // Moves the clock of fades and silent playbacks on; the frame calls it with each frame's time,
 // tests call it by hand.

@@ -8,6 +8,7 @@
 
 #include "engine/log.hpp"
 #include "engine/media_internal.hpp"
+#include "engine/render_target.hpp"
 #include "engine/sprites.hpp"
 
 namespace engine {
@@ -82,6 +83,7 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
     prepare_texture(texture, blend, alpha, turn == 0 && flip == 0);
     if (turn == 0 && flip == 0) {
         SDL_FRect dst = snapped(float(left), float(top), float(left + src.w * adx), float(top + src.h * ady));
+        note_drawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
         SDL_RenderCopyF(r, texture, &src, &dst);
         return;
     }
@@ -122,6 +124,7 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, double x, double y,
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    note_drawn(min_x, min_y, max_x, max_y);
     SDL_RenderGeometry(r, texture, quad, 4, indices, 6);
 }
 
@@ -133,6 +136,7 @@ void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x,
     SDL_FRect dst = snapped(t.x(x), t.y(y), t.x(x + w), t.y(y + h));
     int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     prepare_texture(texture, blend, alpha, flip == 0);
+    note_drawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     if (flip)
         SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     else
@@ -263,6 +267,71 @@ void draw_sprite_tiled_area_ext(int sprite, double frame, double x, double y, do
 
 namespace {
 
+// Large opaque shapes drawn on the frame in the same place frame after frame (the menu's sky) are
+// rasterised once into a picture of their own and copied from it after: the software rasteriser
+// fills a screen of triangles far slower than it copies one. An opaque pixel is the same whether it
+// is rasterised onto the frame or into the picture.
+struct ShapeCopy {
+    std::vector<float> key;  // the vertices (frame position, colour) and the indices
+    int target = no_target;
+    SDL_Rect box{};
+    long used = 0;
+};
+constexpr double shape_copy_min_share = 0.25;  // of the frame's pixels
+constexpr std::size_t shape_copies_kept = 2;
+constexpr long shape_copy_keep_frames = 60;
+
+std::vector<ShapeCopy>& shape_copies() {
+    static std::vector<ShapeCopy> copies;
+    return copies;
+}
+
+bool draw_from_copy(SDL_Renderer* r, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                    const SDL_Rect& box) {
+    Context& c = context();
+    std::vector<float> key;
+    key.reserve(vertices.size() * 3 + indices.size());
+    for (const SDL_Vertex& v : vertices)
+        key.insert(key.end(), {v.position.x, v.position.y,
+                               static_cast<float>((v.color.r << 16) | (v.color.g << 8) | v.color.b)});
+    for (int i : indices) key.push_back(static_cast<float>(i));
+    auto& copies = shape_copies();
+    std::erase_if(copies, [&](const ShapeCopy& s) {
+        const bool gone = !target_exists(s.target) || c.frame - s.used > shape_copy_keep_frames;
+        if (gone) target_free(s.target);
+        return gone;
+    });
+    auto it = std::find_if(copies.begin(), copies.end(),
+                           [&](const ShapeCopy& s) { return s.key == key && SDL_RectEquals(&s.box, &box); });
+    if (it == copies.end()) {
+        if (copies.size() >= shape_copies_kept) {
+            target_free(copies.front().target);
+            copies.erase(copies.begin());
+        }
+        const int t = target_create(box.w, box.h);
+        if (!target_set(t)) return false;
+        std::vector<SDL_Vertex> moved = vertices;
+        for (SDL_Vertex& v : moved) {
+            v.position.x -= static_cast<float>(box.x);
+            v.position.y -= static_cast<float>(box.y);
+        }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, nullptr, moved.data(), static_cast<int>(moved.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        target_reset();
+        copies.push_back(ShapeCopy{std::move(key), t, box, 0});
+        it = copies.end() - 1;
+    }
+    it->used = c.frame;
+    SDL_Texture* texture = target_texture(it->target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect src{0, 0, box.w, box.h};
+    SDL_RenderCopy(r, texture, &src, &box);
+    return true;
+}
+
 struct Geometry {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -280,6 +349,21 @@ struct Geometry {
     void draw() {
         SDL_Renderer* r = renderer();
         if (!r || indices.empty()) return;
+        float l = vertices[0].position.x, rt = l, t = vertices[0].position.y, b = t;
+        for (const SDL_Vertex& v : vertices) {
+            l = std::min(l, v.position.x), rt = std::max(rt, v.position.x);
+            t = std::min(t, v.position.y), b = std::max(b, v.position.y);
+        }
+        note_drawn(l, t, rt, b);
+        const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        if (opaque && context().blend == BlendMode::normal && context().target_stack.empty() &&
+            double(rt - l) * (b - t) >= shape_copy_min_share * context().width * context().height) {
+            // Whole pixels round the shape, within the frame.
+            const int bl = std::max(0, static_cast<int>(std::floor(l)) - 1), bt = std::max(0, static_cast<int>(std::floor(t)) - 1);
+            const int br = std::min(context().width, static_cast<int>(std::ceil(rt)) + 1);
+            const int bb = std::min(context().height, static_cast<int>(std::ceil(b)) + 1);
+            if (br > bl && bb > bt && draw_from_copy(r, vertices, indices, SDL_Rect{bl, bt, br - bl, bb - bt})) return;
+        }
         SDL_SetRenderDrawBlendMode(r, sdl_blend(context().blend));
         SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
@@ -298,6 +382,7 @@ void fill_rect(double x1, double y1, double x2, double y2) {
     SDL_FRect rect = snapped(t.x(x1), t.y(y1), t.x(x2), t.y(y2));
     if (rect.w < 1) rect.w = 1;
     if (rect.h < 1) rect.h = 1;
+    note_drawn(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
     SDL_RenderFillRectF(r, &rect);
 }
 
@@ -481,6 +566,7 @@ void draw_clear(Color c, double alpha) {
     if (!r) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, red(c), green(c), blue(c), alpha_byte(alpha));
+    note_cleared(alpha_byte(alpha) == 0 && (c & 0xFFFFFF) == 0);
     SDL_RenderClear(r);
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,14 @@ void draw_texture_stretched(SDL_Texture* texture, const SDL_Rect& src, double x,
 void draw_texture_part(SDL_Texture* texture, const SDL_Rect& picture, int left, int top, int width, int height,
                        double x, double y, double xscale, double yscale, Color blend, double alpha);
 
+// Everything drawn says where (destination pixels, any order of corners): a render target keeps the
+// box of what was drawn into it since it was last cleared, so that drawing an empty target costs
+// nothing and drawing one costs only its drawn part.
+void note_drawn(float x1, float y1, float x2, float y2);
+// A clear of the whole destination: to transparent black (which no blend mode draws) empties a
+// target's box, anything else fills it.
+void note_cleared(bool transparent);
+
 // Reads the frame's size from the renderer (the window may have been resized).
 void refresh_size();
 
@@ -112,6 +121,13 @@ void audio_stop();
 void shutdown_text();
 void shutdown_textures();
 
+// The world pass's first run of tile layers (depths larger first), drawn over the frame's black
+// from composites: squares of the ground composed once at the frame's scale and drawn again only
+// when a tile in them changes. False, with nothing drawn, where that cannot give the frame's own
+// pixels (inside a render target, at a scale that is not whole, with the view between frame
+// pixels): then the layers are drawn tile by tile.
+bool tile_run_draw_composed(const std::vector<double>& depths);
+
 // Particle systems for the world pass: the automatic ones advance a step, then the list of those
 // drawn automatically, as (depth, system) in drawing order.
 void particles_step_automatic();
@@ -122,10 +138,21 @@ SDL_Texture* sprite_texture(int sprite);
 SDL_Texture* target_texture(int target);
 
 // Textures of wholly opaque pictures are drawn without blending when nothing asks for it, which
-// the software renderer does several times faster.
-inline void mark_opaque(SDL_Texture* t, bool opaque) { SDL_SetTextureUserData(t, opaque ? t : nullptr); }
-inline bool is_opaque(SDL_Texture* t) { return SDL_GetTextureUserData(t) == t; }
-SDL_Texture* texture_from_surface(SDL_Surface* surface);
+// the software renderer does several times faster. Pictures with partly transparent pixels (neither
+// 0 nor 255) are told apart too: only their pixels can come out of two blending roads differently.
+enum class Alphas { opaque, clear_or_opaque, partial };
+void mark_alphas(SDL_Texture* t, Alphas alphas);
+bool is_opaque(SDL_Texture* t);
+bool has_partial_alpha(SDL_Texture* t);
+// Which squares of a picture hold partly transparent pixels.
+struct PartialAlphaBlocks {
+    static constexpr int side = 8;
+    int columns = 0;
+    std::vector<std::uint8_t> marked;  // row by row, 1 where the square holds one
+};
+SDL_Texture* texture_from_surface(SDL_Surface* surface, PartialAlphaBlocks* blocks = nullptr);
+// Whether that rectangle of a sprite's picture holds partly transparent pixels.
+bool sprite_partial_alpha(int sprite, const SDL_Rect& rect);
 
 // A texture made from RGBA bytes; null on failure.
 SDL_Texture* texture_from_rgba(const std::uint8_t* rgba, int width, int height);

@@ -6,9 +6,11 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "engine/math.hpp"
+#include "engine/render_target.hpp"
 #include "engine/media_internal.hpp"
 #include "engine/sprites.hpp"
 #include "engine/textures.hpp"
@@ -23,6 +25,7 @@ struct Particle {
     double x = 0, y = 0;
     double speed = 0, direction = 0;
     double size = 1, angle = 0;
+    double wiggle = 0;  // this step's wiggle of the drawn size
     int type = -1;
     int age = 0, life = 1;
     int frame = 0;
@@ -40,10 +43,21 @@ struct Emitter {
 struct System {
     double depth = 0;
     bool automatic_update = true, automatic_draw = true;
+    double resolution = 1;
+    int canvas = no_target;  // the picture a system of lower resolution is drawn into
     std::vector<Particle> particles;  // oldest first, which is also the drawing order
     std::map<int, Emitter> emitters;
     int next_emitter = 1;
 };
+
+// A picture turned in advance in `steps` equal steps, side by side in one texture: cell i holds it
+// turned by i x 360 / steps degrees about its origin, which lies in the cell's middle.
+struct Turned {
+    SDL_Texture* texture = nullptr;
+    int cell = 0;
+    std::vector<SDL_Rect> used;  // per cell, the part that is not wholly transparent (cell pixels)
+};
+using TurnedKey = std::tuple<int, int, int>;  // sprite (or -1 - shape), frame, steps
 
 struct Particles {
     std::vector<std::unique_ptr<ParticleType>> types;  // id - 1; null once destroyed
@@ -51,10 +65,12 @@ struct Particles {
     int next_system = 1;
     std::mt19937 random{12345};
     std::array<SDL_Texture*, 13> shape_textures{};
+    std::map<TurnedKey, Turned> turned;
 };
 
 Particles& store() {
-    static Particles p;
+    // Never destroyed: instances that let go of their systems may outlive every static at exit.
+    static Particles& p = *new Particles;
     return p;
 }
 
@@ -104,6 +120,11 @@ void spawn(System& sys, const Spawn& s) {
         p.angle = uniform(t->orientation_min, t->orientation_max);
         p.own_color = s.own_color;
         p.color = s.color;
+        if (!s.own_color && t->color_mix) {
+            p.own_color = true;
+            p.color = merge_color(t->colors[0], t->colors[1], uniform(0, 1));
+        }
+        if (t->size_wiggle != 0) p.wiggle = uniform(-t->size_wiggle, t->size_wiggle);
         if (sprite && t->sprite_random) p.frame = whole(0, std::max(1, sprite->frames) - 1);
         sys.particles.push_back(p);
     }
@@ -154,11 +175,31 @@ void step(System& sys) {
         p.x += std::cos(p.direction * degrees) * p.speed;
         p.y -= std::sin(p.direction * degrees) * p.speed;
         p.size = std::max(0.0, p.size + t->size_increment);
+        if (t->size_wiggle != 0) p.wiggle = uniform(-t->size_wiggle, t->size_wiggle);
         p.angle += t->orientation_increment;
         sys.particles[kept++] = p;
     }
     sys.particles.resize(kept);
     for (const Spawn& s : born) spawn(sys, s);
+}
+
+// How far a picture reaches from its origin, turned any way: to its furthest corner.
+double reach(double w, double h, double ox, double oy) {
+    return std::max({std::hypot(ox, oy), std::hypot(w - ox, oy), std::hypot(ox, h - oy), std::hypot(w - ox, h - oy)});
+}
+
+// Grows a rectangle of destination pixels by a particle at (x, y) that reaches that far from it.
+void cover(SDL_FRect& r, double x, double y, double extent) {
+    const media::Transform& t = media::context().current;
+    const double half = extent * std::max(std::abs(t.sx), std::abs(t.sy)) + 2;
+    const float l = static_cast<float>(t.x(x) - half), tp = static_cast<float>(t.y(y) - half);
+    const float rr = static_cast<float>(t.x(x) + half), b = static_cast<float>(t.y(y) + half);
+    if (r.w < 0) {
+        r = SDL_FRect{l, tp, rr - l, b - tp};
+        return;
+    }
+    const float nl = std::min(r.x, l), nt = std::min(r.y, tp);
+    r = SDL_FRect{nl, nt, std::max(r.x + r.w, rr) - nl, std::max(r.y + r.h, b) - nt};
 }
 
 template <class T, size_t N>
@@ -285,16 +326,93 @@ SDL_Texture* shape_texture(ParticleShape shape) {
     return slot;
 }
 
-void draw_system(const System& sys) {
-    if (!media::renderer()) return;
-    BlendMode saved = get_blend_mode();
+// The picture turned in advance, made on first use.
+const Turned* turned_picture(SDL_Texture* source, const SDL_Rect& src, double ox, double oy, const TurnedKey& key) {
+    auto& all = store().turned;
+    if (auto it = all.find(key); it != all.end()) return it->second.texture ? &it->second : nullptr;
+    Turned& turned = all[key];
+    SDL_Renderer* r = media::renderer();
+    const int steps = std::get<2>(key);
+    const double reach = std::max(std::hypot(ox, oy), std::max(std::hypot(src.w - ox, oy),
+                                                               std::max(std::hypot(ox, src.h - oy), std::hypot(src.w - ox, src.h - oy))));
+    turned.cell = static_cast<int>(std::ceil(2 * reach)) + 2;
+    turned.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turned.cell * steps, turned.cell);
+    if (!turned.texture) return nullptr;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, turned.texture);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    // The picture's own pixels, colour and alpha as they are: tint and alpha come when it is drawn.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    for (int i = 0; i < steps; ++i) {
+        const double a = -i * 2 * std::numbers::pi / steps, c = std::cos(a), sn = std::sin(a);
+        const double cx = turned.cell * (i + 0.5), cy = turned.cell * 0.5;
+        auto corner = [&](double x, double y, float u, float v) {
+            const double dx = x - ox, dy = y - oy;
+            return SDL_Vertex{SDL_FPoint{float(cx + dx * c - dy * sn), float(cy + dx * sn + dy * c)}, SDL_Color{255, 255, 255, 255},
+                              SDL_FPoint{u, v}};
+        };
+        const float u0 = float(src.x) / tw, v0 = float(src.y) / th, u1 = float(src.x + src.w) / tw, v1 = float(src.y + src.h) / th;
+        const SDL_Vertex quad[4] = {corner(0, 0, u0, v0), corner(src.w, 0, u1, v0), corner(src.w, src.h, u1, v1),
+                                    corner(0, src.h, u0, v1)};
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, source, quad, 4, indices, 6);
+    }
+    // Only the part of each cell with something in it is ever copied: a turned square's corners
+    // are empty, and an empty pixel costs a blend like any other.
+    std::vector<Uint32> px(static_cast<std::size_t>(turned.cell) * steps * turned.cell);
+    SDL_Rect whole{0, 0, turned.cell * steps, turned.cell};
+    const bool read = SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_ARGB8888, px.data(), whole.w * 4) == 0;
+    for (int i = 0; i < steps; ++i) {
+        int l = turned.cell, t = turned.cell, rr = 0, b = 0;
+        for (int y = 0; y < turned.cell; ++y)
+            for (int x = 0; x < turned.cell; ++x)
+                if (!read || (px[static_cast<std::size_t>(y) * whole.w + i * turned.cell + x] >> 24) != 0) {
+                    l = std::min(l, x), t = std::min(t, y), rr = std::max(rr, x + 1), b = std::max(b, y + 1);
+                }
+        turned.used.push_back(rr > l ? SDL_Rect{l, t, rr - l, b - t} : SDL_Rect{0, 0, 0, 0});
+    }
+    SDL_SetRenderTarget(r, previous);
+    return &turned;
+}
+
+// One particle's picture: turned exactly, or from the pictures turned in advance when its type
+// asks for that (a straight scaled copy each, where a turned one costs a rasterised quad).
+void draw_picture(SDL_Texture* texture, const SDL_Rect& src, double ox, double oy, const Particle& p, double size,
+                  double angle, const ParticleType& t, Color color, double alpha, const TurnedKey& key) {
+    const int steps = std::get<2>(key);
+    if (steps > 0 && t.xscale == t.yscale) {
+        if (const Turned* turned = turned_picture(texture, src, ox, oy, key)) {
+            double turn = std::fmod(angle, 360.0);
+            if (turn < 0) turn += 360;
+            const int i = static_cast<int>(std::lround(turn / 360 * steps)) % steps;
+            const SDL_Rect& used = turned->used[static_cast<std::size_t>(i)];
+            if (used.w <= 0) return;
+            const SDL_Rect part{i * turned->cell + used.x, used.y, used.w, used.h};
+            media::draw_texture(turned->texture, part, p.x, p.y, turned->cell / 2.0 - used.x, turned->cell / 2.0 - used.y,
+                                size * t.xscale, size * t.yscale, 0, color, alpha);
+            return;
+        }
+    }
+    media::draw_texture(texture, src, p.x, p.y, ox, oy, size * t.xscale, size * t.yscale, angle, color, alpha);
+}
+
+// Draws the particles on the current destination (with only_additive, the additive ones alone);
+// the rectangle they may cover, in destination pixels, grows into `covered`.
+void draw_particles(const System& sys, bool only_additive, SDL_FRect* covered) {
     for (const Particle& p : sys.particles) {
         const ParticleType* t = particle_type(p.type);
-        if (!t) continue;
+        if (!t || (only_additive && !t->additive)) continue;
         double life_t = std::clamp(static_cast<double>(p.age) / p.life, 0.0, 1.0);
         Color color = p.own_color ? p.color : over_life(t->colors, t->color_steps, life_t, merge_color);
         double alpha = over_life(t->alphas, t->alpha_steps, life_t, lerp);
-        if (alpha <= 0 || p.size <= 0) continue;
+        const double size = p.size + p.wiggle;
+        if (alpha <= 0 || size <= 0) continue;
         double angle = p.angle + (t->orientation_relative ? p.direction : 0);
         set_blend_mode(t->additive ? BlendMode::additive : BlendMode::normal);
         const SpriteInfo* info = t->sprite >= 0 ? sprites().get(t->sprite) : nullptr;
@@ -305,14 +423,64 @@ void draw_system(const System& sys) {
                         : t->sprite_animate ? (p.frame + p.age) % frames
                                             : p.frame % frames;
             SDL_Rect src{frame * info->width, 0, info->width, info->height};
-            media::draw_texture(texture, src, p.x, p.y, info->xorigin, info->yorigin, p.size * t->xscale,
-                                p.size * t->yscale, angle, color, alpha);
+            draw_picture(texture, src, info->xorigin, info->yorigin, p, size, angle, *t, color, alpha,
+                         TurnedKey{t->sprite, frame, t->orientation_steps});
+            if (covered)
+                cover(*covered, p.x, p.y,
+                      reach(info->width, info->height, info->xorigin, info->yorigin) * size * std::max(t->xscale, t->yscale));
         } else if (SDL_Texture* shape = shape_texture(t->shape)) {
             int side = t->shape == ParticleShape::pixel ? 1 : shape_side;
             SDL_Rect src{0, 0, side, side};
-            media::draw_texture(shape, src, p.x, p.y, side / 2.0, side / 2.0, p.size * t->xscale, p.size * t->yscale,
-                                angle, color, alpha);
+            draw_picture(shape, src, side / 2.0, side / 2.0, p, size, angle, *t, color, alpha,
+                         TurnedKey{-1 - static_cast<int>(t->shape), 0, t->orientation_steps});
+            if (covered) cover(*covered, p.x, p.y, reach(side, side, side / 2.0, side / 2.0) * size * std::max(t->xscale, t->yscale));
         }
+    }
+}
+
+// A share of the frame's resolution: the additive particles go into the system's own picture,
+// cleared to opaque black (which adds nothing), and that is added to the frame, enlarged pixel by
+// pixel as the game's art is.
+void draw_system_on_canvas(System& sys) {
+    media::Context& c = media::context();
+    const int w = std::max(1, static_cast<int>(std::ceil(c.width * sys.resolution)));
+    const int h = std::max(1, static_cast<int>(std::ceil(c.height * sys.resolution)));
+    if (!target_exists(sys.canvas) || target_width(sys.canvas) != w || target_height(sys.canvas) != h) {
+        target_free(sys.canvas);
+        sys.canvas = target_create(w, h);
+    }
+    const media::Transform frame = c.current;
+    if (!target_set(sys.canvas)) return;
+    draw_clear(c_black);
+    c.current = media::Transform{frame.sx * sys.resolution, frame.sy * sys.resolution, frame.ox * sys.resolution,
+                                 frame.oy * sys.resolution};
+    SDL_FRect covered{0, 0, -1, -1};
+    draw_particles(sys, true, &covered);
+    target_reset();
+    // The covered part only, on whole canvas pixels.
+    const int l = std::max(0, static_cast<int>(std::floor(covered.x)));
+    const int t = std::max(0, static_cast<int>(std::floor(covered.y)));
+    const int r = std::min(w, static_cast<int>(std::ceil(covered.x + covered.w)));
+    const int b = std::min(h, static_cast<int>(std::ceil(covered.y + covered.h)));
+    if (covered.w < 0 || r <= l || b <= t) return;
+    SDL_Texture* texture = media::target_texture(sys.canvas);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect src{l, t, r - l, b - t};
+    const SDL_FRect dst{static_cast<float>(l / sys.resolution), static_cast<float>(t / sys.resolution),
+                        static_cast<float>((r - l) / sys.resolution), static_cast<float>((b - t) / sys.resolution)};
+    SDL_RenderCopyF(media::renderer(), texture, &src, &dst);
+}
+
+void draw_system(System& sys) {
+    if (!media::renderer()) return;
+    BlendMode saved = get_blend_mode();
+    if (sys.resolution < 1 && media::context().target_stack.empty()) {
+        draw_system_on_canvas(sys);
+    } else {
+        draw_particles(sys, false, nullptr);
     }
     set_blend_mode(saved);
 }
@@ -326,6 +494,9 @@ void drop_particle_textures() {
         if (t) SDL_DestroyTexture(t);
         t = nullptr;
     }
+    for (auto& [key, t] : store().turned)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    store().turned.clear();
 }
 
 void particles_step_automatic() {
@@ -366,7 +537,10 @@ int particle_system_create() {
     return id;
 }
 
-void particle_system_destroy(int system) { store().systems.erase(system); }
+void particle_system_destroy(int system) {
+    if (System* s = system_of(system)) target_free(s->canvas);
+    store().systems.erase(system);
+}
 bool particle_system_exists(int system) { return system_of(system) != nullptr; }
 
 void particle_system_depth(int system, double depth) {
@@ -379,6 +553,10 @@ void particle_system_automatic_update(int system, bool automatic) {
 
 void particle_system_automatic_draw(int system, bool automatic) {
     if (System* s = system_of(system)) s->automatic_draw = automatic;
+}
+
+void particle_system_resolution(int system, double share) {
+    if (System* s = system_of(system); s && share > 0) s->resolution = std::min(1.0, share);
 }
 
 void particle_system_clear(int system) {

@@ -38,12 +38,16 @@ struct ParticleType {
     int sprite = -1;
     bool sprite_animate = false, sprite_stretch = false, sprite_random = false;
 
-    double size_min = 1, size_max = 1, size_increment = 0;
+    // Each step the drawn size also wiggles: it is the size plus a fresh random amount within
+    // +- size_wiggle (the twinkle of a star, the shimmer of a beam).
+    double size_min = 1, size_max = 1, size_increment = 0, size_wiggle = 0;
     double xscale = 1, yscale = 1;
 
     // Colour and alpha over life: the steps are spread evenly over the life (1 to 3 steps used).
     std::array<Color, 3> colors{c_white, c_white, c_white};
     int color_steps = 1;
+    // Instead: each particle takes its own colour, a random mix of the first two, for its life.
+    bool color_mix = false;
     std::array<double, 3> alphas{1, 1, 1};
     int alpha_steps = 1;
     bool additive = false;
@@ -52,7 +56,10 @@ struct ParticleType {
     double speed_min = 0, speed_max = 0, speed_increment = 0;
     double direction_min = 0, direction_max = 0, direction_increment = 0;
     double gravity = 0, gravity_direction = 270;
-    // The drawn angle; with orientation_relative the direction of motion is added to it.
+    // The drawn angle; with orientation_relative the direction of motion is added to it. With
+    // orientation_steps n the picture is turned in advance in n equal steps and each particle drawn
+    // from the nearest (many large turned particles then cost as little as straight ones).
+    int orientation_steps = 0;
     double orientation_min = 0, orientation_max = 0, orientation_increment = 0;
     bool orientation_relative = false;
 
@@ -82,6 +89,11 @@ bool particle_system_exists(int system);
 void particle_system_depth(int system, double depth);
 void particle_system_automatic_update(int system, bool automatic);
 void particle_system_automatic_draw(int system, bool automatic);
+// Draws the system at that share of the frame's resolution (0 < share <= 1; 1, the default, draws
+// each particle straight onto the frame): into a picture of its own, added to the frame enlarged.
+// For a glow of large additive particles, whose cost grows with the pixels they cover, a share of
+// 1/4 costs a sixteenth and looks the same. Only additive particles are drawn this way.
+void particle_system_resolution(int system, double share);
 // Removes every particle (emitters stay).
 void particle_system_clear(int system);
 // Advances the system by `steps` steps at once: streams emit, particles move, age and die.

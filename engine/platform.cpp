@@ -42,7 +42,10 @@ void handle_platform_event(const SDL_Event& e) {
     if (input_handle_sdl(e)) return;
     switch (e.type) {
         case SDL_QUIT: platform_quit = true; break;
-        case SDL_RENDER_TARGETS_RESET: on_targets_lost(); break;
+        case SDL_RENDER_TARGETS_RESET:
+            on_targets_lost();
+            drop_particle_textures();  // the pictures turned in advance are targets too
+            break;
         case SDL_RENDER_DEVICE_RESET: on_device_lost(); break;
         default: break;
     }

@@ -310,6 +310,7 @@ void draw_text_gradient_ext(double x, double y, std::string_view text, double se
         SDL_SetTextureColorMod(r->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(r->texture, 255);
         SDL_SetTextureBlendMode(r->texture, media::sdl_blend(media::context().blend));
+        media::note_drawn(l, tp, rt, b);
         SDL_RenderGeometry(renderer, r->texture, v, 4, indices, 6);
     });
 }

@@ -41,24 +41,48 @@ SDL_Surface* surface_from_rgba(const std::uint8_t* rgba, int width, int height) 
     return s;
 }
 
-SDL_Texture* texture_from_surface(SDL_Surface* surface) {
+namespace {
+// The texture's user data points at one of these.
+char opaque_tag, partial_tag;
+}  // namespace
+
+void mark_alphas(SDL_Texture* t, Alphas alphas) {
+    SDL_SetTextureUserData(t, alphas == Alphas::opaque    ? &opaque_tag
+                              : alphas == Alphas::partial ? &partial_tag
+                                                          : nullptr);
+}
+bool is_opaque(SDL_Texture* t) { return SDL_GetTextureUserData(t) == &opaque_tag; }
+bool has_partial_alpha(SDL_Texture* t) { return SDL_GetTextureUserData(t) == &partial_tag; }
+
+SDL_Texture* texture_from_surface(SDL_Surface* surface, PartialAlphaBlocks* blocks) {
     SDL_Renderer* r = renderer();
     if (!r || !surface) return nullptr;
     // In the frame's own format the software renderer copies without converting every pixel.
     SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return nullptr;
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
+    bool opaque = true, partial = false;
+    if (blocks) {
+        blocks->columns = (s->w + PartialAlphaBlocks::side - 1) / PartialAlphaBlocks::side;
+        blocks->marked.assign(static_cast<std::size_t>(blocks->columns) *
+                                  ((s->h + PartialAlphaBlocks::side - 1) / PartialAlphaBlocks::side),
+                              0);
+    }
+    for (int y = 0; y < s->h && (blocks || !partial); ++y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 a = row[x] >> 24;
+            opaque = opaque && a == 0xFF;
+            if (a != 0 && a != 0xFF) {
+                partial = true;
+                if (!blocks) break;
+                blocks->marked[static_cast<std::size_t>(y / PartialAlphaBlocks::side * blocks->columns +
+                                                        x / PartialAlphaBlocks::side)] = 1;
             }
+        }
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
-    if (t) mark_opaque(t, opaque);
+    if (t) mark_alphas(t, partial ? Alphas::partial : opaque ? Alphas::opaque : Alphas::clear_or_opaque);
     return t;
 }
 
@@ -89,6 +113,7 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* source = nullptr;  // kept for run-time sprites: they have no file to reload from
     bool failed = false;            // a missing file is not retried every frame
+    PartialAlphaBlocks partial;
 };
 
 std::unordered_map<int, Picture>& pictures() {
@@ -111,12 +136,12 @@ SDL_Texture* sprite_texture(int sprite) {
         return nullptr;
     }
     if (p.source) {
-        p.texture = texture_from_surface(p.source);
+        p.texture = texture_from_surface(p.source, &p.partial);
     } else if (!info->file.empty()) {
         std::string path = sprite_path(*info);
         SDL_Surface* s = IMG_Load(path.c_str());
         if (s) {
-            p.texture = texture_from_surface(s);
+            p.texture = texture_from_surface(s, &p.partial);
             SDL_FreeSurface(s);
         } else {
             log("cannot load sprite %s from %s: %s", info->name.c_str(), path.c_str(), IMG_GetError());
@@ -127,6 +152,21 @@ SDL_Texture* sprite_texture(int sprite) {
     else
         p.failed = true;
     return p.texture;
+}
+
+bool sprite_partial_alpha(int sprite, const SDL_Rect& rect) {
+    SDL_Texture* texture = sprite_texture(sprite);
+    if (!texture || !has_partial_alpha(texture)) return false;
+    const PartialAlphaBlocks& b = pictures()[sprite].partial;
+    if (b.columns <= 0) return true;
+    const int rows = static_cast<int>(b.marked.size()) / b.columns, side = PartialAlphaBlocks::side;
+    const int c0 = std::max(0, rect.x / side), r0 = std::max(0, rect.y / side);
+    const int c1 = std::min(b.columns - 1, (rect.x + rect.w - 1) / side);
+    const int r1 = std::min(rows - 1, (rect.y + rect.h - 1) / side);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (b.marked[static_cast<std::size_t>(r * b.columns + c)]) return true;
+    return false;
 }
 
 void drop_sprite_textures() {

@@ -70,9 +70,10 @@ std::vector<WorldStep> world_order(std::span<const double> instance_depths) {
 
 namespace {
 
-void draw_steps(std::span<const double> instance_depths, double view_x, double view_y, double view_width,
-                double view_height, const std::function<void(int)>& draw_instance) {
-    for (const WorldStep& s : world_order(instance_depths)) {
+void draw_steps(const std::vector<WorldStep>& order, std::size_t first, double view_x, double view_y,
+                double view_width, double view_height, const std::function<void(int)>& draw_instance) {
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const WorldStep& s = order[i];
         switch (s.kind) {
             case WorldStep::tiles: tile_layer_draw(s.depth, view_x, view_y, view_width, view_height); break;
             case WorldStep::particles: particle_system_draw(s.index); break;
@@ -86,7 +87,13 @@ void draw_steps(std::span<const double> instance_depths, double view_x, double v
 void draw_world_pass(std::span<const double> instance_depths, const std::function<void(int)>& draw_instance) {
     media::particles_step_automatic();
     const media::Context& c = media::context();
-    draw_steps(instance_depths, c.view_x, c.view_y, c.view_width, c.view_height, draw_instance);
+    const std::vector<WorldStep> order = world_order(instance_depths);
+    std::size_t first = 0;
+    // The ground usually comes first, straight on the frame's black: it is drawn from composites.
+    std::vector<double> ground;
+    while (first < order.size() && order[first].kind == WorldStep::tiles) ground.push_back(order[first++].depth);
+    if (ground.empty() || !media::tile_run_draw_composed(ground)) first = 0;
+    draw_steps(order, first, c.view_x, c.view_y, c.view_width, c.view_height, draw_instance);
 }
 
 void draw_world_into_target(int target, double view_x, double view_y, std::vector<Instance*> instances) {
@@ -98,7 +105,8 @@ void draw_world_into_target(int target, double view_x, double view_y, std::vecto
     std::vector<double> depths;
     depths.reserve(instances.size());
     for (const Instance* i : instances) depths.push_back(i->depth);
-    draw_steps(depths, view_x, view_y, target_width(target), target_height(target),
+    // Composites hold the frame's own pixels, so inside a target the tiles are drawn one by one.
+    draw_steps(world_order(depths), 0, view_x, view_y, target_width(target), target_height(target),
                [&](int i) { runtime().draw_instance(*instances[static_cast<std::size_t>(i)]); });
     target_reset();
 }

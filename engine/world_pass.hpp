@@ -29,7 +29,9 @@ struct WorldStep {
 std::vector<WorldStep> world_order(std::span<const double> instance_depths);
 
 // Steps the automatic particle systems, then draws the pass through the current world layer's view:
-// tiles within the view, particle systems, and draw_instance(i) for the instances.
+// tiles within the view, particle systems, and draw_instance(i) for the instances. The pass draws
+// over a frame cleared to opaque black, as the frame clears it (its first tile layers are copied
+// from composites made over that black).
 void draw_world_pass(std::span<const double> instance_depths, const std::function<void(int)>& draw_instance);
 
 // A still of the world outside the frame's own pass: tiles, particle systems and those of the given

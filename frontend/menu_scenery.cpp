@@ -90,6 +90,9 @@ void obj_sun_particle::on_create() {
 
     system = engine::particle_system_create();
     engine::particle_system_depth(system, depth);
+    // A soft glow of large additive puffs: drawn at a fifth of the frame's resolution it looks the
+    // same at a twenty-fifth of the cost.
+    engine::particle_system_resolution(system, glow_resolution);
     emitter = engine::particle_emitter_create(system);
     engine::particle_emitter_region(system, emitter, x - half_w, x + half_w, y - half_h, y + half_h,
                                     engine::EmitterShape::rectangle);
@@ -103,6 +106,7 @@ void obj_sun_particle::on_create() {
         t->orientation_max = 360;
         t->size_min = t->size_max = 0;
         t->size_increment = 0.5;
+        t->size_wiggle = 1;
         t->life_min = 250;
         t->life_max = 300;
         t->direction_min = t->direction_max = 0;
@@ -119,10 +123,12 @@ void obj_sun_particle::on_create() {
         t->additive = true;
         t->life_min = 45;
         t->life_max = 75;
-        // The puff's turns stand in for a random orientation: the same look, without a rotated
-        // draw of each of 200 large particles every frame.
-        t->sprite = spr::sun_puff;
-        t->sprite_random = true;
+        t->orientation_min = 0;
+        t->orientation_max = 360;
+        // 200 large turned puffs every frame: from pictures turned in advance in steps too fine to
+        // tell apart in a soft glow.
+        t->orientation_steps = puff_turn_steps;
+        t->sprite = spr::sun_puff;  // the cloud-puff shape
         t->size_min = 0.5;
         t->size_max = 1;
         t->size_increment = 0.08;
@@ -160,38 +166,32 @@ void obj_menu_stars::on_create() {
     depth = stars_depth;
     system = engine::particle_system_create();
     engine::particle_system_depth(system, depth);
-    // Each star is white or a faint lavender.
-    auto make_star = [](engine::Color colour) {
-        const int type = engine::particle_type_create();
-        if (engine::ParticleType* t = engine::particle_type(type)) {
-            t->additive = true;
-            t->colors = {colour, colour, colour};
-            t->shape = engine::ParticleShape::pixel;
-            t->size_min = 0.7;
-            t->size_max = 1;
-            t->life_min = t->life_max = 99999;
-            t->death_type = type;
-            t->death_count = 1;
-        }
-        return type;
-    };
-    star = make_star(engine::c_white);
-    star_lavender = make_star(star_lavender_colour);
+    star = engine::particle_type_create();
+    if (engine::ParticleType* t = engine::particle_type(star)) {
+        t->additive = true;
+        // Each star's own colour lies somewhere between white and a faint lavender.
+        t->colors = {engine::c_white, star_lavender_colour, star_lavender_colour};
+        t->color_mix = true;
+        t->shape = engine::ParticleShape::pixel;
+        t->size_min = 0.7;
+        t->size_max = 1;
+        t->size_wiggle = 0.02;  // the twinkle
+        t->life_min = t->life_max = 99999;
+        t->death_type = star;
+        t->death_count = 1;
+    }
     const engine::View& v = runtime().view();
     emitter = engine::particle_emitter_create(system);
     engine::particle_emitter_region(system, emitter, 0, v.width, 0, v.height, engine::EmitterShape::rectangle);
-    const int count = menu_star_count(v.width, v.height);
-    engine::particle_emitter_burst(system, emitter, star, count - count / 2);
-    engine::particle_emitter_burst(system, emitter, star_lavender, count / 2);
+    engine::particle_emitter_burst(system, emitter, star, menu_star_count(v.width, v.height));
 }
 
 void obj_menu_stars::release() {
     if (system < 0 || !engine::platform_ready()) return;
     engine::particle_type_destroy(star);
-    engine::particle_type_destroy(star_lavender);
     engine::particle_emitter_destroy(system, emitter);
     engine::particle_system_destroy(system);
-    system = emitter = star = star_lavender = -1;
+    system = emitter = star = -1;
 }
 
 obj_menu_stars::~obj_menu_stars() {

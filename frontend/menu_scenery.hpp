@@ -53,6 +53,8 @@ public:
     static constexpr int beam_burst = 8;
     static constexpr int warm_up_steps = 800;
     static constexpr double sun_depth = 900;
+    static constexpr double glow_resolution = 0.2;  // of the frame's
+    static constexpr int puff_turn_steps = 32;
 
     int system = -1, emitter = -1, beam = -1, fire2 = -1;
 
@@ -72,8 +74,7 @@ public:
     static constexpr double px_per_star = 20;
     static constexpr double stars_depth = 1000;
 
-    int system = -1, emitter = -1;
-    int star = -1, star_lavender = -1;
+    int system = -1, emitter = -1, star = -1;
 
     ~obj_menu_stars() override;
     void on_create() override;

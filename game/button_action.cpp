@@ -27,6 +27,7 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/game_menu.hpp"
 #include "interface/item_info.hpp"
+#include "interface/textbox.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -73,6 +74,14 @@ void services_login() {
 void toggle_settings() {
     if (runtime().count<obj_settings>() > 0) destroy_every(kinds::obj_settings);
     else runtime().create<obj_settings>(0, 0);
+}
+
+// The answer's step runs in the box one frame later.
+void choose_dialogue_answer(int answer) {
+    runtime().each<obj_textbox>([&](obj_textbox& box) {
+        box.textbox_cursor_option = answer;
+        box.set_timer(obj_textbox::step_timer, 1);
+    });
 }
 
 void item_option(const obj_dynamic_button& b) {
@@ -183,6 +192,8 @@ void button_action_run(obj_dynamic_button& b) {
         case act_chest_take_all: start_timer_of_every(kinds::obj_gui_chest, 1); break;
         case act_chest_close: destroy_every(kinds::obj_gui_chest); break;
         case act_chest_take: start_timer_of_every(kinds::obj_gui_chest, 2); break;
+        case act_dialogue_answer_0: choose_dialogue_answer(0); break;
+        case act_dialogue_answer_1: choose_dialogue_answer(1); break;
         case act_tutorial_yes:
             target_absent(code);
             destroy_every(kinds::obj_activate_tutorial);

@@ -7,11 +7,25 @@
 
 namespace {
 
+// The command line belongs to the process, like the ad service: it outlives every start-up.
+bool& developer_option_flag() {
+    static bool on = false;
+    return on;
+}
+
 void free_target(int target) {
     if (target > 0 && engine::target_exists(target)) engine::target_free(target);
 }
 
 }  // namespace
+
+void set_developer_option(bool on) {
+    developer_option_flag() = on;
+}
+
+bool developer_option() {
+    return developer_option_flag();
+}
 
 void scr_declare_globals() {
     {
@@ -23,6 +37,7 @@ void scr_declare_globals() {
     }
     reset_globals();
     Globals& g = globals();
+    g.debug_active = developer_option() ? 1 : 0;
     g.intro_interstitial = g.free_version == 1 ? 0 : 1;
     g.creation_data = new_creation_data();
     g.player_health = engine::make_row(ph::count);

@@ -18,7 +18,9 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/hud_dump.hpp"
 #include "items/items_dump.hpp"
+#include "interface/textbox.hpp"
 #include "world/levels.hpp"
+#include "world/weather.hpp"
 
 namespace {
 
@@ -79,4 +81,6 @@ void add_state_dump_sections() {
     add_crafting_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_weather_dump_section();
+    add_textbox_dump_section();
 }

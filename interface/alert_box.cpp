@@ -42,13 +42,7 @@ double question_answer_y(double panel_y) {
 }
 
 obj_dynamic_button* question_answer(double x, double y, double depth, const char* caption, int action) {
-    auto* b = runtime().create<obj_dynamic_button>(x, y);
-    b->depth = depth;
-    b->action = action;
-    b->button_style = style_text;
-    b->message = caption;
-    b->sound = sound_button_click;
-    return b;
+    return make_dynamic_button(x, y, action, style_text, caption, depth, true);
 }
 
 void draw_question_panel(double x, double y, const std::string& message, engine::Font font) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw.hpp"
+#include "engine/render_target.hpp"
 #include "engine/screenshot.hpp"
 #include "engine/world_pass.hpp"
 #include "tests/media_environment.hpp"
@@ -161,6 +162,27 @@ TEST(MergeColor, MixesChannelsWithRounding) {
     EXPECT_EQ(merge_color(c_black, c_white, 0.5), make_color_rgb(128, 128, 128));
     EXPECT_EQ(merge_color(c_red, c_blue, 0), c_red);
     EXPECT_EQ(merge_color(c_red, c_blue, 1), c_blue);
+}
+
+// A large opaque shape drawn on the frame again and again comes from a copy of its first drawing:
+// the pixels of drawing it each time.
+TEST_F(MediaTest, ALargeOpaqueShapeDrawnAgainShowsTheSamePixels) {
+    const Vertex sky[] = {{-3, -2, make_color_rgb(8, 10, 32), 1},
+                          {media_test::frame_width + 3.5, -2, make_color_rgb(30, 10, 62), 1},
+                          {-3, media_test::frame_height + 1, make_color_rgb(118, 64, 92), 1},
+                          {media_test::frame_width + 3.5, media_test::frame_height + 1, make_color_rgb(118, 64, 92), 1}};
+    const int t = target_create(media_test::frame_width, media_test::frame_height);
+    target_set(t);
+    draw_clear(c_black);
+    draw_triangle_strip(sky);  // inside a target: rasterised where it stands
+    target_reset();
+    const Pixels drawn = target_read_pixels(t);
+    for (int frame = 0; frame < 2; ++frame) {
+        draw_clear(c_black);
+        draw_triangle_strip(sky);
+        EXPECT_TRUE(screen_read_pixels().rgba == drawn.rgba) << "frame " << frame;
+    }
+    target_free(t);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "data/placed_objects.hpp"
 #include "engine/collision.hpp"
 #include "engine/files.hpp"
+#include "engine/input.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
@@ -340,6 +341,23 @@ TEST_F(Levels, AReturnWhoseOverworldDoesNotReadStaysInTheLevel) {
     EXPECT_NE(thing<obj_dungeon_ladder>(), nullptr);
 }
 
+TEST_F(Levels, TheDeveloperOverlaysDungeonKeyHeldThroughTheDescentGoesDownOnce) {
+    globals().debug_active = 1;
+    play();
+    attach_platform();
+    engine::input_feed::key_down('E');
+    ASSERT_TRUE(enter_play());
+    EXPECT_EQ(location(), loc_dungeon);
+    ASSERT_EQ(live(kinds::obj_admin), 1);
+    // Still held on arrival: the level is not left again.
+    frames(10);
+    EXPECT_EQ(globals().map_change_pending, 0);
+    EXPECT_EQ(live(kinds::obj_load_game), 0);
+    EXPECT_EQ(location(), loc_dungeon);
+    engine::input_feed::key_up('E');
+    frames(1);
+}
+
 TEST_F(Levels, DescentsOutsideTheirRangeAreRefused) {
     play();
     for (int code : {0, loc_overworld, loc_dungeon, loc_cave_last + 1}) EXPECT_EQ(scr_cave_enter(code), 0) << code;
@@ -513,7 +531,7 @@ TEST_F(Levels, DripsFallNearTheCharacterAboutOnceASecondAndEachStreakEnds) {
     int streaks_seen = 0;
     for (int i = 0; i < seconds * engine::room_speed; ++i) {
         frames(1);
-        streaks_seen += live(kinds::obj_cave_drip) > 0 ? 1 : 0;
+        streaks_seen += live(kinds::obj_rain_drop) > 0 ? 1 : 0;
     }
     // A chance of 1 in 30 a frame gives 20 drips in 20 s, give or take.
     EXPECT_GT(drips->drips, 8);
@@ -521,7 +539,8 @@ TEST_F(Levels, DripsFallNearTheCharacterAboutOnceASecondAndEachStreakEnds) {
     EXPECT_GT(streaks_seen, 0);
     runtime().destroy(drips);
     frames(3 * engine::room_speed);
-    EXPECT_EQ(live(kinds::obj_cave_drip), 0);
+    EXPECT_EQ(live(kinds::obj_rain_drop), 0);
+    EXPECT_EQ(live(kinds::obj_rain_splat), 0);
 }
 
 }  // namespace

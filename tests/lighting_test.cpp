@@ -64,6 +64,30 @@ TEST_F(Lighting, DarknessZeroIsWhiteAndDarknessOneShowsOnlyTheLights) {
     EXPECT_NEAR(red_at(3, 3), 128, 2);
 }
 
+TEST_F(Lighting, TheMapIsBuiltAgainOnlyWhenALightOrTheDarknessChanged) {
+    const LightHandle light = lsys_light_add(320, 320, 160, light_white);
+    lsys_update(1);
+    auto scribble = [] {
+        ASSERT_TRUE(engine::target_set(globals()._lsys_surface));
+        engine::set_color(engine::c_red);
+        engine::draw_point(3, 3);
+        engine::target_reset();
+    };
+    scribble();
+    lsys_light_set_position(light, 320, 320);  // the same place: nothing to build
+    lsys_update(1);
+    EXPECT_EQ(red_at(3, 3), 255);
+    lsys_light_set_position(light, 340, 320);
+    lsys_update(1);
+    EXPECT_EQ(red_at(3, 3), 0);
+    // The moved light is summed where it is now: brightest at its new middle.
+    EXPECT_GT(red_at(34, 32), 200);
+    EXPECT_GT(red_at(34, 32), red_at(30, 32) + 5);
+    scribble();
+    lsys_update(0.5);
+    EXPECT_NEAR(red_at(3, 3), 128, 2);
+}
+
 TEST_F(Lighting, ADeletedSlotIsTakenFirstAndItsOldHandleReachesNothing) {
     std::vector<LightHandle> lights;
     for (int i = 0; i < 5; ++i) lights.push_back(lsys_light_add(100 + 100 * i, 100, 50, light_white));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/particles.hpp"
 #include "engine/screenshot.hpp"
 #include "tests/media_environment.hpp"
@@ -113,6 +116,99 @@ TEST_F(MediaTest, ParticlesDrawTheirShapeInTheirColour) {
     EXPECT_GT(after.blue(50, 50), 200);
     EXPECT_LT(after.red(50, 50), 40);
     particle_system_destroy(sys);
+}
+
+// The width in pixels of what is drawn on the frame's row y.
+int drawn_width(const Pixels& p, int y) {
+    int w = 0;
+    for (int x = 0; x < p.width; ++x) w += (p.red(x, y) + p.green(x, y) + p.blue(x, y)) > 0;
+    return w;
+}
+
+TEST_F(MediaTest, ASizeWiggleRedrawsEachStepWithinItsReach) {
+    particles_seed(3);
+    const int sys = particle_system_create();
+    const int t = particle_type_create();
+    ParticleType& p = *particle_type(t);
+    p.shape = ParticleShape::square;
+    p.size_min = p.size_max = 0.5;  // 32 pixels across
+    p.size_wiggle = 0.1;             // +- 6.4 pixels
+    p.life_min = p.life_max = 1000;
+    particle_create(sys, 60, 60, t, 1);
+    int least = 1000, most = 0;
+    for (int step = 0; step < 40; ++step) {
+        draw_clear(c_black);
+        particle_system_draw(sys);
+        const int w = drawn_width(screen_read_pixels(), 60);
+        least = std::min(least, w);
+        most = std::max(most, w);
+        particle_system_update(sys, 1);
+    }
+    EXPECT_GE(least, 25);
+    EXPECT_LE(most, 39);
+    EXPECT_GE(most - least, 4);  // it does wiggle
+    particle_system_destroy(sys);
+}
+
+TEST_F(MediaTest, ColourMixedParticlesLieBetweenTheirTwoColours) {
+    particles_seed(5);
+    const int sys = particle_system_create();
+    const int t = particle_type_create();
+    ParticleType& p = *particle_type(t);
+    p.shape = ParticleShape::square;
+    p.size_min = p.size_max = 0.125;  // 8 pixels
+    p.colors = {c_white, c_blue, c_red};
+    p.color_mix = true;
+    p.life_min = p.life_max = 1000;
+    for (int i = 0; i < 12; ++i) particle_create(sys, 10 + (i % 6) * 20, 20 + (i / 6) * 40, t, 1);
+    particle_system_draw(sys);
+    const Pixels frame = screen_read_pixels();
+    std::set<int> reds;
+    for (int i = 0; i < 12; ++i) {
+        const int x = 10 + (i % 6) * 20, y = 20 + (i / 6) * 40;
+        EXPECT_EQ(frame.blue(x, y), 255);                 // white and blue share it
+        EXPECT_EQ(frame.red(x, y), frame.green(x, y));  // on the line from white to blue
+        reds.insert(frame.red(x, y));
+    }
+    EXPECT_GT(reds.size(), 6u);  // each its own mix
+    particle_system_destroy(sys);
+}
+
+// A glow drawn at a quarter of the resolution shows where the full one does, about as bright.
+TEST_F(MediaTest, ASystemAtAQuarterOfTheResolutionShowsTheSameGlow) {
+    particles_seed(9);
+    auto glow = [](double share, int turn_steps) {
+        particles_seed(9);
+        const int sys = particle_system_create();
+        particle_system_resolution(sys, share);
+        const int t = particle_type_create();
+        ParticleType& p = *particle_type(t);
+        p.shape = ParticleShape::cloud;
+        p.additive = true;
+        p.size_min = p.size_max = 1;
+        p.orientation_min = 0;
+        p.orientation_max = 360;
+        p.orientation_steps = turn_steps;
+        p.colors = {make_color_rgb(255, 128, 64), c_white, c_white};
+        p.alphas = {0.4, 0.4, 0.4};
+        p.life_min = p.life_max = 1000;
+        for (int i = 0; i < 20; ++i) particle_create(sys, 100, 60, t, 1);
+        draw_clear(c_black);
+        particle_system_draw(sys);
+        particle_system_destroy(sys);
+        particle_type_destroy(t);
+        return screen_read_pixels();
+    };
+    const Pixels full = glow(1, 0), quarter = glow(0.25, 0), turned = glow(0.25, 32);
+    auto total = [](const Pixels& p) {
+        long sum = 0;
+        for (std::size_t i = 0; i < p.rgba.size(); i += 4) sum += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
+        return static_cast<double>(sum);
+    };
+    EXPECT_NEAR(total(quarter) / total(full), 1, 0.1);
+    EXPECT_NEAR(total(turned) / total(full), 1, 0.1);
+    EXPECT_GT(quarter.red(100, 60), 200);
+    EXPECT_EQ(quarter.red(5, 5), 0);
 }
 
 }  // namespace

@@ -139,4 +139,149 @@ TEST_F(MediaTest, SpriteCopiedFromATargetKeepsItsPixels) {
     EXPECT_EQ(sprite_create_from_target(t, 0, 0, 2, 2, 0, 0), -1);
 }
 
+// ---- the drawn box: only what was drawn into a target is copied out of it ----
+
+struct CopyCase {
+    const char* name;
+    double xscale, yscale;
+    BlendMode mode;
+};
+
+class TargetCopy : public MediaTest, public ::testing::WithParamInterface<CopyCase> {};
+
+// A frame of stripes to copy onto, so that every blend mode shows what it changes.
+void stripes() {
+    for (int x = 0; x < media_test::frame_width; x += 4) {
+        set_color(make_color_rgb(40 + x, 200 - x / 2, 90));
+        draw_rectangle(x, 0, x + 3, media_test::frame_height, false);
+    }
+}
+
+// Draws into the target away from its edges; with `whole`, transparent points in two corners make
+// its box the whole target, so the copy is the full one.
+void draw_content(int t, bool whole) {
+    target_set(t);
+    draw_clear(c_black, 0);
+    set_alpha(0.6);
+    set_color(c_orange);
+    draw_rectangle(23, 11, 41, 27, false);
+    set_alpha(1);
+    set_color(c_aqua);
+    draw_circle(57, 33, 9, false);
+    draw_line(30, 40, 70, 44, 2);
+    if (whole) {
+        set_alpha(0);
+        draw_point(0, 0);
+        draw_point(target_width(t) - 1, target_height(t) - 1);
+        set_alpha(1);
+    }
+    target_reset();
+}
+
+Pixels copy_onto_stripes(int t, const CopyCase& c) {
+    draw_clear(c_black);
+    stripes();
+    set_blend_mode(c.mode);
+    draw_target_ext(t, 7, 5, c.xscale, c.yscale, 0, c_white, 1);
+    set_blend_mode(BlendMode::normal);
+    return screen_read_pixels();
+}
+
+TEST_P(TargetCopy, PartDrawnIntoCopiesTheSamePixelsAsTheWholeTarget) {
+    const CopyCase& c = GetParam();
+    const int t = target_create(90, 55);
+    draw_content(t, true);
+    const Pixels whole = copy_onto_stripes(t, c);
+    draw_content(t, false);
+    const Pixels part = copy_onto_stripes(t, c);
+    ASSERT_EQ(whole.rgba.size(), part.rgba.size());
+    EXPECT_TRUE(whole.rgba == part.rgba);
+    target_free(t);
+}
+
+TEST_P(TargetCopy, TargetClearedToTransparentChangesNothing) {
+    const CopyCase& c = GetParam();
+    const int t = target_create(90, 55);
+    draw_content(t, false);
+    target_set(t);
+    draw_clear(c_black, 0);
+    target_reset();
+    draw_clear(c_black);
+    stripes();
+    const Pixels before = screen_read_pixels();
+    EXPECT_TRUE(copy_onto_stripes(t, c).rgba == before.rgba);
+    target_free(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TargetCopy,
+                         ::testing::Values(CopyCase{"interface_at_1280x720", 1.6, 1.5, BlendMode::normal},
+                                           CopyCase{"double", 2, 2, BlendMode::normal},
+                                           CopyCase{"one_to_one_additive", 1, 1, BlendMode::additive},
+                                           CopyCase{"shrunk", 0.5, 0.6, BlendMode::normal},
+                                           CopyCase{"uneven_multiply", 1.7, 1.2, BlendMode::multiply},
+                                           CopyCase{"light_map_multiply", 1.6, 1.5, BlendMode::multiply}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MediaTest, TargetClearedToAColourCopiesWhole) {
+    const int t = target_create(40, 30);
+    target_set(t);
+    draw_clear(c_red, 0.5);
+    target_reset();
+    draw_target(t, 0, 0);
+    const Pixels frame = screen_read_pixels();
+    EXPECT_NE(pixel(frame, 0, 0), c_black);
+    EXPECT_NE(pixel(frame, 39, 29), c_black);
+    EXPECT_EQ(pixel(frame, 40, 30), c_black);
+    target_free(t);
+}
+
+// ---- a multiplying copy onto the software frame is done by hand: the renderer's own pixels ----
+
+struct MultiplyCase {
+    const char* name;
+    int left, top, width, height;  // the part of the 12 x 8 map copied
+    double x, y, xscale, yscale;
+};
+
+class MultiplyCopy : public MediaTest, public ::testing::WithParamInterface<MultiplyCase> {};
+
+TEST_P(MultiplyCopy, GivesThePixelsOfTheRenderersOwnCopy) {
+    const MultiplyCase& c = GetParam();
+    const int map = target_create(12, 8);
+    target_set(map);
+    draw_clear(c_black);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            set_color(make_color_rgb(20 * x + 3, 255 - 30 * y, (x * y * 37) % 256));
+            set_alpha(x == 5 && y == 2 ? 0.5 : 1);  // one partly transparent pixel
+            draw_point(x, y);
+        }
+    set_alpha(1);
+    target_reset();
+    auto copy = [&] {
+        draw_clear(c_black);
+        stripes();
+        set_blend_mode(BlendMode::multiply);
+        draw_target_part_ext(map, c.left, c.top, c.width, c.height, c.x, c.y, c.xscale, c.yscale, c_white, 1);
+        set_blend_mode(BlendMode::normal);
+    };
+    // Into a target of the frame's size the renderer copies it itself.
+    const int frame_sized = target_create(media_test::frame_width, media_test::frame_height);
+    target_set(frame_sized);
+    copy();
+    target_reset();
+    const Pixels by_renderer = target_read_pixels(frame_sized);
+    copy();
+    EXPECT_TRUE(screen_read_pixels().rgba == by_renderer.rgba);
+    target_free(frame_sized);
+    target_free(map);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, MultiplyCopy,
+                         ::testing::Values(MultiplyCase{"light_map_at_twenty", 0, 0, 12, 8, 0, 0, 20, 20},
+                                           MultiplyCase{"cut_by_the_frames_edge", 1, 2, 10, 6, -7, -13, 20, 20},
+                                           MultiplyCase{"past_the_map", -2, 3, 20, 9, 4, 2, 9, 9},
+                                           MultiplyCase{"uneven", 0, 0, 12, 8, 3.3, 1.7, 13.3, 11.1}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace

@@ -58,9 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"button save", "usage: button"},
                                            BadLine{"button 63 10", "usage: button"},
                                            BadLine{"button 63 ten 10", "two numbers"},
+                                           BadLine{"dialogue file", "usage: dialogue"},
+                                           BadLine{"dialogue say \"hi\"", "usage: dialogue"},
+                                           BadLine{"dialogue text hi", "usage: dialogue"},
                                            BadLine{"dead_character 3 1 2 3 Ysolde", "usage: dead_character"},
                                            BadLine{"dead_character 0 1 -2 3 Ysolde", "usage: dead_character"},
-                                           BadLine{"dead_character 0 1 2 3", "usage: dead_character"}));
+                                           BadLine{"dead_character 0 1 2 3", "usage: dead_character"},
+                                           BadLine{"clock 24 0", "usage: clock"},
+                                           BadLine{"clock 7", "usage: clock"},
+                                           BadLine{"clock 7 60", "usage: clock"},
+                                           BadLine{"weather fog", "usage: weather"}));
 
 TEST(Script, ReadsAGenerationALookAndADeadCharacter) {
     playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\ndead_character 1 4 5 6 Old Ysolde\n");
@@ -76,6 +83,29 @@ TEST(Script, ReadsAGenerationALookAndADeadCharacter) {
     EXPECT_EQ(s.commands[1].type, Command::look);
     EXPECT_EQ(s.commands[1].y, 4800.5);
     EXPECT_EQ(s.commands[1].width, 1600);
+}
+
+TEST(Script, ReadsAClockAndAWeather) {
+    playtest::Script s = parse_script("clock 19 30\nweather snow\nweather rain\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[0].type, Command::clock);
+    EXPECT_EQ(s.commands[0].count, 19);
+    EXPECT_EQ(s.commands[0].numbers, (std::vector<long>{30}));
+    EXPECT_EQ(s.commands[1].type, Command::weather);
+    EXPECT_TRUE(s.commands[1].flag);
+    EXPECT_FALSE(s.commands[2].flag);
+}
+
+TEST(Script, ReadsADialogueOfAFileAndOfAText) {
+    playtest::Script s = parse_script("dialogue file dialog/a b.txt\ndialogue text \"[N:Ann\\\\]] \\\"Hi\\\"\"\n");
+    ASSERT_EQ(s.error_line, 0) << s.error;
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].type, Command::dialogue);
+    EXPECT_TRUE(s.commands[0].flag);
+    EXPECT_EQ(s.commands[0].arg, "dialog/a b.txt");
+    EXPECT_FALSE(s.commands[1].flag);
+    EXPECT_EQ(s.commands[1].arg, "[N:Ann\\]] \"Hi\"");
 }
 
 TEST(Script, ReadsEveryCommand) {

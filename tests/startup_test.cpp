@@ -103,6 +103,26 @@ TEST_F(StartUp, EachReturnFromTheGameRunsTheStartUpAgain) {
     EXPECT_EQ(ads::ad_service().banners_added(), 1);
 }
 
+class DeveloperOption : public GameTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        set_developer_option(false);
+        GameTest::TearDown();
+    }
+};
+
+// A normal start is no developer's: only the command line's option sets the flag, and it holds
+// through every start-up after a return from the game.
+TEST_P(DeveloperOption, SetsTheDeveloperFlagAtEveryStartUp) {
+    set_developer_option(GetParam());
+    for (int start = 0; start < 2; ++start) {
+        scr_declare_globals();
+        EXPECT_EQ(globals().debug_active, GetParam() ? 1 : 0) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OffAndOn, DeveloperOption, ::testing::Bool());
+
 TEST_F(StartUp, TheAdServiceReportsNoFillAndTheGameGoesOn) {
     scr_declare_globals();
     runtime().create<obj_menu_persistance>(0, 0);
@@ -419,6 +439,28 @@ TEST_F(Scenery, ACloudStepsOneWholePixelAFrameAndSurvivesItsFirstCheck) {
     edge->x = runtime().view().x + runtime().view().width + 300;
     frames(3 * engine::room_speed);
     EXPECT_FALSE(runtime().exists(edge_id));
+}
+
+TEST_F(Scenery, BeamsWiggleThePuffsTurnAtRandomAndTheStarsTwinkleInTheirOwnColours) {
+    ASSERT_TRUE(game_start());
+    frames(2);
+    const auto* sun = runtime().first<obj_sun_particle>();
+    const auto* stars = runtime().first<obj_menu_stars>();
+    ASSERT_TRUE(sun && stars);
+    const engine::ParticleType* beam = engine::particle_type(sun->beam);
+    const engine::ParticleType* glow = engine::particle_type(sun->fire2);
+    const engine::ParticleType* star = engine::particle_type(stars->star);
+    ASSERT_TRUE(beam && glow && star);
+    EXPECT_EQ(beam->size_wiggle, 1);
+    EXPECT_EQ(glow->size_wiggle, 0);
+    EXPECT_EQ(glow->orientation_min, 0);
+    EXPECT_EQ(glow->orientation_max, 360);
+    EXPECT_EQ(glow->orientation_increment, 0);
+    EXPECT_TRUE(star->color_mix);
+    EXPECT_EQ(star->colors[0], engine::c_white);
+    EXPECT_EQ(star->colors[1], engine::make_color_rgb(234, 232, 255));
+    EXPECT_EQ(star->size_wiggle, 0.02);
+    EXPECT_EQ(engine::particle_count(stars->system), menu_star_count(runtime().view().width, runtime().view().height));
 }
 
 TEST_F(Scenery, TheSkyLetsGoOfItsParticlesWhenTheSceneChanges) {

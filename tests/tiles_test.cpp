@@ -2,6 +2,7 @@
 
 #include "engine/particles.hpp"
 #include "engine/screenshot.hpp"
+#include "engine/sprites.hpp"
 #include "engine/tiles.hpp"
 #include "engine/world_pass.hpp"
 #include "tests/media_environment.hpp"
@@ -109,5 +110,71 @@ TEST_F(Tiles, PassDrawsSmallerDepthsOnTopAndOnlyTilesInView) {
     draw_world_pass({}, [](int) {});
     EXPECT_EQ(pixel(screen_read_pixels(), 12, 12), c_blue);
 }
+
+// ---- the ground drawn from composites shows the pixels of the ground drawn tile by tile ----
+
+struct GroundCase {
+    const char* name;
+    double view_x, view_y;
+    double scale;  // frame pixels per world pixel
+};
+
+class Ground : public MediaTest, public ::testing::WithParamInterface<GroundCase> {
+protected:
+    void SetUp() override {
+        MediaTest::SetUp();
+        tile_delete_all();
+        // A sheet of an opaque patterned square and a square whose alpha runs through every level.
+        Pixels p(64, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                if (x < 32) p.set(x, y, 40 + x * 5, 90 + y * 3, 60, 255);
+                else p.set(x, y, 250 - y * 4, 30 + x, 200, (x - 32) * 8 + y % 8);
+            }
+        sheet = sprite_create_from_pixels("test_ground", p, 1, 0, 0);
+        for (int y = -32; y < 400; y += 32)
+            for (int x = -32; x < 400; x += 32) tile_add(sheet, 0, 0, 32, 32, x, y, 5);
+        for (int i = 0; i < 60; ++i) tiles.push_back(tile_add(sheet, 32 + i % 3 * 8, i % 4 * 8, 24, 24, (i * 37) % 380 - 20, (i * 53) % 300 - 20, i % 2 ? 3 : 2));
+    }
+    void TearDown() override { tile_delete_all(); }
+    void view() const {
+        const GroundCase& c = GetParam();
+        set_world_layer(c.view_x, c.view_y, media_test::frame_width / c.scale, media_test::frame_height / c.scale);
+    }
+    Pixels composed() const {
+        view();
+        draw_clear(c_black);
+        draw_world_pass({}, [](int) {});
+        return screen_read_pixels();
+    }
+    Pixels tile_by_tile() const {
+        view();
+        draw_clear(c_black);
+        for (double depth : tile_depths()) tile_layer_draw(depth, GetParam().view_x, GetParam().view_y, media_test::frame_width / GetParam().scale, media_test::frame_height / GetParam().scale);
+        return screen_read_pixels();
+    }
+    int sheet = -1;
+    std::vector<int> tiles;
+};
+
+TEST_P(Ground, ShowsThePixelsOfTheTilesDrawnOneByOne) {
+    EXPECT_TRUE(composed().rgba == tile_by_tile().rgba);
+    // A change to tiles already composed shows in the next frame.
+    tile_delete(tiles[3]);
+    tile_set_alpha(tiles[8], 0.5);
+    tile_set_visible(tiles[9], false);
+    tile_add(sheet, 40, 4, 20, 20, GetParam().view_x + 3, GetParam().view_y + 5, 2);
+    EXPECT_TRUE(composed().rgba == tile_by_tile().rgba);
+    tile_layer_delete(3);
+    EXPECT_TRUE(composed().rgba == tile_by_tile().rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Ground,
+                         ::testing::Values(GroundCase{"at_the_origin_doubled", 0, 0, 2},
+                                           GroundCase{"tiles_across_every_edge", 7, 13, 2},
+                                           GroundCase{"one_to_one", 21, 3, 1},
+                                           GroundCase{"tripled", 40, 30, 3},
+                                           GroundCase{"uneven_scale_tile_by_tile", 5, 5, 1.5}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

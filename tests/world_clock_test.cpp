@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/world_time.hpp"
@@ -148,6 +151,58 @@ INSTANTIATE_TEST_SUITE_P(Nights, NewDayTable,
                                            DayCase{4, 5, 9, 16, 20, 0.002, 0.007},
                                            DayCase{10, 3, 11, 14, 22, 0.002, 0.008},
                                            DayCase{40, 3, 11, 14, 22, 0.002, 0.008}));
+
+struct LongDawnCase {
+    const char* name;
+    int dawn_hour, dusk_hour;
+    double dawn_step, dusk_step;
+};
+
+class LongDawn : public WorldClock, public ::testing::WithParamInterface<LongDawnCase> {};
+
+// From a full night at the dawn hour to midnight: the night falls by the end of the day either way,
+// at dusk's hour, or as soon as the dawn is over when that hour went by while it ran.
+TEST_P(LongDawn, DuskFallsAtItsHourOrAsSoonAsALongDawnEnds) {
+    const LongDawnCase& d = GetParam();
+    world(wd::hour) = d.dawn_hour - 1;
+    world(wd::minute) = 59;
+    world(wd::darkness) = 1;
+    world(wd::dawn_hour) = d.dawn_hour;
+    world(wd::dusk_hour) = d.dusk_hour;
+    obj_handle_world_time* c = clock();
+    c->dawn_step = d.dawn_step;
+    c->dusk_step = d.dusk_step;
+    double dawn_over = -1, dusk_started = -1;
+    while (minutes() < 24 * 60 - 1) {
+        c->on_timer(obj_handle_world_time::minute_timer);
+        if (dawn_over < 0 && minutes() > d.dawn_hour * 60 && world(wd::dawn_active).real() == 0) dawn_over = minutes();
+        if (dawn_over >= 0 && dusk_started < 0 && world(wd::dusk_active).real() == 1) dusk_started = minutes();
+    }
+    ASSERT_GE(dawn_over, 0);
+    EXPECT_EQ(dusk_started, std::max(dawn_over, d.dusk_hour * 60.0));
+    EXPECT_EQ(world(wd::darkness).real(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LongDawn,
+                         ::testing::Values(LongDawnCase{"ShortDawn", 6, 20, 0.003, 0.006},
+                                           LongDawnCase{"SlowDawnEndsBeforeDusk", 7, 18, 0.002, 0.007},
+                                           LongDawnCase{"SlowDawnOutlastsAnEarlyDusk", 9, 16, 0.002, 0.007},
+                                           LongDawnCase{"LateDawnOutlastsTheEarliestDusk", 11, 14, 0.002, 0.008}),
+                         [](const ::testing::TestParamInfo<LongDawnCase>& p) { return std::string(p.param.name); });
+
+TEST_F(WorldClock, AClockMadeDuringALongDawnPastDusksHourStillLetsTheNightFall) {
+    // Saved at 17:00 with the dawn still running and dusk due at 16.
+    world(wd::hour) = 17;
+    world(wd::dusk_hour) = 16;
+    world(wd::dawn_active) = 1;
+    world(wd::darkness) = 0.01;
+    obj_handle_world_time* c = clock();
+    c->dawn_step = 0.002;
+    for (int i = 0; i < 6; ++i) c->on_timer(obj_handle_world_time::minute_timer);
+    EXPECT_EQ(world(wd::dawn_active).real(), 0);
+    EXPECT_EQ(world(wd::dusk_active).real(), 1);
+    EXPECT_GT(world(wd::darkness).real(), 0);
+}
 
 TEST(WorldTimeText, PadsBelowTenAndEndsWithABlank) {
     EXPECT_EQ(world_time_text(9, 5), "09:05 ");

@@ -93,6 +93,7 @@ TEST_P(Weather, TheWeatherSettingIsLogged) {
     scr_add_game_essentials();
     EXPECT_TRUE(logged(on ? "WEATHER EFFECTS ENABLED" : "WEATHER EFFECTS DISABLED"));
     EXPECT_FALSE(logged(on ? "WEATHER EFFECTS DISABLED" : "WEATHER EFFECTS ENABLED"));
+    EXPECT_EQ(live(kinds::obj_weather_controller), on ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OffAndOn, Weather, ::testing::Values(0, 1));

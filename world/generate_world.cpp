@@ -35,6 +35,22 @@ void scr_generate_world(int world_size, double hair_style, double hair_colour, s
     generator->character_name = std::string(name);
 }
 
+void generation_start_stage(int world_size) {
+    Globals& g = globals();
+    // No file of the slot exists yet: these give the new character, named and dressed by character
+    // creation, and its starting interface.
+    scr_load_player_data();
+    scr_load_gui_data();
+    g.player_array[pa::location] = loc_overworld;
+    // The start search may make the world again (a bounded number of times).
+    const ScenePoint start = world_generation_start(world_size);
+    g.player_array[pa::pos_x] = start.x;
+    g.player_array[pa::pos_y] = start.y;
+    // The grids in memory are the new slot's overworld, whatever the records said while they were
+    // made.
+    g.map_location = loc_overworld;
+}
+
 void obj_generate_world::on_create() {
     // It outlives the sweep below and the freeing of the world it starts itself.
     persistent = true;
@@ -53,7 +69,6 @@ void obj_generate_world::on_step() {
 
 void obj_generate_world::on_timer(int n) {
     if (n != stage_timer) return;
-    Globals& g = globals();
     switch (gen_stage) {
         case 0:
             world_generation_terrain(world_size);
@@ -65,23 +80,11 @@ void obj_generate_world::on_timer(int n) {
             gen_stage = 2;
             set_timer(stage_timer, start_delay_frames);
             break;
-        case 2: {
-            // No file of the slot exists yet: these give the new character, named and dressed by
-            // character creation, and its starting interface.
-            scr_load_player_data();
-            scr_load_gui_data();
-            g.player_array[pa::location] = loc_overworld;
-            // The start search may make the world again (a bounded number of times).
-            const ScenePoint start = world_generation_start(world_size);
-            g.player_array[pa::pos_x] = start.x;
-            g.player_array[pa::pos_y] = start.y;
-            // The grids in memory are the new slot's overworld, whatever the records said while
-            // they were made.
-            g.map_location = loc_overworld;
+        case 2:
+            generation_start_stage(world_size);
             gen_stage = 3;
             set_timer(stage_timer, save_delay_frames);
             break;
-        }
         case 3:
             scr_save_game();
             gen_stage = 4;

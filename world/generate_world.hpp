@@ -52,6 +52,10 @@ public:
 // The captions of the generation's loading screen, stage 0 to 5.
 extern const std::array<std::string, 6> generation_captions;
 
+// The generator's third stage: the new character's records as the slot's missing files give them,
+// and its start on a grass cell of the new overworld (the search may make the world again).
+void generation_start_stage(int world_size);
+
 // Makes the world generator for a world of size 0 to 2 (150, 200 or 250 cells a side) and hands it
 // the looks and name chosen. Nothing while a generator is already at work (a second press of the
 // creation button would generate and save the slot twice).

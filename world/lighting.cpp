@@ -151,6 +151,7 @@ void lsys_free() {
     g._lsys_surface = 0;
     g._lsys_light.clear();
     g._lsys_caster.clear();
+    g._lsys_built.clear();
     g._lsys_lights = 0;
     g._lsys_casters = 0;
 }
@@ -159,65 +160,137 @@ bool lsys_ready() {
     return G()._lsys_surface > 0 && engine::target_exists(G()._lsys_surface);
 }
 
+namespace {
+
+// The layout of _lsys_built: a head, then one entry per light slot, then the casters.
+constexpr std::size_t built_darkness = 1, built_casters = 6, built_head = 8, built_slot = 8;
+
+bool caster_live(const CasterSlot& c) { return !c.deleted && !c.point_x.empty(); }
+
+// The part of the map (whole pixels, inclusive) rebuilt around the view: only that part is ever
+// laid over the world, and the whole map of a large world is a hundred times the view's part. The
+// margin covers the camera's moves between an update and the drawing.
+struct MapPart {
+    double left = 0, top = 0, right = -1, bottom = -1;
+};
+
+MapPart part_around_view() {
+    const int map = G()._lsys_surface;
+    const engine::View& v = engine::runtime().view();
+    const double q = G()._lsys_quality;
+    MapPart p;
+    p.left = std::max(0.0, std::floor((v.x - update_margin_px) * q));
+    p.top = std::max(0.0, std::floor((v.y - update_margin_px) * q));
+    p.right = std::min(engine::target_width(map) - 1.0, std::ceil((v.x + v.width + update_margin_px) * q));
+    p.bottom = std::min(engine::target_height(map) - 1.0, std::ceil((v.y + v.height + update_margin_px) * q));
+    return p;
+}
+
+// Everything the map's part is built from, in the layout above.
+std::vector<double> build_inputs(double a, const MapPart& part) {
+    const Globals& g = G();
+    std::vector<double> in{static_cast<double>(g._lsys_surface), a, part.left, part.top, part.right, part.bottom, 0,
+                           static_cast<double>(g._lsys_light.size())};
+    in.reserve(built_head + built_slot * g._lsys_light.size());
+    for (const LightSlot& l : g._lsys_light) {
+        if (l.deleted) {
+            in.insert(in.end(), {1, 0, 0, 0, 0, 0, 0, 0});
+            continue;
+        }
+        in.insert(in.end(), {0, l.xpos, l.ypos, l.radius, static_cast<double>(l.color), static_cast<double>(l.sprite),
+                             l.rot, static_cast<double>(l.surface)});
+    }
+    double casters = 0;
+    for (const CasterSlot& c : g._lsys_caster) {
+        if (!caster_live(c)) continue;
+        ++casters;
+        in.insert(in.end(), {c.xpos, c.ypos, static_cast<double>(c.point_x.size())});
+        for (std::size_t k = 0; k < c.point_x.size(); ++k) in.insert(in.end(), {c.point_x[k], c.point_y[k]});
+    }
+    in[built_casters] = casters;
+    return in;
+}
+
+// Whether the light's target still shows its picture as of the last build: the same target, radius,
+// image and turn, and no caster then or now (a shadow moves with the light).
+bool picture_kept(std::size_t slot, const LightSlot& light, bool casters_now) {
+    const std::vector<double>& built = G()._lsys_built;
+    const std::size_t at = built_head + built_slot * slot;
+    if (casters_now || built.size() < at + built_slot || built[built_casters] > 0) return false;
+    return built[at] == 0 && built[at + 3] == light.radius && built[at + 5] == light.sprite &&
+           built[at + 6] == light.rot && built[at + 7] == light.surface;
+}
+
+}  // namespace
+
 void lsys_update(double darkness) {
     if (!lsys_ready()) return;
+    Globals& g = G();
     const double a = engine::clamp(darkness, 0, 1);
     DrawState keep;
-    for (LightSlot& light : G()._lsys_light) {
+    bool casters_now = false;
+    for (const CasterSlot& c : g._lsys_caster) casters_now = casters_now || caster_live(c);
+    for (std::size_t i = 0; i < g._lsys_light.size(); ++i) {
+        LightSlot& light = g._lsys_light[i];
         if (light.deleted) continue;
         if (!engine::target_exists(light.surface)) {
             light.surface = engine::target_create(target_side(light.radius), target_side(light.radius));
             light.changed = true;
         }
         if (light.changed) {
-            redraw_light(light);
+            // A light that only moved keeps its picture: its place counts when the map is summed.
+            if (!picture_kept(i, light, casters_now)) redraw_light(light);
             light.changed = false;
         }
     }
-    // Only the part of the map around the view is ever laid over the world, so only that part is
-    // rebuilt: the whole map of a large world is a hundred times the view's part. The margin covers
-    // the camera's moves between this update and the drawing.
-    const int map = G()._lsys_surface;
-    const engine::View& v = engine::runtime().view();
-    const double q = G()._lsys_quality;
-    const double left = std::max(0.0, std::floor((v.x - update_margin_px) * q));
-    const double top = std::max(0.0, std::floor((v.y - update_margin_px) * q));
-    const double right = std::min(engine::target_width(map) - 1.0, std::ceil((v.x + v.width + update_margin_px) * q));
-    const double bottom =
-        std::min(engine::target_height(map) - 1.0, std::ceil((v.y + v.height + update_margin_px) * q));
-    if (right < left || bottom < top || !engine::target_set(map)) return;
+    const MapPart part = part_around_view();
+    std::vector<double> inputs = build_inputs(a, part);
+    if (inputs == g._lsys_built) return;  // the map shows this already
+    const int map = g._lsys_surface;
+    if (part.right < part.left || part.bottom < part.top || !engine::target_set(map)) return;
     engine::set_alpha(1);
     engine::set_blend_mode(engine::BlendMode::normal);
-    engine::set_color(engine::c_black);
-    engine::draw_rectangle(left, top, right, bottom, false);
-    engine::set_blend_mode(engine::BlendMode::additive);
-    for (const LightSlot& light : G()._lsys_light) {
-        if (light.deleted) continue;
-        // Centred on the light: a target made for a larger radius keeps its disc in its middle.
-        const double half = engine::target_width(light.surface) / 2.0;
-        if (light.xpos + half < left || light.xpos - half > right + 1 || light.ypos + half < top ||
-            light.ypos - half > bottom + 1)
-            continue;
-        engine::draw_target_ext(light.surface, light.xpos - half, light.ypos - half, 1, 1, 0, light.color, 1);
+    if (a > 0) {
+        engine::set_color(engine::c_black);
+        engine::draw_rectangle(part.left, part.top, part.right, part.bottom, false);
+        engine::set_blend_mode(engine::BlendMode::additive);
+        for (const LightSlot& light : g._lsys_light) {
+            if (light.deleted) continue;
+            // Centred on the light: a target made for a larger radius keeps its disc in its middle.
+            const double half = engine::target_width(light.surface) / 2.0;
+            if (light.xpos + half < part.left || light.xpos - half > part.right + 1 || light.ypos + half < part.top ||
+                light.ypos - half > part.bottom + 1)
+                continue;
+            engine::draw_target_ext(light.surface, light.xpos - half, light.ypos - half, 1, 1, 0, light.color, 1);
+        }
+        engine::set_blend_mode(engine::BlendMode::normal);
     }
-    engine::set_blend_mode(engine::BlendMode::normal);
+    // (1 - a) x white + a x the lights: at darkness 0 the lights make no difference at all.
     engine::set_color(engine::c_white);
     engine::set_alpha(1 - a);
-    engine::draw_rectangle(left, top, right, bottom, false);
+    engine::draw_rectangle(part.left, part.top, part.right, part.bottom, false);
     engine::target_reset();
+    g._lsys_built = std::move(inputs);
 }
 
 void lsys_draw() {
     if (!lsys_ready()) return;
+    const Globals& g = G();
     const engine::View& v = engine::runtime().view();
-    const double q = G()._lsys_quality;
+    const double q = g._lsys_quality;
     // Whole light-map pixels around the view, drawn where they lie in the world.
     const int left = static_cast<int>(std::floor(v.x * q)), top = static_cast<int>(std::floor(v.y * q));
     const int right = static_cast<int>(std::ceil((v.x + v.width) * q));
     const int bottom = static_cast<int>(std::ceil((v.y + v.height) * q));
+    const std::vector<double>& built = g._lsys_built;
+    // A map last built at darkness 0 is white all round the view, and multiplying by white changes
+    // nothing.
+    const bool white_here = built.size() >= built_head && built[built_darkness] <= 0 && built[2] <= left &&
+                            built[3] <= top && built[4] + 1 >= right && built[5] + 1 >= bottom;
+    if (white_here) return;
     DrawState keep;
     engine::set_blend_mode(engine::BlendMode::multiply);
-    engine::draw_target_part_ext(G()._lsys_surface, left, top, right - left, bottom - top, left / q, top / q, 1 / q,
+    engine::draw_target_part_ext(g._lsys_surface, left, top, right - left, bottom - top, left / q, top / q, 1 / q,
                                  1 / q, engine::c_white, 1);
 }
 

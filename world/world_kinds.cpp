@@ -11,6 +11,10 @@
 #include "world/resources.hpp"
 #include "world/wall_pieces.hpp"
 #include "world/warp_nodes.hpp"
+#include "world/weather.hpp"
+#include "world/weather_drops.hpp"
+#include "world/weather_effects.hpp"
+#include "world/weather_lightning.hpp"
 
 void register_world_kinds() {
     engine::Runtime& rt = engine::runtime();
@@ -35,7 +39,14 @@ void register_world_kinds() {
     rt.register_kind<obj_tile>();
     rt.register_kind<obj_lighting_control>();
     rt.register_kind<obj_cave_water_drops>();
-    rt.register_kind<obj_cave_drip>();
+    rt.register_kind<obj_weather_controller>();
+    rt.register_kind<obj_weather_rain>();
+    rt.register_kind<obj_weather_snow>();
+    rt.register_kind<obj_weather_clouds>();
+    rt.register_kind<obj_lightning>();
+    rt.register_kind<obj_flash>();
+    rt.register_kind<obj_rain_drop>();
+    rt.register_kind<obj_rain_splat>();
     rt.register_kind<obj_generate_world>();
     rt.register_kind<obj_return_overworld>();
     register_warp_kinds();

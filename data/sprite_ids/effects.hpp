@@ -33,4 +33,9 @@ constexpr int drip = 1360;
 constexpr int drip_splat = 1361;
 constexpr int raindrop = 1362;
 constexpr int snowflake = 1363;
+// The rain's splash: a particle shape like the ring above, but with a wall thick enough to show
+// when the splash is drawn a few pixels across.
+constexpr int rain_splash = 1364;
+// The snow's streak: a line along +x like the one above, thick enough to show at a tenth of its size.
+constexpr int snow_streak = 1365;
 }  // namespace spr

@@ -72,6 +72,10 @@ constexpr int power_bar = 1703;
 constexpr int power_bar_crafting = 1704;
 // The loading screen's sky, tiled every 256 px.
 constexpr int sky_purple = 1705;
+// The dialogue box's board (the text stands 100 px in from its left edge) and its next arrow, two
+// frames that blink; origins top left.
+constexpr int textbox = 1710;
+constexpr int textbox_arrow = 1711;
 
 // ---- character select and creation (1800-1899) ----
 // Origins are top left. Character select: the banner over the slots, a slot's frame, the card of

@@ -1,4 +1,4 @@
-// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]
+// quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME] [--developer]
 //
 // Runs the real game headless: the software renderer composes each frame off screen, audio is
 // silent, every frame lasts 1/30 s, the random seed is fixed (world, cave and dungeon generation
@@ -7,7 +7,8 @@
 // script ran to its end (or the game quit), 1 when the game crashed or hung or an output file
 // could not be written, 2 for a bad script or bad arguments. --scene starts another scene than the
 // game's first (the placeholder scene of the media layer's scenarios, "room_placeholder"), or one
-// that only the harness has (harness_scenes.hpp: "room_feedback_showcase").
+// that only the harness has (harness_scenes.hpp: "room_feedback_showcase"). --developer is the
+// game's developer option.
 
 #include <atomic>
 #include <chrono>
@@ -42,12 +43,16 @@
 #include "game/button_action.hpp"
 #include "game/game_start.hpp"
 #include "interface/button_style.hpp"
+#include "game/startup.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/speaker.hpp"
+#include "interface/textbox.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/harness_view.hpp"
 #include "tools/playtest/script.hpp"
 #include "world/generate_world.hpp"
+#include "world/weather.hpp"
 
 #ifndef QUORLAN_ASSET_DIR
 #define QUORLAN_ASSET_DIR ""
@@ -233,7 +238,7 @@ std::string store_dead_character(int slot, const std::vector<long>& counts, cons
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME]\n", why);
+    std::fprintf(stderr, "quorlan-playtest: %s\nusage: quorlan-playtest SCRIPT [--size WxH] [--frame-timeout SECONDS] [--scene NAME] [--developer]\n", why);
     return 2;
 }
 
@@ -253,6 +258,8 @@ int main(int argc, char** argv) {
         } else if (a == "--frame-timeout" && i + 1 < argc) {
             frame_timeout = std::atof(argv[++i]);
             if (!(frame_timeout > 0)) return usage("--frame-timeout takes a number of seconds above 0");
+        } else if (a == "--developer") {
+            set_developer_option(true);
         } else if (a == "--scene" && i + 1 < argc) {
             first_scene = argv[++i];
         } else if (script_path.empty() && !a.starts_with("--")) {
@@ -355,6 +362,10 @@ int main(int argc, char** argv) {
                     scr_generate_world(static_cast<int>(c.count), 0, 0, c.arg);
                     break;
                 }
+                case C::dialogue:
+                    textbox_new_instance("", c.arg, c.flag ? TextboxSource::file : TextboxSource::literal,
+                                         speaker_player, -4);
+                    break;
                 case C::dead_character:
                     if (std::string error = store_dead_character(static_cast<int>(c.count), c.numbers, c.arg);
                         !error.empty())
@@ -364,6 +375,18 @@ int main(int argc, char** argv) {
                     if (std::string error = playtest::look_at(c.x, c.y, c.width); !error.empty())
                         fail_at(c.line, error);
                     break;
+                case C::clock: {
+                    engine::Value& w = globals().world_data;
+                    w[wd::hour] = static_cast<double>(c.count);
+                    w[wd::minute] = static_cast<double>(c.numbers[0]);
+                    break;
+                }
+                case C::weather: {
+                    auto* controller = engine::runtime().first<obj_weather_controller>();
+                    if (!controller) fail_at(c.line, "no weather controller: not in a world, or weather is off");
+                    controller->start_weather(weather_variant(c.flag, 0));
+                    break;
+                }
                 case C::quit:
                     engine::runtime().end_application();
                     run.game_quit = true;

@@ -100,10 +100,9 @@ std::string parse_line(std::string_view line, Command& c) {
         k = trim(k.substr(0, static_cast<size_t>(w.back().data() - k.data())));
         return key(k);
     }
-    if (name == "text") {
-        c.type = Command::text;
-        std::string_view r = w.size() > 1 ? rest_after(1) : std::string_view{};
-        if (r.size() < 2 || r.front() != '"' || r.back() != '"') return "usage: text \"...\"";
+    // A text in quotes, with \" and \\ escaped; "" when it is good.
+    auto quoted = [&](std::string_view r, std::string usage) -> std::string {
+        if (r.size() < 2 || r.front() != '"' || r.back() != '"') return usage;
         r = r.substr(1, r.size() - 2);
         for (size_t i = 0; i < r.size(); ++i) {
             if (r[i] == '\\') {
@@ -116,6 +115,21 @@ std::string parse_line(std::string_view line, Command& c) {
             }
         }
         return "";
+    };
+    if (name == "text") {
+        c.type = Command::text;
+        return quoted(w.size() > 1 ? rest_after(1) : std::string_view{}, "usage: text \"...\"");
+    }
+    if (name == "dialogue") {
+        c.type = Command::dialogue;
+        const std::string usage = "usage: dialogue file NAME | dialogue text \"...\"";
+        if (w.size() < 3 || (w[1] != "file" && w[1] != "text")) return usage;
+        c.flag = w[1] == "file";
+        if (c.flag) {
+            c.arg = std::string(rest_after(2));
+            return "";
+        }
+        return quoted(rest_after(2), usage);
     }
     if (name == "seed") {
         c.type = Command::seed;
@@ -169,6 +183,21 @@ std::string parse_line(std::string_view line, Command& c) {
         if (!args(3)) return "usage: look X Y WIDTH";
         if (std::string e = point(w[1], w[2]); !e.empty()) return e;
         if (!real(w[3], c.width) || c.width < 1) return "usage: look X Y WIDTH (a width of 1 or more)";
+        return "";
+    }
+    if (name == "clock") {
+        c.type = Command::clock;
+        long minute = 0;
+        if (!args(2) || !whole(w[1], c.count) || !whole(w[2], minute) || c.count < 0 || c.count > 23 || minute < 0 ||
+            minute > 59)
+            return "usage: clock HOUR MINUTE (0 to 23, 0 to 59)";
+        c.numbers = {minute};
+        return "";
+    }
+    if (name == "weather") {
+        c.type = Command::weather;
+        if (!args(1) || (w[1] != "rain" && w[1] != "snow")) return "usage: weather rain|snow";
+        c.flag = w[1] == "snow";
         return "";
     }
     if (name == "quit") {

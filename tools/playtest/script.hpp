@@ -33,6 +33,13 @@
 //                          controls that are not on screen yet)
 //   button CODE X Y        puts a real button bearing the code (a captioned one, 160 x 40) with its
 //                          corner at interface (X, Y), where the next commands can press it
+//   clock HOUR MINUTE      sets the world clock (0..23, 0..59); the dawn and dusk come at their hours
+//   weather rain|snow      starts that weather now, as a check of the weather controller whose
+//                          chance came up would (its first variant); the game must be in a world
+//                          with weather switched on
+//   dialogue file NAME     opens the dialogue box on a dialogue file of the game's data, or on a
+//   dialogue text "..."    literal text (escapes as for text), with the character as speaker, the
+//                          way examining a thing will
 //   dead_character SLOT NIGHTS KILLS FIRES NAME
 //                          writes slot SLOT's player file as a death leaves it: the character NAME,
 //                          dead, with those nights survived, creatures killed and fires lit (its
@@ -48,7 +55,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dead_character };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue, dead_character, clock, weather };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code
@@ -56,9 +63,9 @@ struct Command {
     double x = 0, y = 0;
     double width = 0;   // look: the view's width
     int key = -1;
-    bool flag = false;  // focus: gained; button: placed at (x, y)
-    std::string arg;    // typed text, a path, a test world's name or a character's name
-    std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit
+    bool flag = false;  // focus: gained; dialogue: the source is a file; weather: snow; button: placed at (x, y)
+    std::string arg;    // typed text, a path, a test world's name, a character's name or a dialogue source
+    std::vector<long> numbers;  // dead_character: nights survived, creatures killed, fires lit; clock: the minute
 };
 
 struct Script {

@@ -58,6 +58,22 @@ void shape_ring(Canvas& c, Rng&) {
     });
 }
 
+// Drawn at a tenth of its size and flattened, a thin ring would vanish: the splash's wall is thick.
+void shape_splash(Canvas& c, Rng&) {
+    c.each([&](int x, int y, Color&) {
+        const double d = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
+        white(c, x, y, soft_disc(std::abs(d - 11), 5, 1.5));
+    });
+}
+
+void shape_streak(Canvas& c, Rng&) {
+    c.each([&](int x, int y, Color&) {
+        const double dy = std::abs(y + 0.5 - 16);
+        const double along = std::abs(x + 0.5 - 16) / 16.0;
+        white(c, x, y, soft_disc(dy, 6 * (1 - along * 0.5), 1.5) * std::clamp((1 - along) * 3, 0.0, 1.0));
+    });
+}
+
 void shape_line(Canvas& c, Rng&) {
     c.each([&](int x, int y, Color&) {
         const double dy = std::abs(y + 0.5 - 16);
@@ -271,7 +287,8 @@ void add_effect_painters(Registry& r) {
         {"spr_particle_flame", shape_flame}, {"spr_particle_smoke", shape_smoke}, {"spr_particle_ring", shape_ring},
         {"spr_particle_line", shape_line},   {"spr_particle_puff", shape_puff},   {"spr_particle_spark", shape_spark},
         {"spr_particle_pixel", shape_pixel}, {"spr_particle_disk", shape_disk},   {"spr_particle_flare", shape_flare},
-        {"spr_particle_cloud", shape_cloud},
+        {"spr_particle_cloud", shape_cloud},  {"spr_rain_splash", shape_splash},
+        {"spr_snow_streak", shape_streak},
     };
     for (const Shape& s : shapes)
         r.painters.add_half(s.name, [fn = s.fn](Canvas& c, int, const data::SpriteDef&, Rng& rng) { fn(c, rng); });

@@ -1,9 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/painters/painters.hpp"
 #include "tools/artgen/palette.hpp"
 
-// The feedback texts' bubbles, the power bars and the loading screen's sky. Bubbles are paper
+// The feedback texts' bubbles, the power bars, the loading screen's sky and the dialogue box. Bubbles are paper
 // white with the dark outline; the bars are framed in dark wood-grey with a warm fill.
 namespace artgen {
 
@@ -117,9 +118,68 @@ void paint_sky(Canvas& c, int, const data::SpriteDef& def, Rng&) {
     });
 }
 
+// The dialogue box at half size: a wooden frame round a dark slate inset that white text reads on,
+// and, in the 50 art px left of where the text starts, a round medallion with a speech mark, so
+// that part of the board is not bare. Lit from the top left.
+void paint_textbox(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    const int w = c.width(), h = c.height();
+    const Ramp& wood = pal::wood;
+    const std::uint32_t seed = seed_of(def.name);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double grain = std::sin((x + static_cast<int>(seed % 13)) * 0.23 + std::sin(y * 0.9) * 1.4);
+            c.set(x, y, wood[grain > 0.55 ? 3 : 2]);
+        }
+    for (int x = 1; x < w - 1; ++x) c.set(x, 1, wood[5]);
+    for (int y = 1; y < h - 1; ++y) c.set(1, y, wood[4]);
+    for (int x = 1; x < w - 1; ++x) c.set(x, h - 2, wood[1]);
+    for (int y = 1; y < h - 1; ++y) c.set(w - 2, y, wood[1]);
+    // The inset: darker towards its bottom, its top and left rows in shadow.
+    constexpr int border = 3;
+    const Ramp slate{{Color::hex(0x14121a), Color::hex(0x1c1a24), Color::hex(0x24222e)}};
+    for (int y = border; y < h - border; ++y)
+        for (int x = border; x < w - border; ++x) {
+            const double level = 1.0 - static_cast<double>(y - border) / (h - 2 * border);
+            Color p = dithered_step(slate, level * (slate.size() - 1), x, y);
+            if (y == border || x == border) p = Color::hex(0x0c0a10);
+            else if (y == h - border - 1 || x == w - border - 1) p = wood[4];
+            c.set(x, y, p);
+        }
+    // The medallion: an iron ring with a cream speech mark inside.
+    const double mx = 26, my = h / 2.0, r = 16;
+    c.circle(mx, my, r, pal::iron[1]);
+    c.circle(mx, my, r - 2, Color::hex(0x2c2a36));
+    c.ellipse_outline(mx, my, r, r, pal::outline_dark);
+    for (int i = -4; i <= 4; ++i) c.set(static_cast<int>(mx + i), static_cast<int>(my - r + 1), pal::iron[3]);
+    const Color cream = Color::hex(0xf6ead0);
+    c.ellipse(mx, my - 2, 8, 5.5, cream);
+    c.polygon({{mx - 4, my + 2}, {mx + 1, my + 2}, {mx - 6, my + 8}}, cream);
+    for (int i = 0; i < 3; ++i) c.rect(static_cast<int>(mx - 5 + 4 * i), static_cast<int>(my - 3), 2, 2, Color::hex(0x2c2a36));
+    // Nails in the corners; the corners rounded off.
+    for (int nx : {2, w - 3})
+        for (int ny : {2, h - 3}) c.set(nx, ny, pal::iron[4]);
+    c.each([&](int x, int y, Color& p) {
+        const int dx = std::max({0, 2 - x, x - (w - 3)}), dy = std::max({0, 2 - y, y - (h - 3)});
+        if (dx * dx + dy * dy > 4) p = clear_color;
+    });
+    outline(c, pal::outline_dark);
+}
+
+// The next arrow at half size: a cream wedge pointing down, frame 1 a pixel lower, so that the
+// two frames blinking make it bob.
+void paint_textbox_arrow(Canvas& c, int frame, const data::SpriteDef&, Rng&) {
+    const double top = 1 + frame, w = c.width();
+    const Color cream = Color::hex(0xf6ead0), cream_shade = Color::hex(0xc8b48e);
+    c.polygon({{1.5, top}, {w - 1.5, top}, {w / 2, top + 6.5}}, cream);
+    c.polygon({{w / 2, top}, {w - 1.5, top}, {w / 2, top + 6.5}}, cream_shade);
+    outline(c, pal::outline_dark);
+}
+
 }  // namespace
 
 void add_interface_feedback_painters(Registry& r) {
+    r.painters.add_half("spr_textbox", paint_textbox);
+    r.painters.add_half("spr_textbox_arrow", paint_textbox_arrow);
     r.painters.add("spr_spch_corner", paint_speech_corner);
     r.painters.add("spr_spch_left_flick", paint_speech_tail);
     r.painters.add_half("spr_action_bubble", paint_action_bubble);
