@@ -21,6 +21,7 @@
 #include "engine/sprites.hpp"
 #include "interface/loading_bar.hpp"
 #include "interface/toggle_gui.hpp"
+#include "items/equipment.hpp"
 #include "world/spawn_search.hpp"
 #include "world/terrain_codes.hpp"
 
@@ -225,6 +226,9 @@ void obj_player::on_step() {
             if (Key_down && Key_right) dir = 315;
             if (Key_down && Key_left) dir = 225;
             set_direction(dir);
+            // Walking away from a swing cancels the gathering: nothing is gained.
+            for (engine::Instance* attempt : engine::runtime().all(kinds::obj_gather_resource))
+                engine::runtime().destroy(attempt);
             const bool diagonal = dir == 45 || dir == 135 || dir == 225 || dir == 315;
             if (pa[pa::raft_ridden].real() >= 1) {
                 // The raft moves the character.

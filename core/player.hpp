@@ -66,9 +66,9 @@ int scr_round_dir(double degrees);
 // lava's contact damage.
 void scr_detect_environment(obj_player& player, double x, double y);
 
-// The hit box of the main-hand swing: made at the scene's origin when an item goes into the off
-// hand and when the player is revived; never moved. It strikes each creature it overlaps once per
-// swing.
+// The hit box of the main-hand swing: made at the scene's origin when an item goes into the main
+// hand and when the player is revived, ended when the main-hand item breaks; never moved. It strikes
+// each creature it overlaps once per swing.
 class obj_player_main_hand : public engine::Instance {
     ENGINE_KIND(obj_player_main_hand, engine::Instance, kinds::obj_player_main_hand)
 public:

@@ -3,21 +3,22 @@
 #include "core/globals.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
+#include "core/player_health.hpp"
 #include "core/records.hpp"
+#include "core/sound_controller.hpp"
 #include "data/item_codes.hpp"
 #include "data/items.hpp"
+#include "data/sound_ids.hpp"
 #include "engine/files.hpp"
+#include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "interface/text_log.hpp"
 
 namespace {
 
 constexpr double knock_back_speed = 8;  // px per frame
 constexpr double knock_back_friction = 1.2;
-
-bool valid_slot(int slot) {
-    return slot >= 0 && slot < data::equipment_slot_count;
-}
 
 }  // namespace
 
@@ -30,35 +31,12 @@ std::string item_paperdoll_path(int item, int layer) {
     return engine::file_exists(path) ? path : std::string{};
 }
 
-void equip_item(int slot, int item, double count, double durability) {
-    if (!valid_slot(slot) || !data::item_record(item)) return;
-    Globals& g = globals();
-    const std::string worn = item_paperdoll_path(item, paperdoll_worn);
-    const std::string attack = item_paperdoll_path(item, paperdoll_attack);
-    g.plr_eq[static_cast<std::size_t>(slot)] =
-        engine::Row{item, count, durability, worn.empty() ? engine::Value(-4) : engine::Value(worn),
-                    attack.empty() ? engine::Value(-4) : engine::Value(attack)};
-    scr_handle_player_equipment_clean(slot);
-    scr_handle_player_equipment(slot);
-    const int main_hand = g.plr_eq[data::slot_main_hand][0].whole();
-    g.active_item = main_hand > 0 ? data::item_data_get(main_hand, data::itd::item_type).whole() : 0;
-    if (slot == data::slot_off_hand && engine::runtime().count<obj_player_main_hand>() == 0)
-        engine::runtime().create<obj_player_main_hand>(0, 0);
-}
-
-void equipment_reinit() {
-    Globals& g = globals();
-    for (int slot = 0; slot < data::equipment_slot_count; ++slot) {
-        const engine::Value row = g.plr_eq[static_cast<std::size_t>(slot)];
-        const int item = row[0].whole();
-        if (item <= 0) continue;
-        g.plr_eq[static_cast<std::size_t>(slot)] = engine::Row{0.0, 0.0, 0.0, -4.0, -4.0};
-        equip_item(slot, item, row[1].real(), row[2].real());
-    }
-}
-
 void scr_damage_bounce(engine::Instance& target, double damage, const std::string& source, int limb) {
     Globals& g = globals();
+    damage_player(damage, limb, "alt");
+    src_sound_add(snd::hurt, 0, 0, 1, obj_sound_controller::channel_effects);
+    scr_text_log_add("You take " + engine::number_to_text(damage) + " damage from the " + source, font_default_tiny,
+                     color_damage_taken);
     target.friction = knock_back_friction;
     target.motion_set(engine::random_real(360), knock_back_speed);
     if (target.is_a(kinds::obj_player)) g.player_array[pa::action_flags][af::is_knocked_back] = 1;

@@ -8,19 +8,13 @@
 // the character relies on. The owners of those subsystems replace these with the whole behaviour;
 // the signatures are the ones the callers use.
 
-// ---- equipment ----
-// Fills the slot's row of plr_eq (with the full paths of the item's worn and attack images where
-// those files exist), rebuilds the slot's paperdoll layers and sets active_item. Nothing for a slot
-// outside 0..6 or an item without a record. Going into the off hand makes the swing's hit box.
-void equip_item(int slot, int item, double count, double durability);
-// Equips every filled slot again with its own item, count and durability, so that the image paths,
-// active_item and the paperdoll layers come back (run when the character is made).
-void equipment_reinit();
+// ---- equipment (items/equipment.hpp wears and takes off) ----
 // The full path of an item's worn (layer 0) or attack (layer 1) image, "" when it has none or the
 // file is missing.
 std::string item_paperdoll_path(int item, int layer);
 
 // ---- combat ----
-// Contact damage (lava, a lit campfire, cacti): knocks the target back in a random direction at
-// 8 px per frame with friction 1.2 and blocks the next contact for a second.
+// Contact damage (lava, a lit campfire, cacti): the character takes the damage to the body part
+// (damage_player) with the hurt sound and a log line naming the source, is knocked back in a random
+// direction at 8 px per frame with friction 1.2, and the next contact is blocked for a second.
 void scr_damage_bounce(engine::Instance& target, double damage, const std::string& source, int limb);

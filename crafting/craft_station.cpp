@@ -1,13 +1,11 @@
 #include "crafting/craft_station.hpp"
 
-#include <limits>
-
+#include "crafting/fires.hpp"
 #include "data/kind_numbers.hpp"
-#include "data/map_records.hpp"
 #include "data/recipes.hpp"
+#include "engine/collision.hpp"
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
-#include "world/map_thing.hpp"
 
 int craft_station_kind(int station) {
     if (station <= 0) return kinds::none;
@@ -20,20 +18,15 @@ int craft_station_kind(int station) {
 CraftStationCheck scr_craft_station_check(int station, double x, double y) {
     const int kind = craft_station_kind(station);
     if (kind == kinds::none) return {};
-    engine::Instance* nearest = nullptr;
-    double nearest_px = std::numeric_limits<double>::infinity();
-    for (engine::Instance* i : engine::runtime().all(kind)) {
-        const double d = engine::point_distance(x, y, i->x, i->y);
-        if (d < nearest_px) {
-            nearest = i;
-            nearest_px = d;
-        }
-    }
-    bool passed = nearest && nearest_px <= craft_station_reach_px;
-    if (passed && kind == kinds::obj_furnace) nearest->set_timer(0, 1);
-    if (passed && kind == kinds::obj_campfire) {
-        const auto* fire = dynamic_cast<const MapThing*>(nearest);
-        passed = fire && fire->cell(od::cell_state) > 0;
+    bool passed = false;
+    // The furnace is told whether or not the craft goes on.
+    if (kind == kinds::obj_furnace) {
+        passed = furnace_flare_near(x, y);
+    } else if (kind == kinds::obj_campfire) {
+        passed = campfire_lit_near(x, y);
+    } else {
+        const engine::Instance* nearest = engine::instance_nearest(x, y, kind);
+        passed = nearest && engine::point_distance(x, y, nearest->x, nearest->y) <= station_reach_px;
     }
     if (passed) return {};
     return {false, "You need a " + std::string(data::craft_station_name(station)) + " to do that!"};

@@ -6,10 +6,8 @@
 // (data::craft_station_*), and that number is the kind of placed object that must stand near: a
 // placed object's kind is 500 plus its station number (the anvil, station 54, is kind 554). The
 // check looks for the station by its kind alone, so whatever places anvils, furnaces and campfires
-// in the world makes them count, without this code knowing how they came there.
-
-// Farther than this between the character and the nearest station, and there is none.
-constexpr double craft_station_reach_px = 75;
+// in the world makes them count, without this code knowing how they came there. The reach is the
+// fires' station_reach_px (crafting/fires.hpp).
 
 // The placed-object kind a station number names, or kinds::none when it names no kind of object
 // (the recipe then needs no station).

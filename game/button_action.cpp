@@ -13,6 +13,7 @@
 #include "core/save_paths.hpp"
 #include "core/settings_file.hpp"
 #include "core/sound_controller.hpp"
+#include "data/item_codes.hpp"
 #include "data/kind_numbers.hpp"
 #include "engine/display.hpp"
 #include "engine/log.hpp"
@@ -28,6 +29,7 @@
 #include "interface/game_menu.hpp"
 #include "interface/item_info.hpp"
 #include "interface/textbox.hpp"
+#include "items/equipment.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -199,9 +201,12 @@ void button_action_run(obj_dynamic_button& b) {
             destroy_every(kinds::obj_activate_tutorial);
             break;
         case act_tutorial_no: destroy_every(kinds::obj_activate_tutorial); break;
+        case act_unequip:
+            if (b.modifier_0 >= 0 && b.modifier_0 < data::equipment_slot_count) unequip_item(b.modifier_0, 0);
+            break;
         case act_widen_view: zoom_view(zoom_out); break;
         case act_narrow_view: zoom_view(zoom_in); break;
-        // Saving and loading, crafting, placing, equipment, dialogue, the view, the exit question,
+        // Saving and loading, crafting, placing, dialogue, the view, the exit question,
         // reviving and deleting.
         default: target_absent(code); break;
     }

@@ -18,9 +18,11 @@
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "engine/text.hpp"
+#include "interface/body_status.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/equipment_window.hpp"
 #include "interface/game_menu.hpp"
 #include "interface/inventory_window.hpp"
 
@@ -53,9 +55,10 @@ void store_place(engine::KindId kind, int slot) {
 void open_tab_window(int tab) {
     switch (tab) {
         case tab_inventory: runtime().create<obj_inventory>(0, 0); break;
+        case tab_equipment: runtime().create<obj_equipment>(0, 0); break;
+        case tab_body_status: runtime().create<obj_body_status>(0, 0); break;
         // The crafting menu is the crafting subsystem's; it is made by its number.
         case tab_crafting: runtime().create_kind(kinds::obj_crafting, 0, 0); break;
-        // The equipment and body-status windows open here once they exist.
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             open_game_menu();
@@ -72,7 +75,15 @@ void close_tab_window(int tab) {
             destroy_every(kinds::obj_inventory);
             g.inv_holditemno = 0;
             break;
-        case tab_equipment: g.Eq_active = -1; break;
+        case tab_equipment:
+            store_place(kinds::obj_equipment, gpos_equipment);
+            destroy_every(kinds::obj_equipment);
+            g.Eq_active = -1;
+            break;
+        case tab_body_status:
+            store_place(kinds::obj_body_status, gpos_body_status);
+            destroy_every(kinds::obj_body_status);
+            break;
         case tab_crafting:
             destroy_every(kinds::obj_crafting);
             for (engine::Instance* w : runtime().all_including_suspended(kinds::obj_crafting_window)) runtime().destroy(w);

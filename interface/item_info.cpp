@@ -64,6 +64,7 @@ obj_item_info* open_item_info(int parent_kind, double item, int inv_slot) {
     panel->item_num = item;
     panel->inv_num = inv_slot;
     panel->inventory = parent_kind == kinds::obj_inventory ? 1 : 0;
+    panel->equipment = parent_kind == kinds::obj_equipment ? 1 : 0;
     panel->chest = parent_kind == kinds::obj_gui_chest ? 1 : 0;
     return panel;
 }
@@ -92,6 +93,9 @@ void obj_item_info::on_create() {
     for (engine::Instance* other : runtime().all(kinds::obj_item_info))
         if (other != this) runtime().destroy(other);
     for (engine::Instance* box : runtime().all(kinds::obj_textbox)) runtime().destroy(box);
+    // It stands where the interaction menu does, and the placing modes end as it opens.
+    for (int kind : {kinds::obj_interact_buttons, kinds::obj_place_item, kinds::obj_remove_detail})
+        for (engine::Instance* other : runtime().all(kind)) runtime().destroy(other);
     width = engine::sprites().width(spr::item_info_panel);
     height = engine::sprites().height(spr::item_info_panel);
     x = std::round(engine::gui_width() / 2.0 - width / 2);

@@ -40,8 +40,8 @@ public:
 };
 
 // Opens the panel for an item from the opener's window kind, with the inventory slot it shows (-1
-// from the equipment window, 0 from a chest). The inventory and chest flags follow the kind; the
-// equipment window sets `equipment` itself. Returns the new panel.
+// from the equipment window, 0 from a chest). The opener's flag follows the kind. Returns the new
+// panel.
 obj_item_info* open_item_info(int parent_kind, double item, int inv_slot);
 bool item_info_exists();
 // Closes every panel; and every panel that shows the item.

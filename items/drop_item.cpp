@@ -25,6 +25,10 @@ double full_durability(double item) {
 
 }  // namespace
 
+double obj_drop_item::landing_durability() const {
+    return durability >= 0 ? durability : full_durability(item);
+}
+
 void obj_drop_item::on_create() {
     visible = false;
     set_direction(engine::random_real(360));
@@ -49,7 +53,7 @@ void obj_drop_item::on_timer(int n) {
             set_timer(land_timer, rest_frames + engine::random_int(extra_rest_frames));
             break;
         case land_timer:
-            add_ground_item(x, y, item, amount, full_durability(item), 0);
+            add_ground_item(x, y, item, amount, landing_durability(), 0);
             engine::runtime().destroy(this);
             break;
         default: break;
@@ -61,7 +65,7 @@ std::vector<ScatteringStack> scattering_stacks_for_save() {
     for (engine::Instance* inst : engine::runtime().all_including_suspended(kinds::obj_drop_item)) {
         const auto* drop = static_cast<const obj_drop_item*>(inst);
         if (drop->item <= 0 || drop->amount <= 0) continue;
-        stacks.push_back({drop->x, drop->y, drop->item, drop->amount, full_durability(drop->item)});
+        stacks.push_back({drop->x, drop->y, drop->item, drop->amount, drop->landing_durability()});
     }
     return stacks;
 }

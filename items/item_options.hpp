@@ -12,8 +12,8 @@ std::string item_option(int action_code);
 std::string item_type_name(int type_code);
 
 // Runs option 0 to 3 of the item with the count and durability of the stack it was chosen on.
-// Steps run in order until one refuses (an eat or drink with the vital already full, or a step
-// that cannot act yet); a refusal ends the chain, so the Destroy after an Eat never uses up an item
-// whose effect did not happen. Returns 0 for an item without a record, an option outside 0..3 and
-// after a refusal, else 1.
+// Steps run in order until one refuses (an eat or drink with the vital already full, an equip
+// whose stack the inventory no longer holds, a bandage without a free status row); a refusal ends
+// the chain, so the Destroy after an Eat never uses up an item whose effect did not happen. Returns
+// 0 for an item without a record, an option outside 0..3 and after a refusal, else 1.
 int item_option_action(double item, int option, double durability, double count);

@@ -18,6 +18,7 @@
 #include "crafting/craft_station.hpp"
 #include "crafting/crafting_menu.hpp"
 #include "crafting/crafting_window.hpp"
+#include "crafting/fires.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/items.hpp"
 #include "data/recipes.hpp"
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoFurnaceAnywhere", recipe_iron_bar, [](obj_player&) { stock(recipe_iron_bar); },
                 "You need a Furnace to do that!"},
         Refusal{"TheAnvilOnePixelTooFar", recipe_iron_dagger,
-                [](obj_player& p) { stock(recipe_iron_dagger), station_at<obj_anvil>(craft_station_reach_px + 1, 0); },
+                [](obj_player& p) { stock(recipe_iron_dagger), station_at<obj_anvil>(station_reach_px + 1, 0); },
                 "You need a Anvil to do that!"},
         // The nearest fire decides, though a farther one burns.
         Refusal{"TheNearestCampfireIsOut", recipe_cooked_meat,
@@ -270,13 +271,30 @@ TEST_F(Crafting, ShallowWaterOfDepthSixStillAllowsACraft) {
 }
 
 TEST_F(Crafting, AStationWithinReachCountsAndAFurnaceFlaresEvenWhenAnIngredientIsMissing) {
-    auto* furnace = station_at<obj_furnace>(craft_station_reach_px, 0);
+    auto* furnace = station_at<obj_furnace>(station_reach_px, 0);
     open(recipe_iron_bar);
     press_craft();
     frames(1);
     EXPECT_EQ(furnace->timer(0), 1);
     frames(2);
     EXPECT_EQ(banners(), std::vector<std::string>{"You need atleast 2 Iron ore's to craft that item"});
+    EXPECT_TRUE(furnace->burning());
+}
+
+TEST_F(Crafting, ASecondPressBesideAFurnaceRestartsTheCraftAndPutsItsFireOut) {
+    auto* furnace = station_at<obj_furnace>(10, 0);
+    stock(recipe_iron_bar);
+    open(recipe_iron_bar);
+    press_craft();
+    frames(10);
+    ASSERT_TRUE(furnace->burning());
+    press_craft();
+    frames(3);
+    EXPECT_FALSE(furnace->burning());
+    EXPECT_TRUE(window()->crafting());
+    frames(craft_frames(recipe_iron_bar));
+    EXPECT_EQ(holdings(), (std::map<int, double>{{static_cast<int>(iron_bar), 1}}));
+    EXPECT_FALSE(furnace->burning());
 }
 
 TEST(CraftStations, AStationNumberNamesItsPlacedObjectKind) {

@@ -8,6 +8,7 @@
 
 #include "core/globals.hpp"
 #include "core/gui_file.hpp"
+#include "core/records.hpp"
 #include "core/sound_controller.hpp"
 #include "engine/audio.hpp"
 #include "data/kind_numbers.hpp"
@@ -292,8 +293,9 @@ TEST_F(Inventory, TheFirstOptionOfArrowsDropsTheWholeStackAsItIs) {
     EXPECT_EQ(runtime().first<obj_ground_item>()->stack(), (ItemStack{arrow, 17, 60}));
 }
 
-TEST_F(Inventory, AnOptionThatCannotActYetUsesNothingUp) {
+TEST_F(Inventory, AnEatRefusedAtFullHungerUsesNothingUp) {
     fill({{3, {hunger_potion, 2, 100}}});
+    globals().player_array[pa::hunger] = 100;
     EXPECT_EQ(item_option_action(hunger_potion, 0, 100, 2), 0);  // eat, then destroy
     EXPECT_EQ(inventory_stack(3), (ItemStack{hunger_potion, 2, 100}));
 }

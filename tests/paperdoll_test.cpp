@@ -9,7 +9,8 @@
 #include "core/globals.hpp"
 #include "core/joystick.hpp"
 #include "core/paperdoll.hpp"
-#include "core/player_services.hpp"
+#include "items/equipment.hpp"
+#include "items/inventory.hpp"
 #include "core/records.hpp"
 #include "data/item_codes.hpp"
 #include "engine/files.hpp"
@@ -127,6 +128,8 @@ TEST_F(Paperdoll, EquipmentLayersTakeTheirImagesSizes) {
     image("paperdoll/blunt/weapon_stick.png", 832, 100, green, 0, 0, 4, 4);
     image("paperdoll/axes/weapon_axe.png", 832, 1344, green, 0, 0, 4, 4);
     image("paperdoll/axes/weapon_axe_attack.png", 1152, 768, blue, 0, 0, 4, 4);
+    // Equipping takes each item out of the inventory.
+    for (int item : {17, 15, 2, 5}) inventory_add(item, 1, 100);
     equip_item(data::slot_chest, 17, 1, 100);
     equip_item(data::slot_off_hand, 15, 1, 100);
     equip_item(data::slot_main_hand, 2, 1, 100);
