@@ -283,20 +283,13 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
-    if (name == "armoury") {
-        // The camp with the kit in place of its loose items.
+    // The camp with the kit, or a workbench's leavings, in place of its loose items.
+    if (name == "armoury" || name == "workshop") {
+        const char things = name == "armoury" ? 'e' : 'm';
         Map map = map_named("camp");
         for (std::string& row : map)
             for (char& c : row)
-                if (c == 'i') c = 'e';
-        return map;
-    }
-    if (name == "workshop") {
-        // The camp with a workbench's leavings in place of its loose items.
-        Map map = map_named("camp");
-        for (std::string& row : map)
-            for (char& c : row)
-                if (c == 'i') c = 'm';
+                if (c == 'i') c = things;
         return map;
     }
     if (name == "grove")
