@@ -19,6 +19,8 @@
 #include "crafting/crafting_menu.hpp"
 #include "crafting/crafting_window.hpp"
 #include "crafting/fires.hpp"
+#include "crafting/gather_resource.hpp"
+#include "crafting/interact_buttons.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/items.hpp"
 #include "data/recipes.hpp"
@@ -27,6 +29,7 @@
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
 #include "game/button_action.hpp"
+#include "game/game_start.hpp"
 #include "interface/action_text.hpp"
 #include "interface/button_bar.hpp"
 #include "interface/dynamic_button.hpp"
@@ -295,6 +298,18 @@ TEST_F(Crafting, ASecondPressBesideAFurnaceRestartsTheCraftAndPutsItsFireOut) {
     frames(craft_frames(recipe_iron_bar));
     EXPECT_EQ(holdings(), (std::map<int, double>{{static_cast<int>(iron_bar), 1}}));
     EXPECT_FALSE(furnace->burning());
+}
+
+TEST(CraftingKinds, HaveNumbersOfTheirOwnBesideTheMapsAndTheOtherCraftingKinds) {
+    engine::reset_runtime();
+    register_map_kinds();
+    // Made only when they are used, so named here.
+    runtime().register_kind<obj_gather_resource>();
+    runtime().register_kind<obj_interact_buttons>();
+    runtime().register_kind<obj_torch_fire>();
+    EXPECT_TRUE(runtime().kind_clashes().empty()) << ::testing::PrintToString(runtime().kind_clashes());
+    EXPECT_EQ(runtime().kind_info(kinds::obj_crafting)->name, std::string("obj_crafting"));
+    EXPECT_EQ(runtime().kind_info(kinds::obj_crafting_window)->name, std::string("obj_crafting_window"));
 }
 
 TEST(CraftStations, AStationNumberNamesItsPlacedObjectKind) {
