@@ -20,6 +20,7 @@
 #include "interface/text_log.hpp"
 #include "items/ground_item.hpp"
 #include "items/inventory.hpp"
+#include "items/item_options.hpp"
 #include "tests/gathering_fixture.hpp"
 #include "world/resources.hpp"
 #include "world/terrain_codes.hpp"
@@ -230,6 +231,44 @@ TEST_F(Cooking, CookedFoodWithoutRoomFallsAtTheFeetAndIsNotReportedAdded) {
     EXPECT_TRUE(logged("Your inventory is full!"));
     EXPECT_FALSE(logged("+1Cooked meat added to inventory"));
 }
+
+// The raw foods offer Use between eating and dropping; their cook step beside a lit campfire starts a
+// cooking of that very item, which holds the action key for the recipe's time and then cooks or burns.
+struct RawFoodCase {
+    const char* name;
+    int raw, cooked;
+    double seconds;
+};
+void PrintTo(const RawFoodCase& c, std::ostream* os) { *os << c.name; }
+
+class RawFoodUse : public Cooking, public ::testing::WithParamInterface<RawFoodCase> {};
+
+TEST_P(RawFoodUse, OffersUseAndItsCookStepStartsACookingOnALitFire) {
+    const RawFoodCase& c = GetParam();
+    const data::ItemRecord* record = data::item_record(c.raw);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(item_option(record->options[1].actions[0]), "Use");
+    inventory_add(c.raw, 2, 100);
+    EXPECT_EQ(item_option_action(c.raw, 1, 100, 2), 1);  // the placing mode uses nothing yet
+    EXPECT_EQ(inventory_number(c.raw), 2);
+
+    fire(true);
+    ASSERT_EQ(scr_cook_on_campfire(c.raw, px(), py()), 1);
+    EXPECT_EQ(inventory_number(c.raw), 1);
+    const auto* cooking = runtime().first<obj_handle_cook>();
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_EQ(cooking->cook_item, c.raw);
+    frames(2);
+    EXPECT_GE(globals().action_wait, c.seconds * R - 3);
+    frames(static_cast<int>(c.seconds * R) + 2);
+    EXPECT_EQ(runtime().count(kinds::obj_handle_cook), 0);
+    EXPECT_TRUE(inventory_number(c.cooked) == 1 || logged("The " + std::string(record->name) + " burns on the fire."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, RawFoodUse,
+                         ::testing::Values(RawFoodCase{"RawMeat", in::raw_meat, 14, 2},
+                                           RawFoodCase{"RawChicken", in::raw_chicken, 79, 3}),
+                         [](const ::testing::TestParamInfo<RawFoodCase>& c) { return std::string(c.param.name); });
 
 // ---- fishing ----
 
