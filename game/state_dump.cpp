@@ -17,6 +17,7 @@
 #include "game/character_dump.hpp"
 #include "game/vitals_dump.hpp"
 #include "crafting/gathering_dump.hpp"
+#include "crafting/farming_dump.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/hud_dump.hpp"
 #include "items/items_dump.hpp"
@@ -89,4 +90,5 @@ void add_state_dump_sections() {
     add_weather_dump_section();
     add_textbox_dump_section();
     add_gathering_dump_section();
+    add_farming_dump_section();
 }
