@@ -46,7 +46,7 @@ TEST_F(FieldDay, TheHoeTurnsTheGrassUnderfootIntoFarmSoilAndWears) {
 
     const nlohmann::json tilled = dump("tilled");
     std::vector<std::vector<int>> expected = grass_field;
-    expected[2][2] = farm_soil;  // only the tile in front of the character
+    expected[2][2] = farm_soil;  // only the tile the character stands on
     EXPECT_EQ(tiles(tilled), expected);
     EXPECT_LT(main_hand(tilled)[2], 100);
     EXPECT_EQ(carried(tilled), carried(morning));
