@@ -264,6 +264,7 @@ public:
     int water_active = 0;
     int water_dir = 2;                // 0 turns clockwise, 1 anticlockwise, 2 straight
     int bounce_step = 0;
+    double carry_x = 0, carry_y = 0;  // the fraction of a pixel the rounding took
     bool Key_up = false, Key_down = false, Key_left = false, Key_right = false;
 
     void on_create() override;

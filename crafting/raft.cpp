@@ -89,6 +89,8 @@ void obj_raft::on_step() {
     if (speed() > 0 && water_active == 0) water_depth = std::max(0.0, water_depth - land_sink_step);
 
     if (!Key_up && !Key_down) set_speed(speed() > 0 ? std::max(0.0, speed() - speed_step) : 0);
+    // Ridden, it never stops.
+    if (activated == 1) set_speed(std::max(speed(), ridden_least_speed));
 
     if (speed() <= drift_speed_most && !Key_up && !Key_down && !Key_left && !Key_right) {
         if (!timer_running(drift_timer))
@@ -139,8 +141,12 @@ void obj_raft::on_end_step() {
         interact_carry_out(interact_destroy, id());
         return;
     }
-    x = engine::round(x);
-    y = engine::round(y);
+    // Whole pixels on screen; the fraction is carried, so a slow raft still moves at its speed.
+    const double want_x = x + carry_x, want_y = y + carry_y;
+    x = engine::round(want_x);
+    y = engine::round(want_y);
+    carry_x = want_x - x;
+    carry_y = want_y - y;
     if (obj_player* rider = rider_of(*this)) {
         rider->x = x;
         rider->y = y;

@@ -120,7 +120,7 @@ int dig_choice(const Ring& r, double px, double py) {
 void PlaceMode::on_create() {
     item_info_close();
     end_kind(kind() == kinds::obj_place_item ? kinds::obj_remove_detail : kinds::obj_place_item, this);
-    runtime().create<obj_cancel_button>(0, 0);
+    if (runtime().count(kinds::obj_cancel_button) == 0) runtime().create<obj_cancel_button>(0, 0);
     if (auto* run = runtime().first<obj_run_button>()) runtime().suspend(run);
     depth = -10;
     set_timer(setup_timer, 1);
@@ -190,6 +190,11 @@ void PlaceMode::on_draw() {
 void PlaceMode::on_destroy() {
     if (engine::Instance* bar = runtime().find(power_bar)) runtime().destroy(bar);
     power_bar = engine::noone;
+    // A mode that takes over keeps the button and the run button's place; the button's own end
+    // would end that mode too.
+    for (int other : {kinds::obj_place_item, kinds::obj_remove_detail})
+        for (const engine::Instance* mode : runtime().all(other))
+            if (mode != this) return;
     for (engine::Instance* button : runtime().all(kinds::obj_cancel_button)) runtime().destroy(button);
     for (engine::Instance* run : runtime().all_including_suspended(kinds::obj_run_button))
         if (run->suspended()) runtime().activate(run);
