@@ -1,10 +1,10 @@
 #include "world/details.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/details.hpp"
 #include "engine/collision.hpp"
-#include "engine/random.hpp"
 #include "engine/runtime.hpp"
 
 void obj_detail_parent::on_create() {
@@ -40,10 +40,21 @@ void obj_detail_cycle::on_timer(int n) {
     depth = -(y + covers_below_px);
 }
 
+double obj_detail_water_object::jiggle_real(double n) {
+    // splitmix64: small, and enough for a wobble.
+    jiggle_state += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = jiggle_state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53 * n;
+}
+
 void obj_detail_water_object::on_step() {
-    if (engine::random_int(jiggle_odds - 1) == 0) {
-        x += engine::random_real(jiggle_px) - engine::random_real(jiggle_px);
-        y += engine::random_real(jiggle_px) - engine::random_real(jiggle_px);
+    if (jiggle_state == 0) jiggle_state = static_cast<std::uint64_t>(id());
+    if (jiggle_real(jiggle_odds) < 1) {
+        x += jiggle_real(jiggle_px) - jiggle_real(jiggle_px);
+        y += jiggle_real(jiggle_px) - jiggle_real(jiggle_px);
     }
     engine::Runtime& rt = engine::runtime();
     const double w = rt.scene_width(), h = rt.scene_height();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "data/kind_numbers.hpp"
 #include "world/map_thing.hpp"
 
@@ -54,6 +56,12 @@ public:
     static constexpr double push_share = 0.02, push_speed = 0.1, push_friction = 0.005;
 
     void on_step() override;
+
+private:
+    // The wobble is only for the eye: drawn from the game's generator, every lily in view would
+    // shift each later roll (what creatures do, what drops), so each draws from its own.
+    std::uint64_t jiggle_state = 0;
+    double jiggle_real(double n);
 };
 
 class obj_detail_static : public obj_detail_parent {
