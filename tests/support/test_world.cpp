@@ -213,12 +213,20 @@ std::string enter_named(std::string_view name) {
     } else if (name == "grove") {
         // The grove's character comes with an axe in the main hand.
         g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
+    } else if (name == "workshop") {
+        for (std::size_t i = 0; i < workshop_stacks.size(); ++i) {
+            const auto& [item, count, durability] = workshop_stacks[i];
+            g.inv_item[i + 1] = engine::Row{static_cast<double>(item), static_cast<double>(count), durability};
+        }
+        // Grass flowers to dig, and a cave hole to lower the ladder into, east of the far end.
+        g.resource_grid.set(workshop_flowers_cell[0], workshop_flowers_cell[1], data::scr_detail_template(flowers_record));
+        g.resource_grid.set(workshop_hole_cell[0], workshop_hole_cell[1], data::scr_object_template(cave_hole_record));
     }
     return "";
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished"};
+    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished", "workshop"};
 }
 
 Map map_named(std::string_view name) {
@@ -340,6 +348,18 @@ Map map_named(std::string_view name) {
             "~~~~~~~~~~~~",
         };
     if (name == "famished") return map_named("meadow");
+    if (name == "workshop")
+        return {
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~------------------------~",
+            "~-...............-~~-...-~",
+            "~-...............-~~-...-~",
+            "~-....@..........-~~-...-~",
+            "~-...............-~~-...-~",
+            "~-...............-~~-...-~",
+            "~------------------------~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        };
     return {};
 }
 

@@ -31,6 +31,7 @@
 //   F a wolf                    R a rabbit             Z a bee
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,24 @@ constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
 
+// The workshop's inventory, slot 1 on: {item, count, durability}.
+struct WorkshopStack {
+    int item, count;
+    double durability;
+};
+constexpr std::array<WorkshopStack, 10> workshop_stacks{{{82, 6, 100},   // fence panels
+                                                         {83, 2, 100},   // stone blocks
+                                                         {121, 1, 100},  // a wooden gate
+                                                         {114, 1, 100},  // a small chest
+                                                         {25, 1, 100},   // a campfire
+                                                         {113, 1, 100},  // a shovel
+                                                         {3, 2, 100},    // tomato seeds
+                                                         {18, 1, 100},   // a ladder
+                                                         {131, 1, 100},  // a raft
+                                                         {10, 1, 100}}}; // flint
+constexpr int flowers_record = 7, cave_hole_record = 14;
+constexpr std::array<int, 2> workshop_flowers_cell{32, 8}, workshop_hole_cell{33, 8};
+
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
 
@@ -78,7 +97,10 @@ std::string enter_named(std::string_view name);
 // its loose items), "grove" (16 x 16, a character with an axe in the main hand facing a tree just
 // right of and below it, a stone just below it), "den" (20 x 13 with a wolf near the player, a
 // rabbit and a bee), "objects" (16 x 16 with every kind of placed object the world or the character
-// sets up, a lit campfire among them, each one terrain cell apart), "island250" (a generated
+// sets up, a lit campfire among them, each one terrain cell apart), "workshop" (26 x 9: a long
+// field of grass, then a strait of water and a far shore, the character at (416, 288) carrying what
+// it places, digs, plants and rides (workshop_stacks), flowers to dig and a cave hole at the field's
+// east end), "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
 // grass, entered at night) and "famished" (the meadow, with a character about to starve).
 std::vector<std::string> names();
