@@ -573,4 +573,23 @@ TEST_F(ItemUse, APickedUpDetailFadesOutOverAHundredFrames) {
     EXPECT_EQ(record_at(grass), 1);
 }
 
+TEST_F(ItemUse, ALilyIsPushedAwayByTheCharacterAndTheWaterfallCoversWhatIsBelowIt) {
+    constexpr int lily = 10, waterfall = 9;
+    globals().resource_grid.set(cell_of(shallow.x), cell_of(shallow.y), data::scr_detail_template(lily));
+    scr_add_resource(cell_of(shallow.x), cell_of(shallow.y));
+    auto* floating = runtime().first<obj_detail_water_object>();
+    ASSERT_NE(floating, nullptr);
+    globals().resource_grid.set(cell_of(grass_far.x), cell_of(grass_far.y), data::scr_detail_template(waterfall));
+    scr_add_resource(cell_of(grass_far.x), cell_of(grass_far.y));
+    const double start_x = floating->x;
+    player()->x = floating->x - 6;
+    player()->y = floating->y;
+    frames(10);
+    EXPECT_GT(floating->x, start_x + 0.5);
+    auto* fall = runtime().first<obj_detail_cycle>();
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(fall->depth, -(fall->y + obj_detail_cycle::covers_below_px));
+    EXPECT_GT(fall->image_speed, 0);
+}
+
 }  // namespace
