@@ -161,6 +161,19 @@ void write_cell(int cx, int cy, engine::Value record, bool backup) {
     if (backup) g.temp_data.push_back(g.resource_grid.get(cx, cy));
 }
 
+// A new thing's record written into the chosen cell and kept for the crash backup; false, with
+// nothing written, outside the grid or on a cell that holds something.
+bool place_new(engine::Value fresh, double x, double y) {
+    const int cx = cell_of(x), cy = cell_of(y);
+    if (!fresh.is_row() || !globals().resource_grid.inside(cx, cy)) return false;
+    if (!cell_free(cx, cy)) {
+        say("I cant place that there!");
+        return false;
+    }
+    write_cell(cx, cy, std::move(fresh), true);
+    return true;
+}
+
 void plant(const data::ItemRecord& record, double x, double y) {
     const TerrainTile tile = terrain_at(x, y);
     if (!tile.tested) return;
@@ -207,30 +220,15 @@ void place_object(const data::ItemRecord& record, double x, double y, bool anywh
             }
         }
     }
-    const int cx = cell_of(x), cy = cell_of(y);
-    engine::Value object = data::scr_object_template(record.placed_record);
-    if (!object.is_row() || !globals().resource_grid.inside(cx, cy)) return;
-    if (!cell_free(cx, cy)) {
-        say("I cant place that there!");
-        return;
-    }
-    write_cell(cx, cy, std::move(object), true);
+    if (!place_new(data::scr_object_template(record.placed_record), x, y)) return;
     const data::PlacedObjectRecord* placed = data::placed_object_record(record.placed_record);
     if (!anywhere && placed && placed->spawn_object == kinds::obj_defensive_structure)
-        retile_defences(record.placed_record, cx, cy);
+        retile_defences(record.placed_record, cell_of(x), cell_of(y));
     use_one(record.self_id);
 }
 
 void place_creature(const data::ItemRecord& record, double x, double y) {
-    const int cx = cell_of(x), cy = cell_of(y);
-    engine::Value creature = data::scr_npc_template(record.placed_record);
-    if (!creature.is_row() || !globals().resource_grid.inside(cx, cy)) return;
-    if (!cell_free(cx, cy)) {
-        say("I cant place that there!");
-        return;
-    }
-    write_cell(cx, cy, std::move(creature), true);
-    use_one(record.self_id);
+    if (place_new(data::scr_npc_template(record.placed_record), x, y)) use_one(record.self_id);
 }
 
 void light_fire(const data::ItemRecord& record, double x, double y) {

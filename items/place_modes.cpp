@@ -242,27 +242,30 @@ bool place_mode_running() {
     return runtime().count(kinds::obj_place_item) > 0 || runtime().count(kinds::obj_remove_detail) > 0;
 }
 
-void handle_place_item(int kind, double item, double amount, int interaction, double seconds, int blocking) {
-    end_kind(kinds::obj_place_item, nullptr);
-    auto* mode = runtime().create<obj_place_item>(0, 0);
-    if (!mode->alive()) return;
+namespace {
+
+// A running mode of the same kind ends first; null when the new one could not start.
+template <class Mode>
+Mode* start_mode(int kind, double item, double amount, int interaction, double seconds) {
+    end_kind(Mode::kind_id, nullptr);
+    auto* mode = runtime().create<Mode>(0, 0);
+    if (!mode->alive()) return nullptr;
     mode->object = kind;
     mode->item = item;
     mode->amount = amount;
     mode->interaction = interaction;
     mode->time = seconds;
-    mode->collision_check = blocking;
+    return mode;
+}
+
+}  // namespace
+
+void handle_place_item(int kind, double item, double amount, int interaction, double seconds, int blocking) {
+    if (auto* mode = start_mode<obj_place_item>(kind, item, amount, interaction, seconds)) mode->collision_check = blocking;
 }
 
 void handle_remove_detail(int kind, double item, double amount, int interaction, double seconds, int) {
-    end_kind(kinds::obj_remove_detail, nullptr);
-    auto* mode = runtime().create<obj_remove_detail>(0, 0);
-    if (!mode->alive()) return;
-    mode->object = kind;
-    mode->item = item;
-    mode->amount = amount;
-    mode->interaction = interaction;
-    mode->time = seconds;
+    start_mode<obj_remove_detail>(kind, item, amount, interaction, seconds);
 }
 
 void register_place_mode_kinds() {
