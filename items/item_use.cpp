@@ -8,7 +8,10 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/sound_controller.hpp"
+#include "crafting/cooking.hpp"
+#include "crafting/farming.hpp"
 #include "crafting/fires.hpp"
+#include "crafting/fishing.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/creatures.hpp"
 #include "data/items.hpp"
@@ -42,7 +45,6 @@ constexpr double cell_px = 32;
 constexpr double terrain_px = 64;
 constexpr double light_reach_px = 75;
 constexpr double fuel_reach_px = 50;
-constexpr double cook_reach_px = 50;
 constexpr double ladder_reach_px = 50;
 constexpr double ladder_near_px = 75;
 constexpr double pot_reach_px = 150;
@@ -51,8 +53,6 @@ constexpr double fuel_per_plank = 0.5;
 constexpr double part_bubble_s = 1;
 constexpr int raft_item = 131;
 constexpr int shovel_item = 113;
-
-CookStarter cook_starter = nullptr;
 
 struct ItemSteps {
     int item;
@@ -174,20 +174,6 @@ bool place_new(engine::Value fresh, double x, double y) {
     return true;
 }
 
-void plant(const data::ItemRecord& record, double x, double y) {
-    const TerrainTile tile = terrain_at(x, y);
-    if (!tile.tested) return;
-    const int cx = cell_of(x), cy = cell_of(y);
-    engine::Value crop = data::scr_resource_template(record.placed_record);
-    if (terrain_listed(record, tile.code) && cell_free(cx, cy) && crop.is_row()) {
-        write_cell(cx, cy, std::move(crop), false);
-        use_one(record.self_id);
-        return;
-    }
-    end_placing();
-    say("I can't plant that there!");
-}
-
 void retile_defences(int record_index, int cx, int cy) {
     // The new piece first, then its neighbours in this order.
     static constexpr std::array<std::pair<int, int>, 9> order{
@@ -259,21 +245,6 @@ void add_fuel(const data::ItemRecord& record, double x, double y) {
         case 1: say("That should keep it burning a little longer!"); break;
         default: break;
     }
-}
-
-void cook(const data::ItemRecord& record, double x, double y) {
-    auto* fire = nearest<obj_campfire>(x, y, kinds::obj_campfire);
-    if (!fire || distance_to(*fire, x, y) > cook_reach_px) {
-        say("That does nothing.");
-        return;
-    }
-    if (fire->cell(od::cell_state) < 1) {
-        say("I need to light it first!");
-        return;
-    }
-    if (!cook_starter || !cook_starter(record.self_id)) return;
-    action_text("You cook the " + std::string(record.name), 0, color_neutral);
-    use_one(record.self_id);
 }
 
 void ladder(const data::ItemRecord& record, double x, double y) {
@@ -378,13 +349,13 @@ void item_use(double item, double x, double y) {
     for (const UseStep& step : steps) {
         StepEnd end = StepEnd::next;
         switch (step.type) {
-            case use::plant: plant(*record, x, y); break;
+            case use::plant: scr_plant_seed(record->self_id, x, y); break;
             case use::place_object: place_object(*record, x, y, false); break;
             case use::place_object_anywhere: place_object(*record, x, y, true); break;
             case use::place_creature: place_creature(*record, x, y); break;
             case use::light_fire: light_fire(*record, x, y); break;
             case use::add_fuel: add_fuel(*record, x, y); break;
-            case use::cook: cook(*record, x, y); break;
+            case use::cook: scr_cook_on_campfire(record->self_id, x, y); break;
             case use::ladder: ladder(*record, x, y); break;
             case use::place_pot: place_pot(*record, x, y); break;
             case use::add_build_part: end = add_build_part(*record, step.target_kind, x, y); break;
@@ -398,22 +369,6 @@ void item_use(double item, double x, double y) {
     globals().mouse_action = 1;
 }
 
-CookRecipe item_cook_recipes(double raw_item) {
-    const int item = engine::whole_in(raw_item, 1, data::item_count) ? static_cast<int>(raw_item) : 0;
-    const data::ItemRecord* record = item > 0 ? data::item_record(item) : nullptr;
-    if (!record) return {};
-    const std::string message = "You cook the " + std::string(record->name);
-    switch (item) {
-        case 11: return {14, 1, message, 11, 0.7, 2};
-        case 78: return {79, 1, message, 78, 0.7, 3};
-        default: return {};
-    }
-}
-
-void set_cook_starter(CookStarter starter) {
-    cook_starter = starter;
-}
-
 void torch_flame_light() {
     torch_fire_start();
 }
@@ -422,4 +377,6 @@ void torch_flame_put_out() {
     torch_fire_end();
 }
 
-void fishing_cast_end() {}
+void fishing_cast_end() {
+    fishing_end_cast();
+}

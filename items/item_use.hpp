@@ -36,22 +36,6 @@ std::vector<UseStep> item_use_steps(int item);
 // write a cell outside the grid or one that holds anything.
 void item_use(double item, double x, double y);
 
-// The cooking record of a raw item; cooked_item 0 for an item that does not cook.
-struct CookRecipe {
-    int cooked_item = 0;
-    int cooked_count = 0;
-    std::string cook_message;
-    int burnt_item = 0;
-    double cook_chance = 0;
-    double cook_seconds = 0;
-};
-CookRecipe item_cook_recipes(double raw_item);
-
-// The cooking step hands the item to the campfire's cooking handler through this, once that
-// handler is in the game; false when nothing started (the item is then kept).
-using CookStarter = bool (*)(double item);
-void set_cook_starter(CookStarter starter);
-
 // Starts the placing mode for an item: `kind` the object kind made in the chosen cell instead of
 // using the item (-4: the item is used there), `amount` what that making removes, `interaction`
 // 1 from an item option, `seconds` the power bar's length, `blocking` 1 or more to refuse occupied

@@ -47,7 +47,6 @@ struct Spot {
     double x, y;
 };
 constexpr Spot grass{448, 288};       // terrain cell (7, 4)
-constexpr Spot farm_soil{256, 192};   // (4, 3)
 constexpr Spot lava{512, 192};        // (8, 3)
 constexpr Spot shallow{64, 256};      // (1, 4)
 constexpr Spot grass_far{128, 128};   // (2, 2), 350 px from the grass spot
@@ -91,7 +90,7 @@ public:
         ASSERT_EQ(test_world::enter({"~~~~~~~~~~~~~~",
                                      "~------------~",
                                      "~-..........-~",
-                                     "~-..==..L...-~",
+                                     "~-......L...-~",
                                      "~-....@.....-~",
                                      "~-..........-~",
                                      "~-..........-~",
@@ -169,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(record_at(grass), tomato_plant);
                     EXPECT_TRUE(globals().temp_data.empty());
                 }},
-        UseCase{"SeedOnFarmSoilIsRefused", tomato_seed, farm_soil, nullptr, "I can't plant that there!", 0,
-                [] { EXPECT_EQ(kind_at(farm_soil), data::kind_empty); }},
+        UseCase{"SeedOnLavaIsRefused", tomato_seed, lava, nullptr, "I can't plant that there!", 0,
+                [] { EXPECT_EQ(kind_at(lava), data::kind_empty); }},
         UseCase{"SeedNeverGoesOnAChest", tomato_seed, grass,
                 [] {
                     auto* chest = ItemUse::place<obj_chest>(data::object_record::chest, grass.x, grass.y);
