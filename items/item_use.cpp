@@ -152,25 +152,20 @@ double distance_to(const engine::Instance& thing, double x, double y) {
     return engine::point_distance(x, y, thing.x, thing.y);
 }
 
-// Writes a fresh record into the cell, builds its instance at once and, for the crash backup,
-// keeps the record in temp_data.
-void write_cell(int cx, int cy, engine::Value record, bool backup) {
-    Globals& g = globals();
-    g.resource_grid.set(cx, cy, std::move(record));
-    scr_add_resource(cx, cy);
-    if (backup) g.temp_data.push_back(g.resource_grid.get(cx, cy));
-}
-
-// A new thing's record written into the chosen cell and kept for the crash backup; false, with
-// nothing written, outside the grid or on a cell that holds something.
+// A new thing's record written into the chosen cell, its instance built at once and the record kept
+// for the crash backup; false, with nothing written, outside the grid or on a cell that holds
+// something.
 bool place_new(engine::Value fresh, double x, double y) {
+    Globals& g = globals();
     const int cx = cell_of(x), cy = cell_of(y);
-    if (!fresh.is_row() || !globals().resource_grid.inside(cx, cy)) return false;
+    if (!fresh.is_row() || !g.resource_grid.inside(cx, cy)) return false;
     if (!cell_free(cx, cy)) {
         say("I cant place that there!");
         return false;
     }
-    write_cell(cx, cy, std::move(fresh), true);
+    g.resource_grid.set(cx, cy, std::move(fresh));
+    scr_add_resource(cx, cy);
+    g.temp_data.push_back(g.resource_grid.get(cx, cy));
     return true;
 }
 
