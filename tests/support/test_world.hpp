@@ -29,6 +29,8 @@
 //   w a broken well   W a built one   h a campfire   H a lit campfire   u a furnace   a an anvil
 //   q a bed frame   E a built bed   s the strange statue
 //   F a wolf                    R a rabbit             Z a bee
+//   m a workbench's leavings: 3 tree branches and 6 rocks where i has its arrows, and 16 woodcutting
+//     axes where i has its 4 rocks (one to a slot, they fill what the others leave of the inventory)
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <array>
@@ -55,13 +57,14 @@ constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
+constexpr int tree_branch_item = 24;
 
-// The workshop's inventory, slot 1 on: {item, count, durability}.
-struct WorkshopStack {
+// The yard's inventory, slot 1 on: {item, count, durability}.
+struct YardStack {
     int item, count;
     double durability;
 };
-constexpr std::array<WorkshopStack, 10> workshop_stacks{{{82, 6, 100},   // fence panels
+constexpr std::array<YardStack, 10> yard_stacks{{{82, 6, 100},   // fence panels
                                                          {83, 2, 100},   // stone blocks
                                                          {121, 1, 100},  // a wooden gate
                                                          {114, 1, 100},  // a small chest
@@ -72,7 +75,7 @@ constexpr std::array<WorkshopStack, 10> workshop_stacks{{{82, 6, 100},   // fenc
                                                          {131, 1, 100},  // a raft
                                                          {10, 1, 100}}}; // flint
 constexpr int flowers_record = 7, cave_hole_record = 14;
-constexpr std::array<int, 2> workshop_flowers_cell{32, 8}, workshop_hole_cell{33, 8};
+constexpr std::array<int, 2> yard_flowers_cell{32, 8}, yard_hole_cell{33, 8};
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -97,10 +100,11 @@ std::string enter_named(std::string_view name);
 // its loose items), "grove" (16 x 16, a character with an axe in the main hand facing a tree just
 // right of and below it, a stone just below it), "den" (20 x 13 with a wolf near the player, a
 // rabbit and a bee), "objects" (16 x 16 with every kind of placed object the world or the character
-// sets up, a lit campfire among them, each one terrain cell apart), "workshop" (26 x 9: a long
-// field of grass, then a strait of water and a far shore, the character at (416, 288) carrying what
-// it places, digs, plants and rides (workshop_stacks), flowers to dig and a cave hole at the field's
-// east end), "island250" (a generated
+// sets up, a lit campfire among them, each one terrain cell apart), "workshop" (the camp with a
+// workbench's leavings in place of its loose items), "yard" (26 x 9: a long field of grass, then a
+// strait of water and a far shore, the character at (416, 288) carrying what it places, digs,
+// plants and rides (yard_stacks), flowers to dig and a cave hole at the field's east end),
+// "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
 // grass, entered at night) and "famished" (the meadow, with a character about to starve).
 std::vector<std::string> names();
