@@ -21,6 +21,7 @@
 #include "items/ground_item.hpp"
 #include "items/inventory.hpp"
 #include "items/item_options.hpp"
+#include "items/item_use.hpp"
 #include "tests/gathering_fixture.hpp"
 #include "world/resources.hpp"
 #include "world/terrain_codes.hpp"
@@ -249,11 +250,11 @@ TEST_P(RawFoodUse, OffersUseAndItsCookStepStartsACookingOnALitFire) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(item_option(record->options[1].actions[0]), "Use");
     inventory_add(c.raw, 2, 100);
-    EXPECT_EQ(item_option_action(c.raw, 1, 100, 2), 1);  // the placing mode uses nothing yet
+    EXPECT_EQ(item_option_action(c.raw, 1, 100, 2), 1);  // the placing mode uses nothing until a cell is chosen
     EXPECT_EQ(inventory_number(c.raw), 2);
 
     fire(true);
-    ASSERT_EQ(scr_cook_on_campfire(c.raw, px(), py()), 1);
+    item_use(c.raw, px(), py());
     EXPECT_EQ(inventory_number(c.raw), 1);
     const auto* cooking = runtime().first<obj_handle_cook>();
     ASSERT_NE(cooking, nullptr);

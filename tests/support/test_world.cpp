@@ -230,10 +230,11 @@ std::string enter_named(std::string_view name) {
         g.player_array[pa::overall_health] = dying_health / limb_count;
         g.inv_item[1] = engine::Row{static_cast<double>(bow_item), 1.0, dying_bow_durability};
     } else if (name == "field") {
-        // A day in the field: the hoe in hand, the rod in inventory slot 1 and raw meat in slot 2.
+        // A day in the field: the hoe in hand, the rod, raw meat and seeds in inventory slots 1 to 3.
         g.plr_eq[0] = engine::Row{static_cast<double>(hoe_item), 1.0, 100.0, -4.0, -4.0};
         g.inv_item[1] = engine::Row{static_cast<double>(fishing_rod_item), 1.0, 100.0};
         g.inv_item[2] = engine::Row{static_cast<double>(raw_meat_item), field_meat_count, 100.0};
+        g.inv_item[3] = engine::Row{static_cast<double>(tomato_seed_item), field_seed_count, 100.0};
     } else if (name == "grove") {
         // The grove's character comes with an axe in the main hand.
         g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
@@ -348,7 +349,7 @@ Map map_named(std::string_view name) {
             "~'........'~",
             "~'......--'~",
             "~'...@..--'~",
-            "~'......--'~",
+            "~'...H..--'~",
             "~'........'~",
             "~'........'~",
             "~'........'~",

@@ -62,8 +62,8 @@ constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
 constexpr int bow_item = 1;
-constexpr int hoe_item = 132, fishing_rod_item = 7, raw_meat_item = 11;
-constexpr double field_meat_count = 2;
+constexpr int hoe_item = 132, fishing_rod_item = 7, raw_meat_item = 11, tomato_seed_item = 3;
+constexpr double field_meat_count = 2, field_seed_count = 3;
 constexpr int tree_branch_item = 24;
 
 // The yard's inventory, slot 1 on: {item, count, durability}.
@@ -115,8 +115,9 @@ std::string enter_named(std::string_view name);
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
 // grass, entered at night), "famished" (the meadow, with a character about to starve) and "dying"
 // (the meadow, with a starving character whose next hunger pang is its last), "field" (12 x 12, a
-// character with a hoe in the main hand, a fishing rod and 2 raw meat in inventory slots 1 and 2,
-// facing right on open grass, a shallow pond two tiles to its right).
+// character with a hoe in the main hand, a fishing rod, 2 raw meat and 3 tomato seeds in inventory
+// slots 1 to 3, facing right on open grass, a lit campfire just below it and a shallow pond two
+// tiles to its right).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
