@@ -16,6 +16,7 @@
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/textbox.hpp"
 #include "items/inventory.hpp"
 #include "items/item_options.hpp"
 
@@ -92,7 +93,7 @@ void item_info_run_option(const obj_dynamic_button& button) {
 void obj_item_info::on_create() {
     for (engine::Instance* other : runtime().all(kinds::obj_item_info))
         if (other != this) runtime().destroy(other);
-    for (engine::Instance* box : runtime().all(kinds::obj_textbox)) runtime().destroy(box);
+    textbox_remove();
     width = engine::sprites().width(spr::item_info_panel);
     height = engine::sprites().height(spr::item_info_panel);
     x = std::round(engine::gui_width() / 2.0 - width / 2);
