@@ -34,7 +34,7 @@ constexpr int key_switch_off = 'C';
 
 // The switch-off cycle: the kind each step destroys; "none" steps destroy nothing, and so do the
 // steps of kinds still to come into the game (the button bar, the hotbar, the crafting menu, the
-// status strip, the window dragger, the vitals handler).
+// window dragger).
 constexpr std::array<int, obj_admin::switch_off_steps> switch_off_kinds{
     kinds::obj_lighting_control,  // 1
     kinds::none,                  // 2
@@ -45,14 +45,14 @@ constexpr std::array<int, obj_admin::switch_off_steps> switch_off_kinds{
     kinds::none,                  // 7 obj_crafting
     kinds::obj_text_log,          // 8
     kinds::none,                  // 9
-    kinds::none,                  // 10 obj_modifiers
+    kinds::obj_modifiers,         // 10
     kinds::none,                  // 11
     kinds::obj_handle_click,      // 12
     kinds::obj_handle_shortcuts,  // 13
     kinds::obj_mouse,             // 14
     kinds::none,                  // 15 obj_window_drag
     kinds::obj_handle_world_time, // 16
-    kinds::none,                  // 17 obj_handle_vitals
+    kinds::obj_handle_vitals,     // 17
     kinds::obj_action_button,     // 18
     kinds::obj_run_button,        // 19
     kinds::obj_joystick,          // 20

@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "core/handle_click.hpp"
 #include "core/handle_shortcuts.hpp"
+#include "core/handle_vitals.hpp"
 #include "core/joystick.hpp"
 #include "core/mouse.hpp"
 #include "core/player_health.hpp"
@@ -23,6 +24,7 @@
 #include "interface/button_bar.hpp"
 #include "interface/gui_reinit.hpp"
 #include "interface/hotbar.hpp"
+#include "interface/modifiers.hpp"
 #include "interface/text_log.hpp"
 #include "interface/toggle_gui.hpp"
 #include "world/lighting.hpp"
@@ -63,13 +65,13 @@ constexpr std::array<Essential, 17> essentials{{
     {"obj_action_click", false, create_if_missing<obj_action_click>},
     {"obj_hotbar", false, create_if_missing<obj_hotbar>},
     {"obj_text_log", false, create_if_missing<obj_text_log>},
-    {"obj_modifiers", false, nullptr},
+    {"obj_modifiers", false, create_if_missing<obj_modifiers>},
     {"obj_handle_click", false, create_if_missing<obj_handle_click>},
     {"obj_handle_shortcuts", false, create_if_missing<obj_handle_shortcuts>},
     {"obj_mouse", false, create_if_missing<obj_mouse>},
     {"obj_window_drag", false, create_if_missing<obj_window_drag>},
     {"obj_handle_world_time", false, create_if_missing<obj_handle_world_time>},
-    {"obj_handle_vitals", false, nullptr},
+    {"obj_handle_vitals", false, create_if_missing<obj_handle_vitals>},
     {"obj_action_button", true, create_if_missing<obj_action_button>},
     {"obj_run_button", true, create_if_missing<obj_run_button>},
     {"obj_joystick", false, create_if_missing<obj_joystick>},
@@ -155,6 +157,10 @@ void obj_enter_world::on_create() {
     lsys_init(g.light_quality);
     scr_toggle_gui(0);
     g.intro_interstitial = 0;
+    // An action that the load or the change of map cut short never ended (a scene change runs no
+    // destroy handler): no action runs in a world just entered, or the action key would stay dead.
+    g.action_active = 0;
+    g.action_wait = 0;
     set_timer(essentials_timer, 1);
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio.hpp"
 #include "engine/grid.hpp"
 #include "engine/instance.hpp"
 #include "engine/motion_planning.hpp"
@@ -151,7 +152,7 @@ struct Globals {
     double light_quality = 0.1;
     int crafting_sound = 0;
     int death_sound = 0;
-    int heart_beat = 0;
+    engine::SoundHandle heart_beat = engine::no_sound;  // the heartbeat last played
 
     // ---- streaming, auto-tiling and lighting ----
     // The wall pieces auto-tiling made for each terrain cell (key: row x world_width + column), so

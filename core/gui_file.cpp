@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
+#include "core/status_effects.hpp"
 #include "core/window_drag.hpp"
 #include "data/items.hpp"
 #include "engine/display.hpp"
@@ -28,15 +29,9 @@ constexpr const char* section_equipment = "equipment";
 constexpr const char* section_places = "object_position";
 constexpr const char* section_modifiers = "modifiers";
 constexpr double no_image = -1;  // a paperdoll path the character rebuilds when it is made
-constexpr int last_status_type = 12;
 // A window's place is its top left corner on the interface layer.
 constexpr StoredNumber place_x{0, engine::default_gui_width};
 constexpr StoredNumber place_y{0, engine::default_gui_height};
-
-// Status types whose rows are stored; the owners of the others raise them again from the
-// character's state.
-constexpr std::array<bool, last_status_type + 1> status_stored{true, true, true, true, true, true, true,
-                                                                false, false, false, false, true, false};
 
 std::string key(const char* name, int a) {
     return name + std::to_string(a);
@@ -107,10 +102,6 @@ StoredNumber modifier_rule(int f) {
 
 Row empty_modifier_row() {
     return Row{0.0, 0.0, 0.0, 0.0, 0.0, "", 0.0, 0.0, "", 0.0};
-}
-
-bool status_type_stored(double type) {
-    return engine::whole_in(type, 0, last_status_type) && status_stored[static_cast<std::size_t>(type)];
 }
 
 bool text_field(int f) {
@@ -184,7 +175,7 @@ engine::Result gui_file_from_text(std::string_view body, GuiFileData& out) {
             }
         }
         if (row[ml::mod_instance].real() != 0) {
-            if (status_type_stored(row[ml::mod_type].real())) {
+            if (status_type_saved(row[ml::mod_type].real())) {
                 row[ml::mod_instance] = loaded_effect_instance;
             } else {
                 row = empty_modifier_row();
@@ -261,7 +252,7 @@ engine::Result write_gui_file() {
     }
     for (int r = 0; r < modifier_rows; ++r) {
         const Value& row = g.modifier_list[static_cast<std::size_t>(r)];
-        const bool stored = status_type_stored(row[ml::mod_type].real());
+        const bool stored = status_type_saved(row[ml::mod_type].real());
         for (int f = 0; f < modifier_fields; ++f) {
             const std::string k = modifier_key(r, f);
             const Value& v = row[static_cast<std::size_t>(f)];

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/modifier_list.hpp"
 #include "data/item_codes.hpp"
 #include "engine/result.hpp"
 #include "engine/value.hpp"
@@ -16,30 +17,11 @@
 constexpr int hotbar_slots = 6;
 constexpr int inventory_rows = 21;  // row 0 is the empty row before slot 1
 constexpr int window_places = 4;    // gpos_inventory, gpos_equipment, gpos_crafting_window, gpos_body_status
-constexpr int modifier_rows = 9;
-constexpr int modifier_fields = 10;
-
-// Fields of a modifier_list row that the file treats apart.
-namespace ml {
-constexpr int mod_instance = 0;
-constexpr int mod_ticks_done = 1;
-constexpr int mod_type = 3;
-constexpr int mod_name = 5;
-constexpr int mod_amount = 6;
-constexpr int mod_period = 7;  // seconds
-constexpr int mod_description = 8;
-constexpr int mod_total_ticks = 9;
-}  // namespace ml
 
 // The starting armour a character without stored equipment wears.
 constexpr int starting_armour_item = 17;  // Leather chest
 constexpr int starting_armour_slot = data::slot_chest;
 constexpr double starting_armour_durability = 100;
-
-// What a loaded status row holds in mod_instance: above 0, so the row stays in use and the upkeep
-// resumes or clears it, yet no instance of this run has it (ids start at 100001). A stored id names
-// an effect of the run that saved it, and could name an unrelated instance of this one.
-constexpr double loaded_effect_instance = 1;
 
 struct GuiFileData {
     engine::Value hotbar_data, inv_item, plr_eq, gui_position, modifier_list;

@@ -8,6 +8,7 @@
 #include "core/records.hpp"
 #include "core/save_paths.hpp"
 #include "core/scenes.hpp"
+#include "core/status_effects.hpp"
 #include "data/map_records.hpp"
 #include "engine/display.hpp"
 #include "engine/draw.hpp"
@@ -71,6 +72,8 @@ void apply_slot(SlotData data) {
     apply_player_file(std::move(data.player));
     apply_map_files(std::move(data.map), data.location);
     apply_gui_file(std::move(data.gui));
+    // The load reset the penalties; the passive rows it brought back carry theirs again.
+    rebuild_status_penalties();
     g.player_file_slot = g.player_slot;
     // Writes that a crash cut short left their temporary files; nothing else is writing now.
     remove_stray_temporaries(save_slot_directory(g.player_slot));

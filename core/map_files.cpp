@@ -93,8 +93,9 @@ void fit_storage(Row& r, int& fixes) {
 }
 
 // Keeps the fields of a cell record of a known kind and number to what its kind allows: health and
-// hit points no higher than its record's, timers and states within theirs, its place on the map
-// (when the map's size is known), every other number within plain_field.
+// hit points no higher than its record's (a resource's up to twice that, as a regrowth rolls them),
+// timers and states within theirs, its place on the map (when the map's size is known), every other
+// number within plain_field.
 void fit_record_values(Row& r, int kind, int index, double width_px, double height_px, int& fixes) {
     for (std::size_t i = 0; i < r.size(); ++i)
         if (r[i].is_real()) fit_field(r, static_cast<int>(i), plain_field, fixes);
@@ -105,7 +106,8 @@ void fit_record_values(Row& r, int kind, int index, double width_px, double heig
     switch (kind) {
         case data::kind_resource:
             if (const data::ResourceRecord* record = data::resource_record(index)) {
-                fit_field(r, od::resource_hp, {lowest_health, static_cast<double>(record->base_hp)}, fixes);
+                // A regrowth rolls up to twice the record's hit points.
+                fit_field(r, od::resource_hp, {lowest_health, 2.0 * record->base_hp}, fixes);
                 fit_field(r, od::regrow_timer, {0, longest_timer_frames}, fixes);
                 fit_field(r, od::cell_state, {0, 2, true}, fixes);
             }

@@ -226,6 +226,9 @@ void obj_player::on_step() {
             if (Key_down && Key_right) dir = 315;
             if (Key_down && Key_left) dir = 225;
             set_direction(dir);
+            // Walking away from a swing cancels the gathering: nothing is gained.
+            for (engine::Instance* attempt : engine::runtime().all(kinds::obj_gather_resource))
+                engine::runtime().destroy(attempt);
             const bool diagonal = dir == 45 || dir == 135 || dir == 225 || dir == 315;
             if (pa[pa::raft_ridden].real() >= 1) {
                 // The raft moves the character.

@@ -3,12 +3,17 @@
 #include "core/globals.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
+#include "core/player_health.hpp"
 #include "core/records.hpp"
+#include "core/sound_controller.hpp"
 #include "data/item_codes.hpp"
 #include "data/items.hpp"
+#include "data/sound_ids.hpp"
 #include "engine/files.hpp"
+#include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "interface/text_log.hpp"
 
 namespace {
 
@@ -28,6 +33,10 @@ std::string item_paperdoll_path(int item, int layer) {
 
 void scr_damage_bounce(engine::Instance& target, double damage, const std::string& source, int limb) {
     Globals& g = globals();
+    damage_player(damage, limb, "alt");
+    src_sound_add(snd::hurt, 0, 0, 1, obj_sound_controller::channel_effects);
+    scr_text_log_add("You take " + engine::number_to_text(damage) + " damage from the " + source, font_default_tiny,
+                     color_damage_taken);
     target.friction = knock_back_friction;
     target.motion_set(engine::random_real(360), knock_back_speed);
     if (target.is_a(kinds::obj_player)) g.player_array[pa::action_flags][af::is_knocked_back] = 1;

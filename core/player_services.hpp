@@ -14,6 +14,7 @@
 std::string item_paperdoll_path(int item, int layer);
 
 // ---- combat ----
-// Contact damage (lava, a lit campfire, cacti): knocks the target back in a random direction at
-// 8 px per frame with friction 1.2 and blocks the next contact for a second.
+// Contact damage (lava, a lit campfire, cacti): the character takes the damage to the body part
+// (damage_player) with the hurt sound and a log line naming the source, is knocked back in a random
+// direction at 8 px per frame with friction 1.2, and the next contact is blocked for a second.
 void scr_damage_bounce(engine::Instance& target, double damage, const std::string& source, int limb);

@@ -22,9 +22,9 @@ constexpr int gpos_equipment = 1;
 constexpr int gpos_crafting_window = 2;
 constexpr int gpos_body_status = 3;
 
-// The windows whose places gui_position keeps; the recipe and body-status windows join as they
-// come.
-inline constexpr std::array<int, 2> window_place_kinds{kinds::obj_inventory, kinds::obj_equipment};
+// The windows whose places gui_position keeps; the recipe window joins as it comes.
+inline constexpr std::array<int, 3> window_place_kinds{kinds::obj_inventory, kinds::obj_equipment,
+                                                       kinds::obj_body_status};
 
 // How a window may move.
 constexpr int drag_both = 0;
@@ -33,8 +33,8 @@ constexpr int drag_y_only = 2;
 constexpr int drag_fixed = 3;
 
 // The windows a press may drag, in the order they are tried (the first under the pointer wins).
-// The body-status window comes third once it exists.
-inline constexpr std::array<int, 3> drag_candidates{kinds::obj_equipment, kinds::obj_inventory, kinds::obj_gui_chest};
+inline constexpr std::array<int, 4> drag_candidates{kinds::obj_equipment, kinds::obj_inventory, kinds::obj_body_status,
+                                                    kinds::obj_gui_chest};
 
 // The one mover of HUD windows: a press (or a touch held) on a visible window while no drag is
 // blocked starts dragging it with the pointer; the window stays inside the interface, passing an

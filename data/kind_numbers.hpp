@@ -24,6 +24,8 @@ constexpr int tree_object = 201;
 constexpr int obj_resource_grow_framework = 202;
 constexpr int obj_resource_mining_rock = 203;
 constexpr int obj_resource_cacti = 204;
+// A piece of a depleted resource flying off.
+constexpr int obj_breakable_chunk = 205;
 
 // Details.
 constexpr int obj_detail_parent = 220;
@@ -81,6 +83,8 @@ constexpr int obj_handle_delta = 101;
 constexpr int obj_mouse = 102;
 constexpr int obj_sound_controller = 103;
 constexpr int obj_gui_reinitialise = 104;
+// The task that stops a sound once its fade is over.
+constexpr int obj_sound_remove = 105;
 
 // Core: entering and leaving the world, the game loop, the world clock and the camera.
 constexpr int obj_enter_world = 110;
@@ -89,6 +93,17 @@ constexpr int obj_handle_world_time = 112;
 constexpr int obj_camera = 113;
 constexpr int obj_handle_exit = 114;
 constexpr int obj_handle_free_memory = 115;
+
+// Core: the vitals supervisor and its hunger, warmth and energy handlers, the status effects'
+// heal, damage and passive objects, and the disease cloud.
+constexpr int obj_handle_vitals = 120;
+constexpr int obj_handle_hunger = 121;
+constexpr int obj_handle_warmth = 122;
+constexpr int obj_handle_energy = 123;
+constexpr int obj_hot = 124;
+constexpr int obj_dot = 125;
+constexpr int obj_durability_placeholder = 126;
+constexpr int obj_disease = 127;
 
 // Core: the player's hit box, its controls and the tasks that draw its sheets.
 constexpr int obj_player_main_hand = 140;
@@ -104,6 +119,8 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 constexpr int obj_window_drag = 152;
+// Core: the player's scenes.
+constexpr int obj_player_sleep = 160;
 
 // Core: the developer overlay.
 constexpr int obj_admin = 190;
@@ -131,6 +148,9 @@ constexpr int obj_item_info = 311;
 constexpr int obj_pause = 312;
 // The equipment window of the HUD.
 constexpr int obj_equipment = 322;
+// The status strip and the body status window.
+constexpr int obj_modifiers = 320;
+constexpr int obj_body_status = 321;
 
 // Items on the map.
 constexpr int obj_ground_item = 400;
@@ -152,12 +172,35 @@ constexpr int obj_beacon = 556;
 constexpr int obj_campfire = 557;
 constexpr int obj_furnace = 558;
 constexpr int obj_raft = 560;
+// One gathering blow against a resource.
+constexpr int obj_gather_resource = 590;
+// The interaction menu of a tapped or faced thing, and the flame of a torch held in the off hand.
+constexpr int obj_interact_buttons = 570;
+constexpr int obj_torch_fire = 571;
+// The placing and dig modes, which choose a cell next to the character for an item.
+constexpr int obj_place_item = 572;
+constexpr int obj_remove_detail = 573;
 
 // Creatures.
 constexpr int obj_enemy_structure = 600;
 constexpr int ai_type_animal = 601;
 constexpr int ai_combat_dummy = 602;
 constexpr int ai_type_pet = 603;
+// Traces of combat: the explosions (only number 4 is ever made), the bomb's scorch marks, the blood
+// left where a creature dies, and the holder of an explosion's particles until the last has died.
+constexpr int obj_explosion_0 = 610;
+constexpr int obj_explosion_1 = 611;
+constexpr int obj_explosion_2 = 612;
+constexpr int obj_explosion_3 = 613;
+constexpr int obj_explosion_4 = 614;
+constexpr int obj_explosion_5 = 615;
+constexpr int obj_explosion_6 = 616;
+constexpr int obj_explosion_7 = 617;
+constexpr int obj_scorch_marks = 618;
+constexpr int obj_blood = 619;
+constexpr int obj_particle_remains = 620;
+// The waypoint of a scheme of the creatures that nothing in the game runs.
+constexpr int obj_Alert_Node = 621;
 
 // Front end 700-799: the menu screens, their persistent object and the menu scenery.
 constexpr int obj_menu_controller = 700;

@@ -83,7 +83,28 @@ constexpr SpriteDef defs[] = {
     {spr::inventory_window, "spr_inventory", 1, 222, 182, 0, 0, false},
     {spr::hotbar, "spr_hotbar", 1, 298, 48, 0, 0, false},
     {spr::item_info_panel, "spr_item_info", 1, 360, 140, 0, 0, false},
+    {spr::chest_window, "spr_gui_chest", 1, 164, 236, 0, 0, false},
+    {spr::interact_menu, "spr_interact_menu", 1, 300, 50, 0, 0, false},
+    {spr::interact_icons, "spr_interact_icons", 13, 34, 34, 0, 0, false},
     {spr::equipment_window, "spr_equipment", 1, 300, 178, 0, 0, false},
+    // The status strip and the body status window.
+    {spr::status_heal, "spr_status_heal", 1, 32, 32, 0, 0, false},
+    {spr::status_damage, "spr_status_damage", 1, 32, 32, 0, 0, false},
+    {spr::status_fire, "spr_status_fire", 1, 32, 32, 0, 0, false},
+    {spr::status_breaking, "spr_status_breaking", 1, 32, 32, 0, 0, false},
+    {spr::status_cold, "spr_status_cold", 1, 32, 32, 0, 0, false},
+    {spr::status_hungry, "spr_status_hungry", 1, 32, 32, 0, 0, false},
+    {spr::status_legs, "spr_status_legs", 1, 32, 32, 0, 0, false},
+    {spr::status_arms, "spr_status_arms", 1, 32, 32, 0, 0, false},
+    {spr::status_feet, "spr_status_feet", 1, 32, 32, 0, 0, false},
+    {spr::status_rested, "spr_status_rested", 1, 32, 32, 0, 0, false},
+    {spr::status_rain, "spr_status_rain", 1, 32, 32, 0, 0, false},
+    {spr::status_slot, "spr_status_slot", 1, 48, 48, 0, 0, false},
+    {spr::status_panel, "spr_status_panel", 1, 190, 76, 0, 0, false},
+    {spr::body_status_window, "spr_body_status", 1, 260, 172, 0, 0, false},
+    {spr::body_status_green, "spr_body_status_green", 6, 28, 36, 14, 18, false},
+    {spr::body_status_yellow, "spr_body_status_yellow", 6, 28, 36, 14, 18, false},
+    {spr::body_status_red, "spr_body_status_red", 6, 28, 36, 14, 18, false},
 };
 
 }  // namespace

@@ -428,6 +428,13 @@ void audio_stop_all() {
 
 int audio_playing_count() { return static_cast<int>(audio().playing.size()); }
 
+int audio_emitter_playing_count(int emitter) {
+    const double now = now_ms();
+    return static_cast<int>(std::count_if(audio().playing.begin(), audio().playing.end(), [&](const Playback& p) {
+        return p.emitter == emitter && !finished(p, now);
+    }));
+}
+
 bool audio_has_device() { return audio().device; }
 
 void audio_use_device(bool device) {

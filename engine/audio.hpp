@@ -43,6 +43,8 @@ void audio_stop_sound(SoundHandle sound);
 bool audio_is_playing(SoundHandle sound);
 void audio_stop_all();
 int audio_playing_count();
+// Playbacks that have not ended on one emitter (0 for an emitter that does not exist).
+int audio_emitter_playing_count(int emitter);
 
 // Whether sound reaches a device (false when silent).
 bool audio_has_device();

@@ -14,9 +14,12 @@
 #include "game/screens_dump.hpp"
 #include "frontend/splash_screen.hpp"
 #include "game/character_dump.hpp"
+#include "game/vitals_dump.hpp"
+#include "crafting/gathering_dump.hpp"
 #include "interface/dynamic_button.hpp"
 #include "interface/hud_dump.hpp"
 #include "items/items_dump.hpp"
+#include "crafting/objects_dump.hpp"
 #include "interface/textbox.hpp"
 #include "world/levels.hpp"
 #include "world/weather.hpp"
@@ -77,8 +80,11 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_hud_dump_section();
     add_items_dump_section();
+    add_objects_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();
+    add_vitals_dump_sections();
     add_weather_dump_section();
     add_textbox_dump_section();
+    add_gathering_dump_section();
 }

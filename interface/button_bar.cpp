@@ -18,6 +18,7 @@
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
 #include "engine/text.hpp"
+#include "interface/body_status.hpp"
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
@@ -55,7 +56,8 @@ void open_tab_window(int tab) {
     switch (tab) {
         case tab_inventory: runtime().create<obj_inventory>(0, 0); break;
         case tab_equipment: runtime().create<obj_equipment>(0, 0); break;
-        // The body-status and crafting windows open here once they exist.
+        case tab_body_status: runtime().create<obj_body_status>(0, 0); break;
+        // The crafting window opens here once it exists.
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             open_game_menu();
@@ -76,6 +78,10 @@ void close_tab_window(int tab) {
             store_place(kinds::obj_equipment, gpos_equipment);
             destroy_every(kinds::obj_equipment);
             g.Eq_active = -1;
+            break;
+        case tab_body_status:
+            store_place(kinds::obj_body_status, gpos_body_status);
+            destroy_every(kinds::obj_body_status);
             break;
         case tab_game_menu:
             destroy_every(kinds::obj_settings);

@@ -113,7 +113,8 @@ void obj_hotbar::on_pointer_release() {
 
 void obj_hotbar::on_end_step() {
     const obj_button_bar* bar = runtime().first<obj_button_bar>();
-    visible = !item_info_exists() && bar && bar->visible;
+    // The item panel and the interaction menu stand where the hotbar is.
+    visible = !item_info_exists() && runtime().count(kinds::obj_interact_buttons) == 0 && bar && bar->visible;
 }
 
 void obj_hotbar::on_draw_gui() {

@@ -44,6 +44,24 @@ void draw_slot_durability(double x, double y, double item, double durability, do
     engine::draw_rectangle(x + 1, y + 28, x + 32, y + 33, true);
 }
 
+void draw_stack_cell(double x, double y, const ItemStack& s, bool marked) {
+    if (marked) {
+        engine::set_color(held_colour);
+        engine::set_alpha(held_alpha);
+        engine::draw_rectangle(x, y, x + obj_inventory::cell_px, y + obj_inventory::cell_px, false);
+        engine::set_alpha(1);
+    }
+    const int icon = data::item_data_get(s.item, data::itd::item_icon).whole();
+    if (engine::sprites().exists(icon)) engine::draw_sprite(icon, 0, x, y);
+    if (data::item_data_get(s.item, data::itd::max_stack).real() > 1) {
+        engine::set_color(engine::c_black);
+        engine::draw_text(x + count_x + 1, y + count_y + 1, value_str(s.count));
+        engine::set_color(engine::c_white);
+        engine::draw_text(x + count_x, y + count_y, value_str(s.count));
+    }
+    draw_slot_durability(x, y, s.item, s.durability);
+}
+
 void obj_inventory::on_create() {
     width = engine::sprites().width(spr::inventory_window);
     height = engine::sprites().height(spr::inventory_window);
@@ -129,21 +147,7 @@ void obj_inventory::on_draw_gui() {
         if (s.empty()) continue;
         const double cx = x + offset_x + ((slot - 1) % inventory_columns) * inv_step_x;
         const double cy = y + offset_y + ((slot - 1) / inventory_columns) * inv_step_y;
-        if (slot == g.inv_holditemno) {
-            engine::set_color(held_colour);
-            engine::set_alpha(held_alpha);
-            engine::draw_rectangle(cx, cy, cx + cell_px, cy + cell_px, false);
-            engine::set_alpha(1);
-        }
-        const int icon = data::item_data_get(s.item, data::itd::item_icon).whole();
-        if (engine::sprites().exists(icon)) engine::draw_sprite(icon, 0, cx, cy);
-        if (data::item_data_get(s.item, data::itd::max_stack).real() > 1) {
-            engine::set_color(engine::c_black);
-            engine::draw_text(cx + count_x + 1, cy + count_y + 1, value_str(s.count));
-            engine::set_color(engine::c_white);
-            engine::draw_text(cx + count_x, cy + count_y, value_str(s.count));
-        }
-        draw_slot_durability(cx, cy, s.item, s.durability);
+        draw_stack_cell(cx, cy, s, slot == g.inv_holditemno);
     }
     engine::set_halign(engine::HAlign::left);
     engine::set_font(engine::Font::default_font);

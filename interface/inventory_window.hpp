@@ -2,6 +2,7 @@
 
 #include "core/window_drag.hpp"
 #include "data/kind_numbers.hpp"
+#include "items/item_stack.hpp"
 
 // The inventory window: the twenty slots of inv_item, five to a row. A press on a cell holds that
 // slot (inv_holditemno; a press on an item also keeps the window from being dragged); a release on
@@ -26,6 +27,10 @@ public:
     void on_draw() override {}
     void on_draw_gui() override;
 };
+
+// A filled cell whose corner is (x, y): the green mark of a held or selected cell, the item's icon,
+// its count for a stackable item (in the current font, centred) and its durability bar.
+void draw_stack_cell(double x, double y, const ItemStack& s, bool marked);
 
 // The slot durability bar of a cell whose corner is (x, y): green from 80 %, yellow from 50 %, red
 // below, with a black outline; drawn only for a durability above 0 that differs from the item's

@@ -94,6 +94,9 @@ void obj_item_info::on_create() {
     for (engine::Instance* other : runtime().all(kinds::obj_item_info))
         if (other != this) runtime().destroy(other);
     textbox_remove();
+    // It stands where the interaction menu does, and the placing modes end as it opens.
+    for (int kind : {kinds::obj_interact_buttons, kinds::obj_place_item, kinds::obj_remove_detail})
+        for (engine::Instance* other : runtime().all(kind)) runtime().destroy(other);
     width = engine::sprites().width(spr::item_info_panel);
     height = engine::sprites().height(spr::item_info_panel);
     x = std::round(engine::gui_width() / 2.0 - width / 2);

@@ -6,7 +6,7 @@
 
 // The HUD kinds that show and hide together. The game loop's visibility carries the cached HUD
 // layer. Each HUD kind joins the list, in its place, when it comes into the game.
-inline constexpr std::array<int, 13> hud_kinds{
+inline constexpr std::array<int, 15> hud_kinds{
     kinds::obj_inventory,
     kinds::obj_button_bar,
     kinds::obj_hotbar,
@@ -16,9 +16,11 @@ inline constexpr std::array<int, 13> hud_kinds{
     kinds::obj_action_button,
     kinds::obj_run_button,
     kinds::obj_text_log,
+    kinds::obj_modifiers,
     kinds::obj_game_loop,
     kinds::obj_gui_chest,
     kinds::obj_dynamic_button,
+    kinds::obj_body_status,
     kinds::obj_activate_tutorial,
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "crafting/fires.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
 
@@ -23,9 +24,11 @@ void handle_remove_detail(int, double item, double, int, double seconds, int) {
 }
 
 void torch_flame_light() {
-    not_yet("The held torch's flame");
+    torch_fire_start();
 }
 
-void torch_flame_put_out() {}
+void torch_flame_put_out() {
+    torch_fire_end();
+}
 
 void fishing_cast_end() {}

@@ -14,8 +14,10 @@ void handle_place_item(int kind, double item, double amount, int interaction, do
 // Starts the dig mode for an item (the shovel), with the same values and a sprite (-4 none).
 void handle_remove_detail(int kind, double item, double amount, int interaction, double seconds, int sprite);
 
-// The flame of a torch held in the off hand: lit when a light source is equipped, put out when it
-// is taken off or burns out. Its going out takes the torch off the off hand for good.
+// The flame of a torch held in the off hand (crafting/fires.hpp): lit when a light source is
+// equipped, put out when it is taken off or burns out. Its going out never touches the equipment:
+// taking the torch off, or its breaking, empties the off hand, and the teardown of a change of map
+// leaves it where it is.
 void torch_flame_light();
 void torch_flame_put_out();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/status_effects.hpp"
 #include "engine/instance.hpp"
 
 // What items do to the character's vitals and status effects: eating and drinking, the bandage,
@@ -9,9 +10,9 @@
 // here, once.
 
 // The vital an eat or drink step raises (the vitals' codes).
-constexpr int vital_change_eat = 1;
-constexpr int vital_change_energy = 2;
-constexpr int vital_change_warmth = 3;
+constexpr int vital_change_eat = vital_eat;
+constexpr int vital_change_energy = vital_energy;
+constexpr int vital_change_warmth = vital_warmth;
 
 // Eats or drinks `amount`: hunger rises by 2.5 times it, energy or warmth by it, each to at most
 // 100, with the vitals' sounds, texts and counters. At 100 or more the character refuses ("I'm not

@@ -335,6 +335,23 @@ TEST_F(SavesTest, TheInterfaceFileRoundTripsWhatTheCharacterCarries) {
     EXPECT_EQ(l.modifier_list[1], Value(Row{0, 0, 0, 0, 0, "", 0, 0, "", 0}));
 }
 
+TEST_F(SavesTest, ALoadRebuildsThePenaltiesOfTheRowsItBringsBack) {
+    make_character();
+    Globals& g = globals();
+    // Cold and slowed by a freezing foot and the rain; only the cold row is stored.
+    g.player_array[pa::move_penalty] = 0.8;
+    g.modifier_list[0] = Row{100900, 0, 100, 5, 2004, "*Warning*", 0, 0, "Your movement has slowed from the cold!", 0};
+    g.modifier_list[1] = Row{100901, 0, 100, 9, 2008, "*Warning*", 0, 0, "Your feet are freezing.", 0};
+    g.modifier_list[2] = Row{100902, 0, 100, 12, 2010, "*Warning*", 0, 0, "Your movement has been slowed", 0};
+    ASSERT_TRUE(write_full_save());
+    SlotData slot;
+    ASSERT_TRUE(read_slot(0, slot));
+    apply_slot(std::move(slot));
+    EXPECT_DOUBLE_EQ(g.player_array[pa::move_penalty].real(), 0.2);
+    EXPECT_EQ(g.modifier_list[0][ml::mod_type], Value(5));
+    EXPECT_EQ(g.modifier_list[1][ml::mod_instance], Value(0));
+}
+
 TEST_F(SavesTest, WithoutAnEquipmentSectionTheLeatherChestIsWornWithoutItsBonusesYet) {
     make_character();
     globals().player_array[pa::armor_value] = 0;

@@ -12,6 +12,7 @@ class obj_detail_parent : public MapThing {
 
 public:
     engine::Value detail_data;  // the detail record (family_detail)
+    int activated = 0;          // a pick-up detail: 1 once it has been taken
 
     void on_create() override;
     void take_map_record(engine::Value record) override { detail_data = std::move(record); }

@@ -5,6 +5,7 @@
 
 #include "core/globals.hpp"
 #include "core/records.hpp"
+#include "core/status_effects.hpp"
 #include "data/sprite_ids.hpp"
 #include "engine/draw.hpp"
 #include "engine/particles.hpp"
@@ -96,18 +97,16 @@ void obj_weather_rain::on_destroy() {
     rain_slowing_end(*this);
 }
 
-// The slowing has no status row to show it yet: the rain keeps its penalty alone.
 void rain_slowing_start(obj_weather_rain& rain) {
     if (rain.slowing) return;
-    engine::Value& penalty = globals().player_array[pa::move_penalty];
-    penalty = penalty.real() + obj_weather_rain::slowing_px_per_frame;
-    rain.slowing = true;
+    rain.indicator = keep_status_indicator(status_rain_slowed);
+    // With every status row in use the rain slows nobody.
+    rain.slowing = rain.indicator != engine::noone;
 }
 
 void rain_slowing_end(obj_weather_rain& rain) {
     if (!rain.slowing) return;
-    engine::Value& penalty = globals().player_array[pa::move_penalty];
-    penalty = std::max(0.0, penalty.real() - obj_weather_rain::slowing_px_per_frame);
+    end_status_indicator(rain.indicator, status_rain_slowed);
     rain.slowing = false;
 }
 

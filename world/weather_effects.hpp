@@ -44,8 +44,10 @@ public:
     static constexpr int aim_every_s = 2;
     static constexpr double slowing_px_per_frame = 0.3;
 
-    // Whether this rain holds its slowing status (and its penalty in move_penalty).
+    // Whether this rain holds its slowing status (and its penalty in move_penalty), and the
+    // status's indicator.
     bool slowing = false;
+    engine::InstanceId indicator = engine::noone;
 
     void on_create() override;
     void on_timer(int n) override;

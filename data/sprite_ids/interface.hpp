@@ -116,8 +116,41 @@ constexpr int inventory_window = 1907;
 constexpr int hotbar = 1908;
 // The item panel at the bottom centre.
 constexpr int item_info_panel = 1909;
+// The chest window: 3 x 4 cells of 34 px from (18, 41), columns 45 px and rows 44 px apart.
+constexpr int chest_window = 1910;
+// The interaction menu's board: the title on its left, three 34 px icon places from (151, 8),
+// 54 px apart.
+constexpr int interact_menu = 1911;
+// The interaction icons, one 34 px frame per icon number of the option table.
+constexpr int interact_icons = 1912;
 // The equipment window: a figure with the seven slot cells of 34 px (items/equipment.hpp places
 // them), and room right of it for the column of the character's figures.
 constexpr int equipment_window = 1920;
+
+// ---- the status strip and the body status window (2000-2049) ----
+// The status types' own icons, 32 px like item icons (a row may show an item's icon instead), origin
+// top left. Heal over time and the idle cold share one; damage over time and poison share one.
+constexpr int status_heal = 2000;
+constexpr int status_damage = 2001;
+constexpr int status_fire = 2002;
+constexpr int status_breaking = 2003;
+constexpr int status_cold = 2004;
+constexpr int status_hungry = 2005;
+constexpr int status_legs = 2006;
+constexpr int status_arms = 2007;
+constexpr int status_feet = 2008;
+constexpr int status_rested = 2009;
+constexpr int status_rain = 2010;
+// A slot of the strip (its icon sits 8 px in) and the panel that explains a tapped one (icon at
+// (11, 16), title at (50, 7), text from (50, 30) wrapped at 130 px).
+constexpr int status_slot = 2011;
+constexpr int status_panel = 2012;
+// The body status window, and its figure in three states of health: frame = body part in limb
+// order, each frame the whole figure's size with only its part painted; drawn at twice the size
+// with the origin at the figure's centre.
+constexpr int body_status_window = 2013;
+constexpr int body_status_green = 2014;
+constexpr int body_status_yellow = 2015;
+constexpr int body_status_red = 2016;
 
 }  // namespace spr

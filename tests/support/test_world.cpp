@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "core/settings_file.hpp"
+#include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "interface/gui_reinit.hpp"
 #include "engine/runtime.hpp"
@@ -32,7 +33,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBie@";
+constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZ";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -54,6 +55,13 @@ engine::Value bundle_of(std::span<const LooseStack> stacks, int x, int y) {
     return engine::Row{1.0, static_cast<double>(data::kind_items), -4.0, tags};
 }
 
+// What a 'k' chest holds: {slot, item, count}, each at durability 100.
+struct ChestStack {
+    int slot;
+    double item, count;
+};
+constexpr std::array<ChestStack, 3> chest_stacks{{{0, rock_item, 6}, {1, arrow_item, 12}, {4, apple_item, 3}}};
+
 engine::Value thing_record(char c, int x, int y) {
     engine::Value cell;
     switch (c) {
@@ -69,8 +77,44 @@ engine::Value thing_record(char c, int x, int y) {
             cell[od::cell_state] = data::resource_grown;
             return cell;
         case 'B': return data::scr_object_template(beacon_record);
+        case 'k':
+            cell = data::scr_object_template(chest_record);
+            for (const ChestStack& s : chest_stacks) {
+                cell[od::storage_items][static_cast<std::size_t>(s.slot)] = s.item;
+                cell[od::storage_counts][static_cast<std::size_t>(s.slot)] = s.count;
+                cell[od::storage_durabilities][static_cast<std::size_t>(s.slot)] = 100.0;
+            }
+            return cell;
+        case 'h': return data::scr_object_template(campfire_record);
+        case 'H':
+            cell = data::scr_object_template(campfire_record);
+            cell[od::cell_state] = data::object_active;
+            return cell;
+        case 'u': return data::scr_object_template(furnace_record);
+        case 'a': return data::scr_object_template(anvil_record);
+        case 'q':
+        case 'E':
+            cell = data::scr_object_template(bed_record);
+            if (c == 'E') {
+                cell[od::current_frame] = bed_stages;
+                cell[od::cell_state] = data::object_active;
+            }
+            return cell;
+        case 'w':
+        case 'W':
+            cell = data::scr_object_template(well_record);
+            if (c == 'W') {
+                cell[od::current_frame] = well_stages;
+                cell[od::cell_state] = data::object_active;
+            }
+            return cell;
+        case 'b': return data::scr_object_template(barrel_record);
+        case 's': return data::scr_object_template(statue_record);
         case 'i': return bundle_of(loose_stacks, x, y);
         case 'e': return bundle_of(kit_stacks, x, y);
+        case 'F': return data::scr_npc_template(data::creature_kind::wolf);
+        case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
+        case 'Z': return data::scr_npc_template(data::creature_kind::bee);
         default: return 0.0;
     }
 }
@@ -159,11 +203,22 @@ std::string enter(const Map& map) {
 std::string enter_named(std::string_view name) {
     const Map map = map_named(name);
     if (map.empty()) return "there is no test world '" + std::string(name) + "'";
-    return enter(map);
+    if (std::string error = enter(map); !error.empty()) return error;
+    Globals& g = globals();
+    if (name == "snowfield") {
+        g.world_data[wd::hour] = night_hour;
+        g.world_data[wd::darkness] = 1;
+    } else if (name == "famished") {
+        g.player_array[pa::hunger] = famished_hunger;
+    } else if (name == "grove") {
+        // The grove's character comes with an axe in the main hand.
+        g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
+    }
+    return "";
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "island250"};
+    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished"};
 }
 
 Map map_named(std::string_view name) {
@@ -205,6 +260,25 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
+    if (name == "objects")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..k.b.w.W.'-~",
+            "~-'.....@....'-~",
+            "~-'..h.H.u.a.'-~",
+            "~-'..........'-~",
+            "~-'..q.E.s...'-~",
+            "~-'..........'-~",
+            "~-'...t...p..'-~",
+            "~-'....P.....'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
     if (name == "armoury") {
         // The camp with the kit in place of its loose items.
         Map map = map_named("camp");
@@ -213,7 +287,59 @@ Map map_named(std::string_view name) {
                 if (c == 'i') c = 'e';
         return map;
     }
+    if (name == "grove")
+        return {
+            "~~~~~~~~~~~~~~~~",
+            "~--------------~",
+            "~-''''''''''''-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'....@.....'-~",
+            "~-'....ot....'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-'..........'-~",
+            "~-''''''''''''-~",
+            "~--------------~",
+            "~~~~~~~~~~~~~~~~",
+        };
+    if (name == "den")
+        return {
+            "~~~~~~~~~~~~~~~~~~~~",
+            "~------------------~",
+            "~-''''''''''''''''-~",
+            "~-'..............'-~",
+            "~-'..R.......t...'-~",
+            "~-'..............'-~",
+            "~-'......F@......'-~",
+            "~-'..............'-~",
+            "~-'..Z.......t...'-~",
+            "~-'..............'-~",
+            "~-''''''''''''''''-~",
+            "~------------------~",
+            "~~~~~~~~~~~~~~~~~~~~",
+        };
     if (name == "island250") return island(250);
+    if (name == "snowfield")
+        return {
+            // The character starts at the map's centre, on the snow.
+            "~~~~~~~~~~~~",
+            "~..........~",
+            "~.SSSSSSSS.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.S******S.~",
+            "~.SSSSSSSS.~",
+            "~..........~",
+            "~~~~~~~~~~~~",
+        };
+    if (name == "famished") return map_named("meadow");
     return {};
 }
 

@@ -25,6 +25,10 @@
 //   i loose items: 8 rocks (durability 50), 7 and 5 arrows and 4 rocks along the cell's top, and
 //     2 apples beside the cell above
 //   e an iron dagger (durability 85) and an iron helmet (60) along the cell's top
+//   k a chest (6 rocks, 12 arrows and 3 apples in slots 0, 1 and 4)   b a barrel
+//   w a broken well   W a built one   h a campfire   H a lit campfire   u a furnace   a an anvil
+//   q a bed frame   E a built bed   s the strange statue
+//   F a wolf                    R a rabbit             Z a bee
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -35,13 +39,21 @@ namespace test_world {
 
 using Map = std::vector<std::string>;
 
+// The records enter_named sets for the worlds that need them.
+constexpr int night_hour = 22;
+constexpr double famished_hunger = 2;
+
 // Record numbers the legend places.
 constexpr int tree_record = 21;
 constexpr int stone_record = 13;
 constexpr int crop_record = 4;
 constexpr int beacon_record = 20;
+constexpr int chest_record = 9, campfire_record = 6, furnace_record = 12, anvil_record = 8, bed_record = 7;
+constexpr int well_record = 13, barrel_record = 19, statue_record = 10;
+constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
+constexpr int axe_item = 2;  // the Woodcutting axe
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -62,7 +74,13 @@ std::string enter(const Map& map);
 std::string enter_named(std::string_view name);
 
 // The named maps: "meadow" (16 x 16 with trees, a stone, crops and a beacon), "camp" (16 x 16 with
-// loose items just south of the player), "island250" (a generated 250 x 250 island for benchmarks).
+// loose items just south of the player), "armoury" (the camp with a dagger and a helmet in place of
+// its loose items), "grove" (16 x 16, a character with an axe in the main hand facing a tree just
+// right of and below it, a stone just below it), "den" (20 x 13 with a wolf near the player, a
+// rabbit and a bee), "objects" (16 x 16 with every kind of placed object the world or the character
+// sets up, a lit campfire among them, each one terrain cell apart), "island250" (a generated
+// 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
+// grass, entered at night) and "famished" (the meadow, with a character about to starve).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);

@@ -34,6 +34,7 @@ void fill_registry(Registry& r) {
     add_sample_world(r);
     add_interface_menu_painters(r);
     add_interface_feedback_painters(r);
+    add_interface_status_painters(r);
     add_interface_character_painters(r);
     add_interface_hud_painters(r);
 }

@@ -65,6 +65,9 @@ inline const Ramp blood{{Color::hex(0x3a0608), Color::hex(0x5e0a0e), Color::hex(
                          Color::hex(0xcc3a34), Color::hex(0xe6645a)}};
 inline const Ramp poison{{Color::hex(0x1e3a0a), Color::hex(0x2f5a10), Color::hex(0x4a8416), Color::hex(0x6cae22),
                           Color::hex(0x98d43a), Color::hex(0xccf070)}};
+// The middle state of health in the interface's figures, between the grass green and the blood red.
+inline const Ramp health_yellow{{Color::hex(0x5a4a08), Color::hex(0x8a7212), Color::hex(0xb89a1e), Color::hex(0xdcc030),
+                                 Color::hex(0xf2dc4a), Color::hex(0xfff07a)}};
 inline const Ramp cloth{{Color::hex(0x3a2a22), Color::hex(0x5a4434), Color::hex(0x7c624a), Color::hex(0x9e8262),
                          Color::hex(0xbea47e), Color::hex(0xdcc8a2)}};
 inline const Ramp smoke{{Color::hex(0x3a3a40), Color::hex(0x58585e), Color::hex(0x78787e), Color::hex(0x9a9a9e),

@@ -19,7 +19,7 @@
 //   shot FILE.png          the last composed frame
 //   dump FILE.json         the state dump
 //   quit                   the application ends
-//   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, island250)
+//   test_world NAME        enters a test world (tests/support/test_world.hpp: meadow, camp, armoury, den, objects, island250)
 //                          the way a load does; give the menu a few frames first (wait 30) so
 //                          that start-up has made the kinds that persist across scenes
 //   generate_world SIZE NAME   generates a new world of size 0, 1 or 2 (150, 200, 250 cells) for

@@ -159,8 +159,6 @@ HalfFramePainter figure_painter(const Ramp& r) {
     };
 }
 
-const Ramp figure_yellow{{Color::hex(0x5a4a08), Color::hex(0x8a7212), Color::hex(0xb89a1e), Color::hex(0xdcc030),
-                          Color::hex(0xf2dc4a), Color::hex(0xfff07a)}};
 
 // ---- windows ----
 
@@ -183,6 +181,111 @@ void paint_hotbar(Canvas& c, int, const data::SpriteDef& def, Rng&) {
 
 void paint_item_info(Canvas& c, int, const data::SpriteDef& def, Rng&) {
     framed_board(c, 3, seed_of(def.name));
+}
+
+// The chest window: 3 x 4 cells of 17 art pixels from (9, 20.5), columns 22.5 and rows 22 apart,
+// under an iron-banded lid where the close button sits.
+void paint_gui_chest(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, 3, seed_of(def.name));
+    for (int x = 3; x < c.width() - 3; ++x) {
+        c.set(x, 16, pal::iron[2]);
+        c.set(x, 17, pal::iron[4]);
+    }
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col)
+            cell(c, 9 + static_cast<int>(col * 22.5), 20 + row * 22, 18, 18);
+}
+
+// The interaction menu's board: a title plate on the left, three sunk places for the icons.
+void paint_interact_menu(Canvas& c, int, const data::SpriteDef& def, Rng&) {
+    framed_board(c, 2, seed_of(def.name));
+    for (int i = 0; i < 3; ++i) cell(c, 75 + i * 27, 4, 18, 18);
+}
+
+// ---- the interaction icons (17 x 17 art pixels, frame = the option table's icon number) ----
+
+void icon_talk(Canvas& c) {
+    c.ellipse(8.5, 7, 6.5, 4.5, pal::snow[5]);
+    c.polygon({{4, 10}, {8, 10}, {3, 15}}, pal::snow[5]);
+    for (int i = 0; i < 3; ++i) c.set(5 + i * 3, 7, pal::stone[1]);
+}
+
+void icon_examine(Canvas& c) {
+    c.ellipse_outline(6.5, 6.5, 4.5, 4.5, pal::iron[5]);
+    c.ellipse(6.5, 6.5, 3.5, 3.5, pal::ice[4]);
+    c.set(5, 5, pal::white);
+    c.thick_line(10, 10, 15, 15, 2, pal::wood[3]);
+}
+
+void icon_attack(Canvas& c) {
+    c.thick_line(3, 14, 13, 4, 2, pal::iron[5]);
+    c.line(4, 13, 13, 4, pal::white);
+    c.thick_line(3, 10, 7, 14, 1.5, pal::gold[3]);
+}
+
+void icon_harvest(Canvas& c) {
+    c.line(8, 15, 8, 5, pal::grass[3]);
+    for (int i = 0; i < 4; ++i) {
+        c.ellipse(6, 4.5 + i * 2.5, 1.5, 1, pal::gold[4]);
+        c.ellipse(10, 4.5 + i * 2.5, 1.5, 1, pal::gold[4]);
+    }
+}
+
+void icon_build(Canvas& c) {
+    c.thick_line(4, 14, 11, 7, 2, pal::wood[4]);
+    c.polygon({{8, 2}, {15, 9}, {13, 11}, {6, 4}}, pal::iron[4]);
+    c.line(8, 3, 14, 9, pal::white);
+}
+
+void icon_sleep(Canvas& c) {
+    c.rect(2, 10, 13, 4, pal::wood[3]);
+    c.rect(2, 8, 4, 2, pal::snow[5]);
+    c.rect(6, 9, 9, 1, pal::blood[3]);
+    c.line(9, 2, 13, 2, pal::snow[5]);
+    c.line(13, 2, 9, 6, pal::snow[5]);
+    c.line(9, 6, 13, 6, pal::snow[5]);
+}
+
+void icon_gate(Canvas& c, bool open) {
+    c.rect(2, 3, 2, 12, pal::wood[2]);
+    c.rect(13, 3, 2, 12, pal::wood[2]);
+    if (open) {
+        c.polygon({{4, 4}, {8, 2}, {8, 12}, {4, 14}}, pal::wood[4]);
+    } else {
+        for (int x = 5; x < 13; x += 3) c.rect(x, 4, 2, 10, pal::wood[4]);
+        c.rect(4, 7, 9, 1, pal::wood[1]);
+    }
+}
+
+void icon_destroy(Canvas& c) {
+    c.thick_line(3, 3, 14, 14, 2.5, pal::blood[4]);
+    c.thick_line(14, 3, 3, 14, 2.5, pal::blood[4]);
+}
+
+void icon_arrow(Canvas& c, bool up) {
+    const double tip = up ? 2 : 15, base = up ? 9 : 8;
+    c.polygon({{8.5, tip}, {15, base}, {2, base}}, pal::grass[4]);
+    c.rect(6, up ? 9 : 2, 5, 6, pal::grass[4]);
+}
+
+void paint_interact_icon(Canvas& c, int frame, const data::SpriteDef&, Rng&) {
+    Canvas icon(17, 17);
+    switch (frame) {
+        case 1: icon_talk(icon); break;
+        case 3: icon_examine(icon); break;
+        case 4: icon_attack(icon); break;
+        case 5: icon_harvest(icon); break;
+        case 6: icon_build(icon); break;
+        case 7: icon_sleep(icon); break;
+        case 8: icon_gate(icon, true); break;
+        case 9: icon_gate(icon, false); break;
+        case 10: icon_destroy(icon); break;
+        case 11: icon_arrow(icon, false); break;
+        case 12: icon_arrow(icon, true); break;
+        default: break;
+    }
+    outline(icon, pal::outline_dark);
+    c.blit(icon, 0, 0);
 }
 
 // The equipment window (150 x 89 art pixels): a figure on the board with the seven slot cells where
@@ -213,11 +316,14 @@ void add_interface_hud_painters(Registry& r) {
     p.add_half("spr_bar_tab_icons", paint_tab_icons);
     p.add_half("spr_vital_bars", paint_vital_bar);
     p.add_half("spr_body_figure_green", figure_painter(pal::grass));
-    p.add_half("spr_body_figure_yellow", figure_painter(figure_yellow));
+    p.add_half("spr_body_figure_yellow", figure_painter(pal::health_yellow));
     p.add_half("spr_body_figure_red", figure_painter(pal::blood));
     p.add_half("spr_inventory", paint_inventory);
     p.add_half("spr_hotbar", paint_hotbar);
     p.add_half("spr_item_info", paint_item_info);
+    p.add_half("spr_gui_chest", paint_gui_chest);
+    p.add_half("spr_interact_menu", paint_interact_menu);
+    p.add_half("spr_interact_icons", paint_interact_icon);
     p.add_half("spr_equipment", paint_equipment);
 }
 

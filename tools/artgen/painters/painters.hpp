@@ -23,6 +23,7 @@ void add_character_files(Registry& r);
 void add_sample_world(Registry& r);
 void add_interface_menu_painters(Registry& r);
 void add_interface_feedback_painters(Registry& r);
+void add_interface_status_painters(Registry& r);
 void add_interface_character_painters(Registry& r);
 void add_interface_hud_painters(Registry& r);
 
