@@ -13,6 +13,7 @@
 #include "game/startup.hpp"
 #include "game/state_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/tutorial.hpp"
 #include "items/ground_item.hpp"
 #include "world/world_kinds.hpp"
 
@@ -21,6 +22,8 @@ void register_map_kinds() {
     register_crafting_kinds();
     register_creature_kinds();
     register_item_kinds();
+    // The opening scene asks the tutorial question by its number.
+    register_tutorial_kinds();
 }
 
 void connect_game_hooks() {
