@@ -89,9 +89,18 @@ TEST_F(Admin, TheSwitchOffCycleTakesOneKindAPressAndStartsAgainAfterTheJoystick)
     for (engine::KindId kind : {kinds::obj_action_click, kinds::obj_text_log, kinds::obj_mouse, kinds::obj_joystick,
                                 kinds::obj_handle_world_time, kinds::obj_game_loop})
         EXPECT_EQ(live(kind), 1) << kind;
-    for (int i = 3; i < 19; ++i) press('C');
+    // Each later step takes the kind it names, which the world has.
+    for (int i = 4; i < 20; ++i) {
+        const engine::KindId kind = admin_switch_off_kind(i);
+        if (kind == kinds::none) {
+            press('C');
+            continue;
+        }
+        EXPECT_GT(live(kind), 0) << i;
+        press('C');
+        EXPECT_EQ(live(kind), 0) << i;
+    }
     EXPECT_EQ(live(kinds::obj_joystick), 1);
-    EXPECT_EQ(live(kinds::obj_mouse), 0);
     press('C');
     EXPECT_EQ(live(kinds::obj_joystick), 0);
     EXPECT_EQ(runtime().first<obj_admin>()->index_type, 0);
