@@ -133,7 +133,10 @@ void obj_tooltips::set_up() {
             const double ay = player->y + engine::random_int(apple_scatter_px) - engine::random_int(apple_scatter_px);
             target = add_ground_item(ax, ay, apple, 1, data::item_data_get(apple, data::itd::max_durability).real(), 0);
         }
-        if (!target) return;
+        if (!target) {
+            set_timer(setup_timer, 1);
+            return;
+        }
         spot_x = target->x;
         spot_y = target->y;
         break;
