@@ -28,11 +28,3 @@ int attack_enemy(engine::InstanceId target, double damage) {
     scr_action_wait(std::max(least_attack_cooldown_s, cooldown));
     return 0;
 }
-
-int find_fishing_spot() {
-    return 0;
-}
-
-int scr_handle_farm_dirt(int tile_x, int tile_y) {
-    return 0;
-}

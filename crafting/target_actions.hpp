@@ -10,8 +10,9 @@
 // finds nothing to act on: the tool fails and the character swings.
 //
 //   attack_enemy         a creature in front of the character, and the swing at nothing (-4)
-//   find_fishing_spot    a fishing rod in the main hand
-//   scr_handle_farm_dirt a hoe in the main hand, on the tile under the probe
+//
+// A fishing rod in the main hand goes to find_fishing_spot (crafting/fishing.hpp), a hoe to
+// scr_handle_farm_dirt (crafting/farming.hpp); each returns 0 when the character swings instead.
 
 // Starts an attack and deals one blow to the target (a creature, or engine::noone for a swing at
 // nothing); a damage of -1 rolls it from the character's attack damage. For now every call is the
@@ -20,10 +21,5 @@
 // least 1). Returns 0; -1 is kept for an attack that its ammunition refuses.
 int attack_enemy(engine::InstanceId target, double damage);
 
-// Looks for water in front of the character and casts the line; 1 when a cast started. For now no
-// cast starts: 0.
-int find_fishing_spot();
-
-// Tills the 64-px tile (whole tile coordinates inside the map); 1 when it tilled. For now nothing
-// is tilled: 0.
-int scr_handle_farm_dirt(int tile_x, int tile_y);
+#include "crafting/farming.hpp"
+#include "crafting/fishing.hpp"
