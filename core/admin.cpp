@@ -32,8 +32,7 @@ constexpr int key_movement = 'M';
 constexpr int key_items = 'I';
 constexpr int key_switch_off = 'C';
 
-// The switch-off cycle: the kind each step destroys; "none" steps destroy nothing, and so does the
-// crafting menu's step until crafting comes into the game.
+// The switch-off cycle: the kind each step destroys; "none" steps destroy nothing.
 constexpr std::array<int, obj_admin::switch_off_steps> switch_off_kinds{
     kinds::obj_lighting_control,  // 1
     kinds::none,                  // 2
@@ -41,7 +40,7 @@ constexpr std::array<int, obj_admin::switch_off_steps> switch_off_kinds{
     kinds::obj_button_bar,        // 4
     kinds::obj_action_click,      // 5
     kinds::obj_hotbar,            // 6
-    kinds::none,                  // 7 obj_crafting
+    kinds::obj_crafting,          // 7
     kinds::obj_text_log,          // 8
     kinds::none,                  // 9
     kinds::obj_modifiers,         // 10

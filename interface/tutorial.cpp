@@ -31,19 +31,17 @@ namespace {
 
 using engine::runtime;
 
-int crafting_menu_kind = kinds::none;
-int crafting_window_kind = kinds::none;
-
 int frames_of(double seconds) {
     return static_cast<int>(std::lround(seconds * engine::room_speed));
 }
 
+// The crafting menu has its category open from its creation on.
 engine::Instance* crafting_menu() {
-    return crafting_menu_kind == kinds::none ? nullptr : runtime().first(crafting_menu_kind);
+    return runtime().first(kinds::obj_crafting);
 }
 
 bool crafting_window_open() {
-    return crafting_window_kind != kinds::none && runtime().first(crafting_window_kind) != nullptr;
+    return runtime().first(kinds::obj_crafting_window) != nullptr;
 }
 
 // The ground item nearest to (x, y), or null.
@@ -81,11 +79,6 @@ obj_tooltips* scr_create_tooltip(int step) {
 
 void ask_tutorial_question() {
     if (!runtime().any_including_suspended(kinds::obj_activate_tutorial)) runtime().create<obj_activate_tutorial>(0, 0);
-}
-
-void set_tutorial_crafting_kinds(int menu, int window) {
-    crafting_menu_kind = menu;
-    crafting_window_kind = window;
 }
 
 void register_tutorial_kinds() {

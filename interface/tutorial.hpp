@@ -93,9 +93,6 @@ public:
 obj_tooltips* scr_create_tooltip(int step);
 // Asks the tutorial question unless it is already up: the opening scene of a first entry calls it.
 void ask_tutorial_question();
-// The kinds of the crafting menu and of its recipe window, which steps 5 and 6 wait for; none until
-// crafting says them (the game does as it starts). A menu that exists has its category open.
-void set_tutorial_crafting_kinds(int menu, int window);
 // The tutorial's kinds, so that a scene can make the question by its number.
 void register_tutorial_kinds();
 void add_tutorial_dump_section();

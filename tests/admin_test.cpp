@@ -11,6 +11,7 @@
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
 #include "engine/runtime.hpp"
+#include "interface/button_bar.hpp"
 #include "items/ground_item.hpp"
 #include "tests/game_core_fixture.hpp"
 #include "world/lighting.hpp"
@@ -84,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdminZoom,
 
 TEST_F(Admin, TheSwitchOffCycleTakesOneKindAPressAndStartsAgainAfterTheJoystick) {
     enter(1);
+    request_tab_toggle(tab_crafting);  // the crafting menu is one of them
+    test_world::run_frames(2);
     for (int i = 0; i < 3; ++i) press('C');
     EXPECT_EQ(live(kinds::obj_lighting_control), 0);
     for (engine::KindId kind : {kinds::obj_action_click, kinds::obj_text_log, kinds::obj_mouse, kinds::obj_joystick,

@@ -34,6 +34,17 @@ TEST(TutorialWalk, YesLeadsThroughTheStepsAsThePlayerDoesWhatEachAsks) {
     EXPECT_EQ(step_of("item.json"), 2);
     EXPECT_EQ(step_of("bar.json"), 3);
     EXPECT_EQ(step_of("crafting.json"), 5);
+    EXPECT_EQ(step_of("recipe.json"), 6);
+    EXPECT_EQ(step_of("recipe_open.json"), 6);
+    EXPECT_EQ(step_of("hotbar.json"), 7);
+    EXPECT_EQ(step_of("ended.json"), -1);
+}
+
+TEST(TutorialWalk, TheRecipeStepHidesItsNoteWhileARecipeWindowIsOpen) {
+    const auto open = read_dump("recipe_open.json");
+    EXPECT_TRUE(open["crafting"]["window"].is_object());
+    EXPECT_EQ(open["tutorial"]["step"]["draw_type"], 2);
+    EXPECT_TRUE(read_dump("hotbar.json")["crafting"]["window"].is_null());
 }
 
 TEST(TutorialWalk, TheFirstStepPointsAtTheItemsByTheCharacterAndTheyArePickedUp) {

@@ -5,6 +5,8 @@
 
 #include "engine/display.hpp"
 #include "engine/math.hpp"
+#include "crafting/crafting_window.hpp"
+#include "data/recipes.hpp"
 #include "engine/runtime.hpp"
 #include "interface/button_action.hpp"
 #include "interface/dynamic_button.hpp"
@@ -22,27 +24,8 @@ using engine::runtime;
 
 constexpr int s = engine::room_speed;
 
-// Stand-ins for the crafting menu and its recipe window, which steps 5 and 6 wait for.
-class stand_in_menu : public engine::Instance {
-    ENGINE_KIND(stand_in_menu, engine::Instance, 9001)
-};
-class stand_in_window : public engine::Instance {
-    ENGINE_KIND(stand_in_window, engine::Instance, 9002)
-};
-
 class Tutorial : public HudTest {
 protected:
-    void SetUp() override {
-        HudTest::SetUp();
-        runtime().register_kind<stand_in_menu>();
-        runtime().register_kind<stand_in_window>();
-        set_tutorial_crafting_kinds(stand_in_menu::kind_id, stand_in_window::kind_id);
-    }
-    void TearDown() override {
-        set_tutorial_crafting_kinds(kinds::none, kinds::none);
-        HudTest::TearDown();
-    }
-
     static obj_tooltips* step() {
         const auto steps = runtime().all_including_suspended(kinds::obj_tooltips);
         return steps.empty() ? nullptr : static_cast<obj_tooltips*>(steps.front());
@@ -236,18 +219,19 @@ TEST_F(Tutorial, TheCraftingStepsWaitForTheMenuAndItsRecipeWindow) {
     start(tip_open_crafting);
     frames(s);
     EXPECT_EQ(step_type(), tip_open_crafting);
-    engine::Instance* crafting = runtime().create<stand_in_menu>(40, 50);
-    frames(2);
+    press_tab(tab_crafting);
     ASSERT_EQ(step_type(), tip_craft_window);
-    EXPECT_EQ(step()->tooltip[1], 140);
-    EXPECT_EQ(step()->tooltip[2], 125);
+    frames(2);
+    const engine::Instance* crafting = runtime().first(kinds::obj_crafting);
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_EQ(step()->tooltip[1], crafting->x + 100);
+    EXPECT_EQ(step()->tooltip[2], crafting->y + 75);
     frames(3 * s);
-    engine::Instance* window = runtime().create<stand_in_window>(0, 0);
+    open_recipe_window(data::crafting_recipe_get(1));
     frames(2);
     EXPECT_EQ(step()->draw_type, obj_tooltips::draw_none);
     EXPECT_EQ(step_type(), tip_craft_window);
-    runtime().destroy(window);
-    runtime().destroy(crafting);
+    close_recipe_window();
     frames(2);
     EXPECT_EQ(step_type(), tip_hotbar);
 }
