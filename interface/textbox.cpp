@@ -222,7 +222,7 @@ void textbox_loadbox(obj_textbox& box, std::string_view source, TextboxSource ki
             box.loaded_file = std::string(source);
             box.loaded_line = skip;
         } else {
-            engine::debug_log("Dialogue file " + std::string(source) + " cannot be read");
+            engine::log_warning("Dialogue file " + std::string(source) + " cannot be read");
         }
         // A file without lines from there on shows one empty box.
         if (box.input_text.empty()) box.input_text.emplace_back();
