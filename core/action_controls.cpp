@@ -175,4 +175,6 @@ void obj_cancel_button::on_destroy() {
     // Mode 0 also ends placing and removing, whose kinds are still to come, and lets go of the slot
     // they held; mode 1 ends the charged attack.
     if (state == 0) globals().inv_holditemno = 0;
+    if (state == 1)
+        for (engine::Instance* attack : engine::runtime().all(kinds::obj_handle_attack)) engine::runtime().destroy(attack);
 }

@@ -9,16 +9,10 @@
 // and arguments its owner will fill it under, and does for now what the action key does when it
 // finds nothing to act on: the tool fails and the character swings.
 //
-//   attack_enemy         a creature in front of the character, and the swing at nothing (-4)
 //   find_fishing_spot    a fishing rod in the main hand
 //   scr_handle_farm_dirt a hoe in the main hand, on the tile under the probe
-
-// Starts an attack and deals one blow to the target (a creature, or engine::noone for a swing at
-// nothing); a damage of -1 rolls it from the character's attack damage. For now every call is the
-// swing at nothing: the character swings the main-hand item, the swing sound plays and the action
-// key is held back for the attack cooldown (attack_cooldown_base + attack_cooldown_mod seconds, at
-// least 1). Returns 0; -1 is kept for an attack that its ammunition refuses.
-int attack_enemy(engine::InstanceId target, double damage);
+// (Creatures in front of the character, and the swing at nothing, go to attack_enemy in
+// creatures/player_attack.hpp.)
 
 // Looks for water in front of the character and casts the line; 1 when a cast started. For now no
 // cast starts: 0.
