@@ -329,4 +329,5 @@ void register_creature_kinds() {
     // instead of one for each kind it answers.
     rt.declare_collision(kinds::ai_type_animal, engine::Instance::kind_id);
     engine::add_dump_section("creatures", creatures_section);
+    register_combat_dump();
 }

@@ -4,13 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/globals.hpp"
 #include "core/inside_view.hpp"
 #include "core/records.hpp"
 #include "creatures/creature_parent.hpp"
+#include "creatures/player_attack.hpp"
+#include "creatures/projectiles.hpp"
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "engine/collision.hpp"
+#include "engine/dump.hpp"
 #include "engine/math.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
@@ -200,4 +205,46 @@ void obj_spawn_phantoms::spawn_batch(const engine::Instance& player) {
 
 void register_night_spawner_kind() {
     runtime().register_kind<obj_spawn_phantoms>();
+}
+
+// ---- the harness's view of the fighting ----
+
+namespace {
+
+nlohmann::json combat_section() {
+    const Globals& g = globals();
+    engine::Runtime& rt = runtime();
+    nlohmann::json attack = nullptr;
+    if (const auto* a = rt.first<obj_handle_attack>())
+        attack = {{"weapon_type", a->weapon_type}, {"projectile", a->projectile}, {"distance", a->distance}};
+    nlohmann::json arrows = nlohmann::json::array();
+    for (engine::Instance* inst : rt.all(kinds::obj_arrow)) {
+        const auto* a = static_cast<const obj_arrow*>(inst);
+        arrows.push_back({{"x", a->x}, {"y", a->y}, {"state", a->state}, {"stuck_in", a->inst}});
+    }
+    nlohmann::json listed = nlohmann::json::array();
+    for (const engine::Value& entry : g.spawn_list) {
+        const obj_enemy_structure* c = creature_of_record(entry);
+        listed.push_back({{"kind", entry.is_row() ? entry[od::record_index].real() : 0.0},
+                          {"creature", c ? c->id() : engine::noone},
+                          {"fade_mode", c ? c->cell(od::fade_mode) : 0.0}});
+    }
+    return {{"nights_survived", g.statistics[st::nights_survived].real()},
+            {"creatures_killed", g.statistics[st::creatures_killed].real()},
+            {"darkness", world_darkness()},
+            {"action_active", g.action_active},
+            {"action_wait", g.action_wait},
+            {"bounce_cooldown", g.bounce_cooldown},
+            {"damage_list", g.damage_list},
+            {"attack", attack},
+            {"arrows", arrows},
+            {"bombs", rt.count<obj_grenade>()},
+            {"spawner", rt.count<obj_spawn_phantoms>()},
+            {"spawn_list", listed}};
+}
+
+}  // namespace
+
+void register_combat_dump() {
+    engine::add_dump_section("combat", combat_section);
 }

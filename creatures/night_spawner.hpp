@@ -51,3 +51,6 @@ private:
 void relink_spawn_list();
 
 void register_night_spawner_kind();
+// The "combat" section of the state dump: the counters, the running attack, arrows and bombs in
+// flight, and the night list.
+void register_combat_dump();

@@ -54,6 +54,10 @@ constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
+constexpr int bow_item = 1, longsword_item = 38;
+// The night watch: the character's arrows, and the minute before midnight it starts at.
+constexpr int watch_arrows = 20;
+constexpr int watch_hour = 23, watch_minute = 50;
 
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
@@ -80,7 +84,11 @@ std::string enter_named(std::string_view name);
 // rabbit and a bee), "objects" (16 x 16 with every kind of placed object the world or the character
 // sets up, a lit campfire among them, each one terrain cell apart), "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
-// grass, entered at night) and "famished" (the meadow, with a character about to starve).
+// grass, entered at night) and "famished" (the meadow, with a character about to starve),
+// "nightwatch" (40 x 24, entered just before midnight in the dark: a character with a longsword in
+// hand and a bow and arrows in the inventory, the bow on the first hotbar entry and the sword on
+// the second, a wolf in the cell east of it, and spent loose-item cells ('x') all along both sides,
+// out of view, where night creatures may appear).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
