@@ -198,6 +198,10 @@ void obj_dot::apply_tick() {
         if (const engine::Instance* p = player_instance()) scr_create_image_bust(p->x, p->y, burst_poison);
 }
 
+void obj_dot::on_destroy() {
+    if (type == status_poisoned) globals().player_array[pa::poisoned] = 0;
+}
+
 engine::InstanceId scr_create_status_indicator(double target, double amount, double period, double ticks, int type,
                                                const std::string& name, double icon) {
     const StatusTypeInfo* info = type_info(type);

@@ -97,6 +97,10 @@ private:
 // Damages the character each tick; poison (type 11) also bursts at the character.
 class obj_dot : public TimedEffect {
     ENGINE_KIND(obj_dot, engine::Instance, kinds::obj_dot)
+public:
+    // A poison that ends lets the next bite poison again.
+    void on_destroy() override;
+
 private:
     void apply_tick() override;
 };

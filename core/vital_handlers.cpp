@@ -69,11 +69,6 @@ constexpr std::array<const char*, 8> cold_lines{"Soo cold..",      "Soo cold..",
 constexpr std::array<const char*, 5> tired_lines{"I need to rest a bit..", "Soo tired", "My legs hurt!",
                                                  "I'm out of energy!", "I need to rest.."};
 
-bool holds_light(int slot) {
-    const double item = globals().plr_eq[static_cast<std::size_t>(slot)][0].real();
-    return item > 0 && data::item_data_get(item, data::itd::item_type).real() == data::item_type_light_source;
-}
-
 }  // namespace
 
 // ---- hunger ----
@@ -161,8 +156,8 @@ bool obj_handle_warmth::heat_near(const engine::Instance& player, double& modifi
             static_cast<const obj_campfire*>(engine::instance_nearest(player.x, player.y, kinds::obj_campfire));
         if (nearest && nearest->lit()) found(campfire_heat);
     }
-    // A held torch's own flame comes with the torches' use; until then the item in hand stands for it.
-    if (holds_light(data::slot_main_hand) || holds_light(data::slot_off_hand)) found(torch_heat);
+    // A torch warms only while its flame burns: one burnt out or put out in the hand does not.
+    if (runtime().count(kinds::obj_torch_fire) > 0) found(torch_heat);
     const Globals& g = globals();
     const int cx = static_cast<int>(player.x / g.tile_size), cy = static_cast<int>(player.y / g.tile_size);
     constexpr std::array<std::array<int, 2>, 5> around{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};

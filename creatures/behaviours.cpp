@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/player_health.hpp"
 #include "core/records.hpp"
+#include "core/status_effects.hpp"
 #include "creatures/creature_parent.hpp"
 #include "creatures/damage.hpp"
 #include "creatures/path_planning.hpp"
@@ -48,15 +50,11 @@ double home_x(const obj_enemy_structure& self) { return self.cell(od::cell_pos_x
 double home_y(const obj_enemy_structure& self) { return self.cell(od::cell_pos_y); }
 
 // ---- the character's side of a hit ----
-// Body-part damage and status effects belong to the character's vitals; until they take a hit,
-// these keep the creature's side of it (the rolls, the flags) whole.
 void hurt_player(double damage, int limb, const std::string& source) {
-    engine::debug_log("The " + source + " hits for " + engine::number_to_text(damage) + " (body part " +
-                      std::to_string(limb) + ")");
+    damage_player(damage, limb, source);
 }
 void poison_player(double amount, double interval, double steps) {
-    engine::debug_log("Poisoned: " + engine::number_to_text(amount) + " every " + engine::number_to_text(interval) +
-                      " s, " + engine::number_to_text(steps) + " times");
+    scr_create_status_indicator(kinds::obj_player, amount, interval, steps, status_poisoned, "*Poison*", -4);
 }
 
 void apply_hit_effects(const obj_enemy_structure& self) {

@@ -263,6 +263,30 @@ TEST_F(Damage, ASpiderBitePoisonsWithItsChanceAndNeverTwiceOver) {
     EXPECT_EQ(poisoned, engine::Value(1));
 }
 
+TEST_F(Damage, ABiteHurtsTheCharacterAndAnEndedPoisonLetsTheNextBitePoison) {
+    engine::Instance* player = player_at(620, 600);
+    obj_enemy_structure* spider = spawn(kind::spider, 600, 600);
+    spider->set_target(player->id());
+    engine::Value& p = globals().player_array;
+    auto body = [&p] {
+        double sum = 0;
+        for (int limb = 0; limb < 6; ++limb) sum += p[pa::limb_health][static_cast<std::size_t>(limb)].real();
+        return sum;
+    };
+    p[pa::limb_max_health] = 20;
+    p[pa::limb_health] = engine::Row{20.0, 20.0, 20.0, 20.0, 20.0, 20.0};
+    const double whole = body();
+    p[pa::poisoned] = 0;
+    for (int bite = 0; bite < 60 && p[pa::poisoned].real() == 0; ++bite) scr_npc_handle_attack(*spider);
+    ASSERT_EQ(p[pa::poisoned], engine::Value(1));
+    EXPECT_LT(body(), whole);
+    EXPECT_EQ(runtime().count(kinds::obj_dot), 1);
+    // Ten ticks a second apart, then the effect ends a second after the last.
+    frames(13 * engine::room_speed);
+    EXPECT_EQ(runtime().count(kinds::obj_dot), 0);
+    EXPECT_EQ(p[pa::poisoned], engine::Value(0));
+}
+
 TEST_F(Damage, AHitMissesATargetOutOfReachAndForgetsOneThatIsGone) {
     engine::Instance* player = player_at(700, 600);
     obj_enemy_structure* spider = spawn(kind::spider, 600, 600);

@@ -51,9 +51,12 @@ std::string last_log_line() {
         if (!log->text_data[static_cast<std::size_t>(r)].text.empty()) return log->text_data[static_cast<std::size_t>(r)].text;
     return "";
 }
+// The bubble that shows now: a newer one replaces an older one only at the frame's end.
 std::string speech() {
-    const auto* bubble = runtime().first<obj_speech_bubble>();
-    return bubble ? bubble->text : "";
+    std::string text;
+    for (engine::Instance* bubble : runtime().all(obj_speech_bubble::kind_id))
+        if (bubble->alive()) text = static_cast<obj_speech_bubble*>(bubble)->text;
+    return text;
 }
 std::string box_text() {
     const obj_textbox* box = textbox_open();
@@ -344,6 +347,8 @@ const std::vector<ActionCase> action_cases{
          globals().world_data[wd::darkness] = 0.9;
          globals().player_array[pa::in_combat] = 1;
          globals().player_array[pa::rested_timer] = 100;
+         // A rested character has been told so on waking, before it tries the bed again.
+         test_world::run_frames(2);
          return beside<obj_bed>(7, 8);
      },
      interact_sleep, [](engine::InstanceId) { EXPECT_EQ(speech(), sleep_rested_text); }},

@@ -10,6 +10,7 @@
 #include "core/records.hpp"
 #include "core/status_effects.hpp"
 #include "core/vital_handlers.hpp"
+#include "crafting/fires.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/items.hpp"
 #include "engine/particles.hpp"
@@ -127,8 +128,12 @@ void lit_fire(obj_player& p) {
 void dead_fire(obj_player& p) {
     runtime().create<obj_campfire>(p.x + 60, p.y);
 }
-void torch_in_hand(obj_player&) {
+void unlit_torch_in_hand(obj_player&) {
     globals().plr_eq[data::slot_off_hand] = engine::Row{torch_item, 1.0, 100.0, -4.0, -4.0};
+}
+void torch_in_hand(obj_player& p) {
+    unlit_torch_in_hand(p);
+    torch_fire_start();
 }
 
 class Warmth : public Needs, public ::testing::WithParamInterface<WarmthCase> {};
@@ -152,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WarmthCase{"day", 0, 50, nullptr, 60},
                       WarmthCase{"torch_by_day", 0, 80, torch_in_hand, 78},
                       WarmthCase{"torch_by_day_when_warm", 0, 100, torch_in_hand, 100},
+                      WarmthCase{"unlit_torch_by_day", 0, 80, unlit_torch_in_hand, 90},
                       WarmthCase{"beside_lava", 1, 50, nullptr, 54},
                       WarmthCase{"dusk_is_not_yet_night", 0.6, 50, nullptr, 60}),
     [](const auto& p) { return std::string(p.param.name); });
