@@ -128,7 +128,7 @@ void obj_spawn_phantoms::on_step() {
     } else {
         set_timer(spawn_timer_number, 0);
     }
-    if (darkness <= dawn_at) {
+    if (darkness <= dawn_at && !g.spawn_list.empty()) {
         // Every night creature leaves, also one whose entry could not be linked after a load.
         for (engine::Instance* inst : runtime().all(kinds::obj_enemy_structure)) {
             auto* c = static_cast<obj_enemy_structure*>(inst);

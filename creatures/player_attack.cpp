@@ -118,22 +118,23 @@ void obj_handle_attack::release() {
     }
     const data::ItemRecord* weapon = main_hand_record();
     const int now = weapon ? weapon->type : -1;
+    // Done before the shot: the arrow takes the cancel button away, and with it this attack.
+    attacked = 1;
     if (now == data::item_type_ranged) {
+        fired = 1;
         const double ammo = weapon->uses_ammo ? scr_handle_ammo(weapon->self_id) : 0;
-        scr_create_projectile(*p, distance, projectile_arrow, ammo);
         player_back_swing();
-        fired = 1;
+        scr_create_projectile(*p, distance, projectile_arrow, ammo);
     } else if (now == data::item_type_projectile) {
-        take_one_bomb();
-        scr_create_projectile(*p, distance, projectile_bomb, -1);
-        flags()[af::is_acting] = 1;
         fired = 1;
+        take_one_bomb();
+        flags()[af::is_acting] = 1;
+        scr_create_projectile(*p, distance, projectile_bomb, -1);
     } else {
         // The hand changed during the charge: nothing is fired.
         flags()[af::is_acting] = 0;
         player_back_swing();
     }
-    attacked = 1;
 }
 
 void obj_handle_attack::on_step() {
