@@ -1,6 +1,7 @@
-// The character's attacks: the damage rules' critical hit and cooldown, blows through attack_enemy,
-// bows with their ammunition and arrows, thrown bombs, contact damage with its knock-back and
-// cool-down, and the night spawner with its list through a load.
+// The character's attacks: the attack cooldown, blows through attack_enemy, bows with their
+// ammunition and arrows, thrown bombs, contact damage with its knock-back and cool-down, and the
+// night spawner with its list through a load. (The critical hit's spread is tabled with the other
+// damage rules in creature_damage_test.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,30 +44,6 @@ constexpr int small_bomb = 19;
 constexpr int longsword = 38;
 
 // ---- the rules ----
-
-struct CriticalCase {
-    double damage, low, high;
-};
-
-class Critical : public ::testing::TestWithParam<CriticalCase> {};
-
-TEST_P(Critical, ACriticalHitSpreadsFromOneToTwiceTheBlowAndOneMore) {
-    engine::rng().seed(5);
-    const CriticalCase& c = GetParam();
-    double lowest = 1e9, highest = -1e9;
-    for (int k = 0; k < 4000; ++k) {
-        const double d = critical_damage(c.damage);
-        lowest = std::min(lowest, d);
-        highest = std::max(highest, d);
-    }
-    EXPECT_GE(lowest, c.low);
-    EXPECT_LT(highest, c.high);
-    EXPECT_NEAR(lowest, c.low, 0.06 * c.damage + 0.01);
-    EXPECT_NEAR(highest, c.high, 0.06 * c.damage + 0.01);
-}
-
-INSTANTIATE_TEST_SUITE_P(Blows, Critical,
-                         ::testing::Values(CriticalCase{1, 1, 3}, CriticalCase{5, 1, 11}, CriticalCase{2.5, 1, 6}));
 
 struct CooldownCase {
     double base, modifier, weapon, seconds;
@@ -119,6 +96,13 @@ protected:
         return false;
     }
     bool critical_on(const std::string& name) { return logged("You deal a critical hit to the " + name); }
+    // A bow in hand, three arrows in the inventory, and the held key starting a charge.
+    void start_charging() {
+        hold(data::slot_main_hand, bow);
+        inventory_add(arrow, 3, 100);
+        globals().control_down = 1;
+        attack_enemy(engine::noone, -1);
+    }
     engine::Instance* player = nullptr;
 };
 
@@ -236,10 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AmmoCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Combat, AFullChargeShootsAnArrowThatTakesOneAndLandsFarther) {
-    hold(data::slot_main_hand, bow);
-    inventory_add(arrow, 3, 100);
-    globals().control_down = 1;
-    attack_enemy(engine::noone, -1);
+    start_charging();
     frames(80);
     auto* attack = runtime().first<obj_handle_attack>();
     ASSERT_NE(attack, nullptr);
@@ -260,10 +241,7 @@ TEST_F(Combat, AFullChargeShootsAnArrowThatTakesOneAndLandsFarther) {
 }
 
 TEST_F(Combat, AChargeReleasedBelowTenFiresNothingAndStillCostsTheCooldown) {
-    hold(data::slot_main_hand, bow);
-    inventory_add(arrow, 3, 100);
-    globals().control_down = 1;
-    attack_enemy(engine::noone, -1);
+    start_charging();
     frames(9);
     globals().control_down = 0;
     frames(1);
