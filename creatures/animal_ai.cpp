@@ -73,6 +73,14 @@ void decide(obj_enemy_structure& self) {
     }
 }
 
+// A knock-back runs out: once it stands, it turns round and decides again.
+void settle_bounce(obj_enemy_structure& self) {
+    if (self.speed() > 0) return;
+    self.bounce = 0;
+    self.friction = 0;
+    self.set_direction(self.direction() + 180);
+}
+
 // Attack and special animations: forward to the block's last frame, where an attack lands, then back
 // to its first, which ends the activity.
 void play_action(obj_enemy_structure& self, int first, int last) {
@@ -136,11 +144,7 @@ void ai_type_animal::on_step() {
     }
     scr_npc_avoid_campfire(*this);
     if (bounce == 1) {
-        if (speed() <= 0) {
-            bounce = 0;
-            friction = 0;
-            set_direction(direction() + 180);
-        }
+        settle_bounce(*this);
     } else if (path_wait <= 0) {
         if (scr_npc_check_chat_state(*this)) return;
         decide(*this);
@@ -148,70 +152,108 @@ void ai_type_animal::on_step() {
     move(*this);
 }
 
-void ai_type_animal::on_timer(int n) {
-    if (!has_records()) return;
+void scr_animal_timer(obj_enemy_structure& self, int n) {
+    if (!self.has_records()) return;
     switch (n) {
-        case wander_timer: {
+        case obj_enemy_structure::wander_timer: {
             const int pick = engine::random_int(wander_picks);
-            data(od::wander_pick) = pick;
-            if (pick <= heading_picks) set_direction(pick * pick_step_deg);
-            len = 0;
-            path_wait = 0;
+            self.data(od::wander_pick) = pick;
+            if (pick <= heading_picks) self.set_direction(pick * pick_step_deg);
+            self.len = 0;
+            self.path_wait = 0;
             break;
         }
-        case hit_timer:
-            if (cell(od::live_instance) != id()) data(od::live_instance) = id();
+        case obj_enemy_structure::hit_timer:
+            if (self.cell(od::live_instance) != self.id()) self.data(od::live_instance) = self.id();
             // A target gone gives -1, which faces right.
-            set_direction(scr_face_target(target_id(), x, y));
-            scr_npc_handle_attack(*this);
-            path_wait = hit_wait_frames;
+            self.set_direction(scr_face_target(self.target_id(), self.x, self.y));
+            scr_npc_handle_attack(self);
+            self.path_wait = hit_wait_frames;
             // Whole frames, as every other wait of the creature: scaled by the frame-time factor as
             // well, a slow frame rate would stretch the cooldown twice over.
-            cooldown_timer = npc(nd::npc_attack_cooldown) * engine::room_speed;
+            self.cooldown_timer = self.npc(nd::npc_attack_cooldown) * engine::room_speed;
             break;
-        case sight_timer: scr_npc_sight_search(*this); break;
-        case flight_timer:
-            set_activity(data::activity_idle);
-            state = data::ai_wander;
+        case obj_enemy_structure::sight_timer: scr_npc_sight_search(self); break;
+        case obj_enemy_structure::flight_timer:
+            self.set_activity(data::activity_idle);
+            self.state = data::ai_wander;
             break;
-        default: obj_enemy_structure::on_timer(n); break;
+        default: self.obj_enemy_structure::on_timer(n); break;
     }
 }
 
-void ai_type_animal::on_end_step() {
-    obj_enemy_structure::on_end_step();
-    if (!alive() || !has_records() || activity() > data::activity_special) return;
-    if (direction_cooldown <= 0) {
-        round_dir = scr_round_dir(direction());
-        direction_cooldown = static_cast<int>(facing_period_s * engine::room_speed);
+void scr_animal_end_step(obj_enemy_structure& self) {
+    self.obj_enemy_structure::on_end_step();
+    if (!self.alive() || !self.has_records() || self.activity() > data::activity_special) return;
+    if (self.direction_cooldown <= 0) {
+        self.round_dir = scr_round_dir(self.direction());
+        self.direction_cooldown = static_cast<int>(obj_enemy_structure::facing_period_s * engine::room_speed);
     } else {
-        --direction_cooldown;
+        --self.direction_cooldown;
     }
-    if (activity() != current_state) {
-        scr_npc_handle_sprite(*this, 1);
-        current_state = activity();
+    if (self.activity() != self.current_state) {
+        scr_npc_handle_sprite(self, 1);
+        self.current_state = self.activity();
     }
     const Globals& g = globals();
     const double right = g.world_width * g.tile_size - 1, bottom = g.world_height * g.tile_size - 1;
-    if (x < 1 || x > right || y < 1 || y > bottom) {
-        x = std::clamp(x, 1.0, std::max(1.0, right));
-        y = std::clamp(y, 1.0, std::max(1.0, bottom));
-        set_speed(0);
+    if (self.x < 1 || self.x > right || self.y < 1 || self.y > bottom) {
+        self.x = std::clamp(self.x, 1.0, std::max(1.0, right));
+        self.y = std::clamp(self.y, 1.0, std::max(1.0, bottom));
+        self.set_speed(0);
     }
-    const int first = facing_block_start(round_dir, frames);
-    const int last = first + std::max(0, frames - 1);
-    const int a = activity();
+    const int first = facing_block_start(self.round_dir, self.frames);
+    const int last = first + std::max(0, self.frames - 1);
+    const int a = self.activity();
     if (a == data::activity_attacking || a == data::activity_special) {
-        play_action(*this, first, last);
-    } else if (speed() > 0 || finish_step > 0 || path_active == 1) {
-        image_index += anim_speed;
-        if (image_index < first || image_index >= first + frames) image_index = first;
+        play_action(self, first, last);
+    } else if (self.speed() > 0 || self.finish_step > 0 || self.path_active == 1) {
+        self.image_index += self.anim_speed;
+        if (self.image_index < first || self.image_index >= first + self.frames) self.image_index = first;
     } else {
-        image_index = first;
+        self.image_index = first;
     }
-    if (cell(od::sinking) == 0 && speed() > 0) {
-        grass_depth = std::max(0.0, grass_depth - 1);
-        water_depth = std::max(0.0, water_depth - 1);
+    if (self.cell(od::sinking) == 0 && self.speed() > 0) {
+        self.grass_depth = std::max(0.0, self.grass_depth - 1);
+        self.water_depth = std::max(0.0, self.water_depth - 1);
     }
-    if (npc(nd::npc_hovering) >= 0.5) ++finish_step;
+    if (self.npc(nd::npc_hovering) >= 0.5) ++self.finish_step;
+}
+
+void ai_type_animal::on_timer(int n) {
+    scr_animal_timer(*this, n);
+}
+
+void ai_type_animal::on_end_step() {
+    scr_animal_end_step(*this);
+}
+
+// The pet's frame: the animal's without the daylight rule, fire avoidance, water hunting and leashes;
+// in ai_flee it follows its owner.
+void ai_type_pet::on_step() {
+    if (!has_records()) return;
+    if (scr_npc_check_dead(*this)) return;
+    if (bounce == 1) {
+        settle_bounce(*this);
+    } else if (path_wait <= 0) {
+        if (scr_npc_check_chat_state(*this)) return;
+        scr_npc_avoid_water(*this);
+        switch (state) {
+            case data::ai_wander: scr_npc_handle_random_movement(*this); break;
+            case data::ai_flee: scr_npc_handle_follow_target(*this, 1); break;
+            case data::ai_chase: scr_npc_handle_move_attack(*this); break;
+            case data::ai_go_home: scr_npc_return_home(*this); break;
+            case data::ai_break_defences: scr_npc_handle_destroy_defences(*this); break;
+            default: break;
+        }
+    }
+    move(*this);
+}
+
+void ai_type_pet::on_timer(int n) {
+    scr_animal_timer(*this, n);
+}
+
+void ai_type_pet::on_end_step() {
+    scr_animal_end_step(*this);
 }

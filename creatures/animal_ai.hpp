@@ -13,3 +13,8 @@ bool scr_npc_check_dead(obj_enemy_structure& self);
 // The sight scheduling: a creature that seeks enemies, holds no live target and is at most alerted
 // arms its sight search 5 frames and 2 to 3 s ahead, unless one is already due.
 void scr_npc_find_enemy(obj_enemy_structure& self);
+
+// The timers 1, 2, 3 and 5 and the end of the frame (facing, sheet, animation) of an animal; the
+// pet runs the same.
+void scr_animal_timer(obj_enemy_structure& self, int n);
+void scr_animal_end_step(obj_enemy_structure& self);

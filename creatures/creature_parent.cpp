@@ -1,5 +1,6 @@
 #include "creatures/creature_parent.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -220,6 +221,11 @@ void obj_enemy_structure::on_collision(engine::Instance& other) {
 
 void ai_combat_dummy::on_create() {
     type = data::type_creature;
+    bar_width = 40;
+    bar_height = 4;
+    bar_yoffset = 10;
+    activated = 0;
+    image_index = 0;
     image_speed = 0;
     depth = -y;
 }
@@ -228,10 +234,44 @@ void ai_combat_dummy::apply_record() {
     sprite_index = static_cast<int>(cell(od::current_sprite));
     image_index = 0;
     depth = -y;
+    const engine::SpriteInfo* sheet = engine::sprites().get(sprite_index);
+    index_count = sheet ? std::max(0, sheet->frames - 1) : 0;
     if (has_records()) solid = npc(data::nd::npc_solid) >= 0.5;
 }
 
+void ai_combat_dummy::on_step() {
+    // Its record gives it a respawn time: a dummy struck down stands again where it is.
+    if (!has_records() || activity() != data::activity_dead) return;
+    if (cell(od::respawn_timer) > 0) data(od::respawn_timer) = cell(od::respawn_timer) - 1;
+    if (cell(od::respawn_timer) > 0) return;
+    data(od::current_health) = npc(data::nd::npc_max_health);
+    set_activity(data::activity_idle);
+    set_target(engine::noone);
+}
+
+void ai_combat_dummy::on_timer(int n) {
+    if (n != wobble_timer || activated != 0 || !has_records()) return;
+    image_index = 0;
+    image_speed = npc(data::nd::npc_anim_walk);
+    activated = 1;
+}
+
+void ai_combat_dummy::on_end_step() {
+    if (activated != 1 || image_index < index_count) return;
+    image_index = 0;
+    image_speed = 0;
+    activated = 0;
+}
+
 void ai_combat_dummy::on_draw() {
+    const engine::SpriteInfo* sheet = engine::sprites().get(sprite_index);
+    if (!sheet) return;
+    if (has_records()) {
+        const double health = cell(od::current_health), max_health = npc(data::nd::npc_max_health);
+        if (health < max_health)
+            draw_health_bar(x - bar_width / 2 + sheet->width / 2.0 - 16, y - sheet->yorigin - bar_yoffset, bar_width,
+                            bar_height, std::max(0.0, health), max_health);
+    }
     draw_self();
 }
 

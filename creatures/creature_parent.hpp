@@ -109,26 +109,37 @@ public:
     void on_end_step() override;
 };
 
-// The training target that item use places (kind 17): it has its own creation and no AI.
+// The training target that item use places (kind 17): it has its own creation and no AI. A strike
+// arms timer 0, which plays its sheet once through (a strike during the wobble does not restart it).
+// At 0 health it stays where it stands, drawn with an empty bar, and after its record's respawn time
+// it stands again at full health.
 class ai_combat_dummy : public obj_enemy_structure {
     ENGINE_KIND(ai_combat_dummy, obj_enemy_structure, kinds::ai_combat_dummy)
 
 public:
+    static constexpr int wobble_timer = 0;
+    int activated = 0;    // 1 while the wobble plays
+    int index_count = 0;  // the sheet's last frame
+
     void on_create() override;
-    void on_timer(int n) override {}
-    void on_end_step() override {}
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_end_step() override;
     void on_draw() override;
     void apply_record() override;
 };
 
-// The pet (kind 22): defined, never placed. It takes the parent's creation and drawing; its
-// following is not built, so one that were placed would only stand and show itself.
+// The pet (kind 22): defined, never placed by the world. It runs the animal's frame without its
+// daylight, fire, water-hunting and leash rules; in ai_flee it follows its owner, the player.
 class ai_type_pet : public obj_enemy_structure {
     ENGINE_KIND(ai_type_pet, obj_enemy_structure, kinds::ai_type_pet)
 
 public:
     engine::InstanceId owner = engine::noone;
     void on_create() override;
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_end_step() override;
 };
 
 // ---- scripts shared by the creature kinds ----

@@ -34,7 +34,6 @@ using engine::runtime;
 namespace nd = data::nd;
 
 constexpr int swing_sound_priority = 0;
-constexpr int dummy_wobble_timer = 0;
 
 engine::Value& flags() {
     return globals().player_array[pa::action_flags];
@@ -205,7 +204,7 @@ int attack_enemy(engine::InstanceId target, double damage, BlowSource source, do
         scr_text_log_add("You deal a critical hit to the " + name, font_default_tiny, color_critical_hit);
     }
     scr_text_log_add(blow_log_line(damage, name), font_default_tiny, color_damage_dealt);
-    if (creature->is_a(kinds::ai_combat_dummy)) creature->set_timer(dummy_wobble_timer, 1);
+    if (creature->is_a(kinds::ai_combat_dummy)) creature->set_timer(ai_combat_dummy::wobble_timer, 1);
     scr_damage_npc(*creature, damage);
     return 0;
 }

@@ -174,6 +174,9 @@ constexpr int obj_furnace = 558;
 constexpr int obj_raft = 560;
 // One gathering blow against a resource.
 constexpr int obj_gather_resource = 590;
+// One cooking on a campfire, and the cast of a fishing line.
+constexpr int obj_handle_cook = 595;
+constexpr int obj_action_fishing = 596;
 // The interaction menu of a tapped or faced thing, and the flame of a torch held in the off hand.
 constexpr int obj_interact_buttons = 570;
 constexpr int obj_torch_fire = 571;

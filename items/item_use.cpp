@@ -3,6 +3,7 @@
 #include <string>
 
 #include "crafting/fires.hpp"
+#include "crafting/fishing.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
 
@@ -31,4 +32,6 @@ void torch_flame_put_out() {
     torch_fire_end();
 }
 
-void fishing_cast_end() {}
+void fishing_cast_end() {
+    fishing_end_cast();
+}
