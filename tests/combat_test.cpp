@@ -462,8 +462,9 @@ TEST_F(NightSpawns, CreaturesAppearOnlyOnSpentCellsOutOfViewAndLeaveAtDawn) {
     spawner->chase();
     EXPECT_EQ(ghost->target_id(), player->id());
     EXPECT_EQ(ghost->state, data::ai_chase);
+    // Dawn: the spawner sends it away (a ghost also leaves daylight by itself, in its own step).
     set_darkness(0.6);
-    frames(1);
+    spawner->on_step();
     EXPECT_TRUE(globals().spawn_list.empty());
     EXPECT_EQ(ghost->cell(od::fade_mode), data::spawn_fade_out);
 }
