@@ -22,9 +22,9 @@ constexpr int gpos_equipment = 1;
 constexpr int gpos_crafting_window = 2;
 constexpr int gpos_body_status = 3;
 
-// The windows whose places gui_position keeps; the recipe window joins as it comes.
-inline constexpr std::array<int, 3> window_place_kinds{kinds::obj_inventory, kinds::obj_equipment,
-                                                       kinds::obj_body_status};
+// The windows whose places gui_position keeps.
+inline constexpr std::array<int, 4> window_place_kinds{kinds::obj_inventory, kinds::obj_equipment,
+                                                       kinds::obj_body_status, kinds::obj_crafting_window};
 
 // How a window may move.
 constexpr int drag_both = 0;

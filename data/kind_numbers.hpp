@@ -9,7 +9,7 @@
 // Ranges: core kinds 100-199, world kinds 200-299 (resources 200-219, details 220-239, passages 240-249, wall pieces
 // 250-259), interface kinds 300-399, items kinds 400-499, placed-object kinds 500-599, creature kinds
 // 600-699, front-end kinds 700-799. A placed-object kind is 500 plus the number the crafting stations
-// use for it (the anvil is station 54, kind 554).
+// use for it (the anvil is station 54, kind 554); the crafting windows take 580-589.
 namespace kinds {
 
 // "No kind": an empty enemy slot of a creature record.
@@ -183,6 +183,10 @@ constexpr int obj_torch_fire = 571;
 // The placing and dig modes, which choose a cell next to the character for an item.
 constexpr int obj_place_item = 572;
 constexpr int obj_remove_detail = 573;
+
+// The crafting menu and its recipe window.
+constexpr int obj_crafting = 580;
+constexpr int obj_crafting_window = 581;
 
 // Creatures.
 constexpr int obj_enemy_structure = 600;

@@ -48,6 +48,12 @@ constexpr SpriteDef defs[] = {
     {spr::options_menu, "spr_options_menu", 1, 280, 300, 0, 0, false},
     {spr::score_player_dead, "spr_score_player_dead", 1, 48, 32, 24, 16, false},
     {spr::crafting_menu_icons, "spr_crafting_menu_icons", 6, 40, 40, 0, 0, false},
+    {spr::crafting_tab, "spr_crafting_tab", 2, 46, 44, 0, 0, false},
+    {spr::crafting_slot, "spr_crafting_slot", 1, 48, 48, 0, 0, false},
+    {spr::crafting_arrow_up, "spr_crafting_arrow_up", 2, 30, 20, 0, 0, false},
+    {spr::crafting_arrow_down, "spr_crafting_arrow_down", 2, 30, 20, 0, 0, false},
+    {spr::crafting_panel, "spr_crafting_panel", 1, 98, 148, 0, 0, false},
+    {spr::crafting_window, "spr_crafting_window", 1, 364, 192, 0, 0, false},
     // Feedback texts, screen effects and the loading screen.
     {spr::spch_corner, "spr_spch_corner", 4, 14, 14, 7, 7, false},
     {spr::spch_left_flick, "spr_spch_left_flick", 1, 14, 12, 1, 11, false},

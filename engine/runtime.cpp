@@ -199,6 +199,10 @@ void Runtime::report_kind_clash(KindId k, const char* name) const {
               << " and " << name << "; the second is treated as the first\n";
 }
 
+std::vector<KindId> Runtime::kind_clashes() const {
+    return {impl_->clashes_reported.begin(), impl_->clashes_reported.end()};
+}
+
 const KindInfo* Runtime::kind_info(KindId k) const {
     auto it = impl_->kinds.find(k);
     return it == impl_->kinds.end() ? nullptr : &it->second;

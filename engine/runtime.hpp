@@ -121,6 +121,8 @@ public:
     void register_kind();
     const KindInfo* kind_info(KindId k) const;
     bool kind_is_a(KindId k, KindId ancestor) const;
+    // The numbers that two kinds have claimed so far, each once, in no order.
+    std::vector<KindId> kind_clashes() const;
 
     // ---- creation and destruction ----
     // Makes an instance at (x, y); its on_create runs before this returns. It first runs in the

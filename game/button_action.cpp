@@ -190,6 +190,7 @@ void button_action_run(obj_dynamic_button& b) {
             destroy_every(kinds::obj_alert_box);
             menu_switch(menu_character_select);
             break;
+        case act_craft: start_timer_of_every(kinds::obj_crafting_window, 1); break;
         case act_chest_take_all: start_timer_of_every(kinds::obj_gui_chest, 1); break;
         case act_chest_close: destroy_every(kinds::obj_gui_chest); break;
         case act_chest_take: start_timer_of_every(kinds::obj_gui_chest, 2); break;

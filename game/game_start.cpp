@@ -1,6 +1,7 @@
 #include "game/game_start.hpp"
 
 #include "core/player.hpp"
+#include "crafting/crafting_menu.hpp"
 #include "crafting/placed_objects.hpp"
 #include "creatures/creature_parent.hpp"
 #include "engine/runtime.hpp"
@@ -19,6 +20,7 @@
 void register_map_kinds() {
     register_world_kinds();
     register_crafting_kinds();
+    register_crafting_window_kinds();
     register_creature_kinds();
     register_item_kinds();
 }

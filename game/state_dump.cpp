@@ -5,6 +5,7 @@
 #include "core/globals.hpp"
 #include "core/key_bindings.hpp"
 #include "core/records.hpp"
+#include "crafting/crafting_dump.hpp"
 #include "engine/dump.hpp"
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
@@ -80,6 +81,7 @@ void add_state_dump_sections() {
     add_character_dump_section();
     add_hud_dump_section();
     add_items_dump_section();
+    add_crafting_dump_section();
     add_objects_dump_section();
     add_screens_dump_sections();
     add_levels_dump_section();

@@ -57,7 +57,8 @@ void open_tab_window(int tab) {
         case tab_inventory: runtime().create<obj_inventory>(0, 0); break;
         case tab_equipment: runtime().create<obj_equipment>(0, 0); break;
         case tab_body_status: runtime().create<obj_body_status>(0, 0); break;
-        // The crafting window opens here once it exists.
+        // The crafting menu is the crafting subsystem's; it is made by its number.
+        case tab_crafting: runtime().create_kind(kinds::obj_crafting, 0, 0); break;
         case tab_game_menu:
             destroy_every(kinds::obj_settings);
             open_game_menu();
@@ -82,6 +83,10 @@ void close_tab_window(int tab) {
         case tab_body_status:
             store_place(kinds::obj_body_status, gpos_body_status);
             destroy_every(kinds::obj_body_status);
+            break;
+        case tab_crafting:
+            destroy_every(kinds::obj_crafting);
+            for (engine::Instance* w : runtime().all_including_suspended(kinds::obj_crafting_window)) runtime().destroy(w);
             break;
         case tab_game_menu:
             destroy_every(kinds::obj_settings);

@@ -19,13 +19,13 @@ using engine::runtime;
 constexpr double right_margin_px = 60;
 constexpr double windows_top_px = 110;
 
-// The interface kinds a rebuild makes anew in play, in order; the crafting and score windows take
-// their places here as they come.
-constexpr std::array<int, 13> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_button_bar,
-                                              kinds::obj_hotbar,        kinds::obj_action_button, kinds::obj_settings,
-                                              kinds::obj_game_menu,     kinds::obj_joystick,   kinds::obj_modifiers,
-                                              kinds::obj_text_log,      kinds::obj_gui_chest,  kinds::obj_run_button,
-                                              kinds::obj_body_status};
+// The interface kinds a rebuild makes anew in play, in order; the score window takes its place here
+// as it comes.
+constexpr std::array<int, 14> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_crafting,
+                                              kinds::obj_button_bar,    kinds::obj_hotbar,     kinds::obj_action_button,
+                                              kinds::obj_settings,      kinds::obj_game_menu,  kinds::obj_joystick,
+                                              kinds::obj_modifiers,     kinds::obj_text_log,   kinds::obj_gui_chest,
+                                              kinds::obj_run_button,    kinds::obj_body_status};
 
 void remake(int kind) {
     const std::vector<engine::Instance*> old = runtime().all(kind);
@@ -57,7 +57,7 @@ struct WindowImage {
 // The picture of each window whose place is kept (sprite -1: none yet, a point is then checked).
 constexpr std::array<WindowImage, 4> window_images{{{gpos_inventory, spr::inventory_window},
                                                     {gpos_equipment, spr::equipment_window},
-                                                    {gpos_crafting_window, -1},
+                                                    {gpos_crafting_window, spr::crafting_window},
                                                     {gpos_body_status, spr::body_status_window}}};
 
 }  // namespace
@@ -67,8 +67,9 @@ void scr_reset_gui_positions() {
     const double w = std::round(engine::gui_width()), h = engine::gui_height();
     places[gpos_inventory] = engine::Row{w - image_width(spr::inventory_window) - right_margin_px, windows_top_px};
     places[gpos_equipment] = engine::Row{w - image_width(spr::equipment_window) - right_margin_px, windows_top_px};
-    // The recipe window has no picture yet; its place follows the same rule once it does.
-    places[gpos_crafting_window] = engine::Row{std::round(engine::gui_width() / 2), std::round(h / 2)};
+    places[gpos_crafting_window] =
+        engine::Row{std::round(engine::gui_width() / 2 - image_width(spr::crafting_window) / 2),
+                    std::round(h / 2 - engine::sprites().height(spr::crafting_window) / 2.0)};
     places[gpos_body_status] =
         engine::Row{std::round(engine::gui_width() - right_margin_px - image_width(spr::body_status_window)), windows_top_px};
 }

@@ -7,8 +7,8 @@
 
 // The kinds that stay awake behind the pause: the game menu and what it needs to be used (the
 // pointer, the buttons, the action banner that confirms a save, a settings window opened over it)
-// and the button bar, which the pause keeps hidden. The score screen and the recipe window join
-// them when they come.
+// and the button bar, which the pause keeps hidden. The score screen joins them when it comes. The
+// recipe window sleeps with the world, so a craft under way waits for the game to go on.
 inline constexpr std::array<int, 6> awake_in_pause{kinds::obj_game_menu,   kinds::obj_mouse,
                                                    kinds::obj_dynamic_button, kinds::obj_action_text,
                                                    kinds::obj_button_bar, kinds::obj_settings};

@@ -6,10 +6,12 @@
 
 // The HUD kinds that show and hide together. The game loop's visibility carries the cached HUD
 // layer. Each HUD kind joins the list, in its place, when it comes into the game.
-inline constexpr std::array<int, 15> hud_kinds{
+inline constexpr std::array<int, 17> hud_kinds{
     kinds::obj_inventory,
+    kinds::obj_crafting,
     kinds::obj_button_bar,
     kinds::obj_hotbar,
+    kinds::obj_crafting_window,
     kinds::obj_item_info,
     kinds::obj_equipment,
     kinds::obj_joystick,

@@ -47,6 +47,17 @@ constexpr int score_player_dead = 1601;
 // The crafting menu's tab icons, one frame per tab (materials, tools and weapons, clothing and
 // armour, necklaces, consumables, structures); origin top left.
 constexpr int crafting_menu_icons = 1602;
+// The crafting menu's tab background, frame 0 plain, frame 1 the open tab; the frame of a row's
+// slot; the scroll arrows, frame 0 normal, frame 1 under the pointer (drawn at 1.6 times); the
+// directory panel (six entries in two columns from (7, 6) in steps of 50); the recipe window
+// (ingredient boxes from (17, 36) in steps of 51 on the left, the result on the right, the Craft!
+// button at (200, 143)). Origins top left.
+constexpr int crafting_tab = 1603;
+constexpr int crafting_slot = 1604;
+constexpr int crafting_arrow_up = 1605;
+constexpr int crafting_arrow_down = 1606;
+constexpr int crafting_panel = 1607;
+constexpr int crafting_window = 1608;
 
 // ---- feedback texts, screen effects and the loading screen (1700-1799) ----
 // A speech bubble's corners, one frame per corner (top left, top right, bottom left, bottom

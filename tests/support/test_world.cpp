@@ -34,7 +34,7 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
-constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZx";
+constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZmx";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -48,6 +48,9 @@ constexpr std::array<LooseStack, 5> loose_stacks{{{-8, 2, arrow_item, 7, 100},
                                                  {-44, 2, rock_item, 8, 50}}};
 // The stacks of an 'e' cell, the same way: a dagger, and a helmet that has seen use.
 constexpr std::array<LooseStack, 2> kit_stacks{{{-8, 2, dagger_item, 1, 85}, {24, 2, helmet_item, 1, 60}}};
+// The stacks of an 'm' cell, the same way.
+constexpr std::array<LooseStack, 3> workbench_stacks{
+    {{-8, 2, tree_branch_item, 3, 100}, {24, 2, rock_item, 6, 100}, {40, -42, axe_item, 16, 100}}};
 
 engine::Value bundle_of(std::span<const LooseStack> stacks, int x, int y) {
     const double cx = x * terrain_cell_px, cy = y * terrain_cell_px;
@@ -113,6 +116,7 @@ engine::Value thing_record(char c, int x, int y) {
         case 's': return data::scr_object_template(statue_record);
         case 'i': return bundle_of(loose_stacks, x, y);
         case 'e': return bundle_of(kit_stacks, x, y);
+        case 'm': return bundle_of(workbench_stacks, x, y);
         case 'F': return data::scr_npc_template(data::creature_kind::wolf);
         case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
         case 'Z': return data::scr_npc_template(data::creature_kind::bee);
@@ -230,7 +234,8 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp", "armoury", "grove", "den", "objects", "island250", "snowfield", "famished", "nightwatch"};
+    return {"meadow",    "camp",      "armoury",  "grove",     "den", "objects",
+            "workshop", "island250", "snowfield", "famished", "nightwatch"};
 }
 
 Map map_named(std::string_view name) {
@@ -291,12 +296,13 @@ Map map_named(std::string_view name) {
             "~--------------~",
             "~~~~~~~~~~~~~~~~",
         };
-    if (name == "armoury") {
-        // The camp with the kit in place of its loose items.
+    // The camp with the kit, or a workbench's leavings, in place of its loose items.
+    if (name == "armoury" || name == "workshop") {
+        const char things = name == "armoury" ? 'e' : 'm';
         Map map = map_named("camp");
         for (std::string& row : map)
             for (char& c : row)
-                if (c == 'i') c = 'e';
+                if (c == 'i') c = things;
         return map;
     }
     if (name == "grove")

@@ -29,6 +29,8 @@
 //   w a broken well   W a built one   h a campfire   H a lit campfire   u a furnace   a an anvil
 //   q a bed frame   E a built bed   s the strange statue
 //   F a wolf                    R a rabbit             Z a bee
+//   m a workbench's leavings: 3 tree branches and 6 rocks where i has its arrows, and 16 woodcutting
+//     axes where i has its 4 rocks (one to a slot, they fill what the others leave of the inventory)
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
 #include <string>
@@ -54,6 +56,7 @@ constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
+constexpr int tree_branch_item = 24;
 constexpr int bow_item = 1, longsword_item = 38;
 // The night watch: the character's arrows, and the minute before midnight it starts at.
 constexpr int watch_arrows = 20;
@@ -82,7 +85,8 @@ std::string enter_named(std::string_view name);
 // its loose items), "grove" (16 x 16, a character with an axe in the main hand facing a tree just
 // right of and below it, a stone just below it), "den" (20 x 13 with a wolf near the player, a
 // rabbit and a bee), "objects" (16 x 16 with every kind of placed object the world or the character
-// sets up, a lit campfire among them, each one terrain cell apart), "island250" (a generated
+// sets up, a lit campfire among them, each one terrain cell apart), "workshop" (the camp with a
+// workbench's leavings in place of its loose items), "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
 // grass, entered at night) and "famished" (the meadow, with a character about to starve),
 // "nightwatch" (40 x 24, entered just before midnight in the dark: a character with a longsword in

@@ -37,6 +37,7 @@ void fill_registry(Registry& r) {
     add_interface_status_painters(r);
     add_interface_character_painters(r);
     add_interface_hud_painters(r);
+    add_interface_crafting_painters(r);
 }
 
 namespace {

@@ -26,6 +26,7 @@ void add_interface_feedback_painters(Registry& r);
 void add_interface_status_painters(Registry& r);
 void add_interface_character_painters(Registry& r);
 void add_interface_hud_painters(Registry& r);
+void add_interface_crafting_painters(Registry& r);
 
 // A sprite without a painter: a magenta and black checker with a cross, impossible to miss in game.
 void paint_fallback(const data::SpriteDef& def, Canvas& strip);
