@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "core/player_scenes.hpp"
 #include "core/records.hpp"
 #include "core/world_time.hpp"
 #include "data/items.hpp"
@@ -133,7 +134,7 @@ void obj_admin::on_step() {
     if (engine::key_pressed(key_dungeon)) scr_dungeon_enter(first_dungeon_level);
     if (engine::key_released(key_revive)) {
         g.gui_draw = 1;
-        engine::debug_log("Revive: the revive scene is not in the game yet");
+        start_revive_scene();
     }
     if (engine::key_released(key_teleport)) {
         if (engine::Instance* player = runtime().first(kinds::obj_player)) {

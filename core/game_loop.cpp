@@ -10,6 +10,7 @@
 #include "core/paperdoll.hpp"
 #include "core/player.hpp"
 #include "core/player_file.hpp"
+#include "core/player_scenes.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "crafting/find_target.hpp"
@@ -24,6 +25,7 @@
 #include "engine/runtime.hpp"
 #include "interface/game_menu.hpp"
 #include "interface/pause.hpp"
+#include "interface/score_screen.hpp"
 #include "world/map_streaming.hpp"
 
 namespace {
@@ -32,12 +34,6 @@ using engine::runtime;
 
 constexpr double pickup_reset_s = 0.5;
 
-// ---- what the loop drives in parts of the game still to come ----
-
-// The score screen comes with the in-game dialogs, the death scene with the player's scenes; until
-// then neither is ever up.
-bool score_screen_exists() { return false; }
-void start_death_scene() {}
 // A body sheet that was made and is gone is rebuilt by its own task, one at a time.
 void rebuild_lost_character_surfaces() {
     const int sheet = globals().player_sprite;

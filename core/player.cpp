@@ -11,6 +11,7 @@
 #include "core/key_bindings.hpp"
 #include "core/paperdoll.hpp"
 #include "core/player_animation.hpp"
+#include "core/player_scenes.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
 #include "creatures/player_attack.hpp"
@@ -101,6 +102,7 @@ void register_player_kinds() {
     rt.register_kind<obj_cancel_button>();
     rt.register_kind<obj_handle_click>();
     rt.register_kind<obj_handle_shortcuts>();
+    register_player_scene_kinds();
 }
 
 int scr_round_dir(double degrees) {
@@ -144,7 +146,7 @@ void obj_player::on_timer(int n) {
             break;
         case 1: {
             if (pa[pa::intro_seen].real() <= 0) {
-                // The opening scene comes with the player's scenes.
+                rt.create<obj_opening_scene>(0, 0);
                 pa[pa::intro_seen] = 1;
                 move_to(scr_spawn_avoid_collision(x, y, id(), overlaps));
             }

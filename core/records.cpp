@@ -50,20 +50,24 @@ Row new_player_array(const Row& creation_data) {
     return p;
 }
 
-void player_array_load_resets(Row& player_array) {
+void player_array_bonus_resets(Row& player_array) {
     if (player_array.size() < static_cast<std::size_t>(pa::count)) player_array.resize(pa::count);
     player_array[pa::limb_max_health] = base_limb_max_health;
     player_array[pa::attack_cooldown_mod] = base_attack_cooldown_s;
-    player_array[pa::attack_cooldown_base] = base_attack_cooldown_s;
     player_array[pa::move_penalty] = 0;
     player_array[pa::attack_damage] = base_attack_damage;
+    player_array[pa::armor_value] = 0;
+}
+
+void player_array_load_resets(Row& player_array) {
+    player_array_bonus_resets(player_array);
+    player_array[pa::attack_cooldown_base] = base_attack_cooldown_s;
     player_array[pa::raft_ridden] = 0;
     player_array[pa::action_flags] = engine::make_row(af::count);
     player_array[pa::walk_speed] = base_walk_speed_px;
     player_array[pa::diagonal_speed] = base_walk_speed_px;
     player_array[pa::run_speed] = base_run_speed_px;
     player_array[pa::swim_speed] = base_swim_speed_px;
-    player_array[pa::armor_value] = 0;
 }
 
 Row new_world_data() {

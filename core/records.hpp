@@ -187,6 +187,9 @@ engine::Row new_player_array(const engine::Row& creation_data);
 // to go back to their bases (the character re-equips and re-adds them when it is made), and
 // nothing in progress (a raft ride, an attack) survives.
 void player_array_load_resets(engine::Row& player_array);
+// The fields that equipment bonuses and passing conditions change (limb_max_health, the attack
+// cool-down's equipment share, move_penalty, attack_damage, armor_value) back to their bases.
+void player_array_bonus_resets(engine::Row& player_array);
 engine::Row new_world_data();
 engine::Row new_statistics();
 // creation_data as start-up leaves it: no name, every choice 0.

@@ -17,6 +17,7 @@
 #include "engine/runtime.hpp"
 #include "interface/action_text.hpp"
 #include "interface/feedback_color.hpp"
+#include "interface/score_screen.hpp"
 #include "interface/text_log.hpp"
 
 namespace {
@@ -25,12 +26,14 @@ constexpr int log_font = font_default_tiny;
 constexpr int highscore_last_field = 15;
 
 // The kinds that stay awake behind an open game menu after a save: those of the pause, with the
-// pause itself, which shows the world's still and its light.
-constexpr std::array<int, 9> awake_behind_menu{kinds::obj_pause,          kinds::obj_dynamic_button,
-                                               kinds::obj_action_text,    kinds::obj_mouse,
-                                               kinds::obj_loading_bar,    kinds::obj_sound_controller,
-                                               kinds::obj_game_menu,      kinds::obj_button_bar,
-                                               kinds::obj_exit_save_notification};
+// pause itself, which shows the world's still and its light (a score screen among them is put back
+// to sleep at once).
+constexpr std::array<int, 10> awake_behind_menu{kinds::obj_pause,          kinds::obj_dynamic_button,
+                                                kinds::obj_action_text,    kinds::obj_mouse,
+                                                kinds::obj_loading_bar,    kinds::obj_sound_controller,
+                                                kinds::obj_game_menu,      kinds::obj_button_bar,
+                                                kinds::obj_exit_save_notification,
+                                                kinds::obj_score_screen};
 
 // The six classes of map things, which the write-back must see even while a pause has them asleep.
 constexpr std::array<int, 6> map_classes{kinds::obj_object_parent,   kinds::obj_detail_parent,
@@ -117,6 +120,8 @@ void scr_handle_save() {
     if (engine::runtime().any_including_suspended(kinds::obj_game_menu)) {
         rt.suspend_all(rt.first(kinds::obj_save_game));
         for (int kind : awake_behind_menu) rt.activate_kind(kind);
+        // A score screen makes itself anew once the menu's pause is over.
+        score_screen_sleep();
     } else {
         rt.activate_all();
     }

@@ -181,7 +181,6 @@ void sleep() {
         case 3: scr_speech_bubble(sleep_rested_text, player_speaker, color_banner_plain, 0); return;
         default: break;
     }
-    // The sleep scene belongs to the character's scenes; until it is there, a bed only refuses.
     if (!runtime().create_kind(kinds::obj_player_sleep, 0, 0)) engine::debug_log("No sleep scene to start");
 }
 

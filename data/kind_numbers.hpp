@@ -119,8 +119,14 @@ constexpr int obj_body_part_reinit = 149;
 constexpr int obj_equipment_reinit = 150;
 constexpr int obj_reinit_surfaces = 151;
 constexpr int obj_window_drag = 152;
+
 // Core: the player's scenes.
 constexpr int obj_player_sleep = 160;
+constexpr int obj_opening_scene = 161;
+constexpr int obj_player_death = 162;
+constexpr int obj_player_revive = 163;
+constexpr int obj_player_speech = 164;
+constexpr int obj_player_spin_attack = 165;
 
 // Core: the developer overlay.
 constexpr int obj_admin = 190;
@@ -151,6 +157,8 @@ constexpr int obj_equipment = 322;
 // The status strip and the body status window.
 constexpr int obj_modifiers = 320;
 constexpr int obj_body_status = 321;
+// The score screen after a death.
+constexpr int obj_score_screen = 335;
 
 // Items on the map.
 constexpr int obj_ground_item = 400;

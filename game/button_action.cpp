@@ -8,6 +8,7 @@
 #include "core/leave_world.hpp"
 #include "core/load_game.hpp"
 #include "core/player_file.hpp"
+#include "core/player_scenes.hpp"
 #include "core/records.hpp"
 #include "core/save_game.hpp"
 #include "core/save_paths.hpp"
@@ -204,6 +205,7 @@ void button_action_run(obj_dynamic_button& b) {
         case act_unequip:
             if (b.modifier_0 >= 0 && b.modifier_0 < data::equipment_slot_count) unequip_item(b.modifier_0, 0);
             break;
+        case act_revive: start_revive_scene(); break;
         case act_widen_view: zoom_view(zoom_out); break;
         case act_narrow_view: zoom_view(zoom_in); break;
         // Saving and loading, crafting, placing, dialogue, the view, the exit question,

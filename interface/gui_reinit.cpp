@@ -19,10 +19,10 @@ using engine::runtime;
 constexpr double right_margin_px = 60;
 constexpr double windows_top_px = 110;
 
-// The interface kinds a rebuild makes anew in play, in order; the score window takes its place here
-// as it comes.
-constexpr std::array<int, 14> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_crafting,
+// The interface kinds a rebuild makes anew in play, in order.
+constexpr std::array<int, 15> rebuilt_in_play{kinds::obj_inventory,     kinds::obj_equipment,  kinds::obj_crafting,
                                               kinds::obj_button_bar,    kinds::obj_hotbar,     kinds::obj_action_button,
+                                              kinds::obj_score_screen,
                                               kinds::obj_settings,      kinds::obj_game_menu,  kinds::obj_joystick,
                                               kinds::obj_modifiers,     kinds::obj_text_log,   kinds::obj_gui_chest,
                                               kinds::obj_run_button,    kinds::obj_body_status};

@@ -11,6 +11,7 @@
 #include "engine/text.hpp"
 #include "engine/textures.hpp"
 #include "engine/world_pass.hpp"
+#include "interface/score_screen.hpp"
 #include "world/lighting.hpp"
 
 namespace {
@@ -70,6 +71,8 @@ void obj_pause::on_timer(int n) {
     runtime().suspend_all(this);
     for (int kind : awake_in_pause) runtime().activate_kind(kind);
     for (engine::Instance* bar : runtime().all(kinds::obj_button_bar)) bar->visible = false;
+    // A score screen comes back anew once the pause is over.
+    score_screen_sleep();
     initialised = 1;
 }
 

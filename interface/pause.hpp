@@ -7,11 +7,13 @@
 
 // The kinds that stay awake behind the pause: the game menu and what it needs to be used (the
 // pointer, the buttons, the action banner that confirms a save, a settings window opened over it)
-// and the button bar, which the pause keeps hidden. The score screen joins them when it comes. The
-// recipe window sleeps with the world, so a craft under way waits for the game to go on.
-inline constexpr std::array<int, 6> awake_in_pause{kinds::obj_game_menu,   kinds::obj_mouse,
+// and the button bar, which the pause keeps hidden, and the score screen, which the pause puts back
+// to sleep without its "Menu" button. The recipe window sleeps with the world, so a craft under way
+// waits for the game to go on.
+inline constexpr std::array<int, 7> awake_in_pause{kinds::obj_game_menu,   kinds::obj_mouse,
                                                    kinds::obj_dynamic_button, kinds::obj_action_text,
-                                                   kinds::obj_button_bar, kinds::obj_settings};
+                                                   kinds::obj_button_bar, kinds::obj_settings,
+                                                   kinds::obj_score_screen};
 
 // The pause layer behind the game menu. For five frames the world runs on behind the hidden HUD;
 // then the layer takes a still of the world, suspends every instance but itself and the kinds

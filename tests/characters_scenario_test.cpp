@@ -1,7 +1,8 @@
 // What the new player's scenario left in its folder (run first by ctest as scenario.new_player):
 // the empty slots, every choice of creation stepped down and up round its ends, the typed name and
-// the name box's prompt, the generated world and a walk in it, the slot with its counters after the
-// way back, the load into the saved world, and the delete question and its Yes.
+// the name box's prompt, the generated world with its opening scene and a walk in it, the slot
+// with its counters after the way back, the load into the saved world, and the delete question and
+// its Yes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,6 +86,20 @@ TEST(NewPlayer, TheGeneratedWorldIsPlayed) {
     ASSERT_TRUE(in_world["player"]["exists"]);
     const nlohmann::json walked = read_dump("walked.json");
     EXPECT_GT(walked["player"]["x"].get<double>(), in_world["player"]["x"].get<double>());
+}
+
+TEST(NewPlayer, TheFirstEntryPlaysTheOpeningSceneAndTheNextDoesNot) {
+    const nlohmann::json coming_to = read_dump("in_world.json")["scenes"];
+    EXPECT_TRUE(coming_to["opening"]);
+    EXPECT_EQ(coming_to["cut_scene"], 1);
+    EXPECT_EQ(coming_to["pose"]["anim_state"], 3);  // getting up from the lie
+    EXPECT_EQ(coming_to["intro_seen"], 1);
+    const nlohmann::json awake = read_dump("awake.json")["scenes"];
+    EXPECT_FALSE(awake["opening"]);
+    EXPECT_EQ(awake["cut_scene"], 0);
+    const nlohmann::json loaded = read_dump("loaded.json")["scenes"];
+    EXPECT_FALSE(loaded["opening"]);
+    EXPECT_EQ(loaded["cut_scene"], 0);
 }
 
 TEST(NewPlayer, BackInTheMenuTheSlotShowsItsCharacterAndCounters) {

@@ -36,6 +36,8 @@ void PlayerScene::SetUp() {
     Globals& g = globals();
     g.game_data = new_game_data();
     g.player_array = new_player_array(new_creation_data());
+    // The character has been here before: the opening scene plays where a test asks for it.
+    g.player_array[pa::intro_seen] = 1;
     g.statistics = new_statistics();
     g.world_data = new_world_data();
 }

@@ -34,6 +34,8 @@ constexpr std::array<TerrainChar, 20> terrain_chars{{
 
 constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
+// The top-left corner of the camp's loose-stacks cell (7, 8).
+constexpr double camp_stand_x = 7 * terrain_cell_px, camp_stand_y = 8 * terrain_cell_px;
 constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZmx";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
@@ -184,6 +186,8 @@ void prepare_records() {
     engine::Row creation = new_creation_data();
     creation[cd::chosen_name] = "Tester";
     g.player_array = new_player_array(creation);
+    // The test character has been here before: the opening scene plays where a test asks for it.
+    g.player_array[pa::intro_seen] = 1;
     g.world_data = new_world_data();
     g.statistics = new_statistics();
     if (g.game_data.size() < static_cast<std::size_t>(gd::count)) g.game_data = new_game_data();
@@ -215,6 +219,11 @@ std::string enter_named(std::string_view name) {
     if (name == "snowfield") {
         g.world_data[wd::hour] = night_hour;
         g.world_data[wd::darkness] = 1;
+    } else if (name == "camp" || name == "armoury" || name == "workshop") {
+        // The character has been here before and stands at the corner of the loose stacks' cell,
+        // where the camp's tests have it.
+        g.player_array[pa::pos_x] = camp_stand_x;
+        g.player_array[pa::pos_y] = camp_stand_y;
     } else if (name == "famished") {
         g.player_array[pa::hunger] = famished_hunger;
     } else if (name == "nightwatch") {
@@ -226,6 +235,12 @@ std::string enter_named(std::string_view name) {
         inventory_add(arrow_item, watch_arrows, 100);
         hotbar_set_item(0, bow_item);
         hotbar_set_item(1, longsword_item);
+    } else if (name == "dying") {
+        g.player_array[pa::hunger] = 0;
+        g.player_array[pa::limb_health] = engine::make_row(limb_count, 0.0);
+        g.player_array[pa::limb_health][limb_head] = dying_health;
+        g.player_array[pa::overall_health] = dying_health / limb_count;
+        g.inv_item[1] = engine::Row{static_cast<double>(bow_item), 1.0, dying_bow_durability};
     } else if (name == "grove") {
         // The grove's character comes with an axe in the main hand.
         g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
@@ -234,8 +249,8 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow",    "camp",      "armoury",  "grove",     "den", "objects",
-            "workshop", "island250", "snowfield", "famished", "nightwatch"};
+    return {"meadow",    "camp",      "armoury",  "grove",    "den",   "objects",
+            "workshop", "island250", "snowfield", "famished", "dying", "nightwatch"};
 }
 
 Map map_named(std::string_view name) {
@@ -367,7 +382,7 @@ Map map_named(std::string_view name) {
             "~..........~",
             "~~~~~~~~~~~~",
         };
-    if (name == "famished") return map_named("meadow");
+    if (name == "famished" || name == "dying") return map_named("meadow");
     return {};
 }
 

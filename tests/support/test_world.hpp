@@ -44,6 +44,10 @@ using Map = std::vector<std::string>;
 // The records enter_named sets for the worlds that need them.
 constexpr int night_hour = 22;
 constexpr double famished_hunger = 2;
+// The dying character: one part with this health left, the others at 0, no food, and a worn bow in
+// inventory slot 1.
+constexpr double dying_health = 1;
+constexpr double dying_bow_durability = 37;
 
 // Record numbers the legend places.
 constexpr int tree_record = 21;
@@ -56,8 +60,9 @@ constexpr int bed_stages = 4, well_stages = 2;
 constexpr int arrow_item = 22, rock_item = 20, apple_item = 80;
 constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
+constexpr int bow_item = 1;
 constexpr int tree_branch_item = 24;
-constexpr int bow_item = 1, longsword_item = 38;
+constexpr int longsword_item = 38;
 // The night watch: the character's arrows, and the minute before midnight it starts at.
 constexpr int watch_arrows = 20;
 constexpr int watch_hour = 23, watch_minute = 50;
@@ -70,8 +75,8 @@ bool terrain_of(char c, int& code);
 // nothing is changed).
 std::string fill_grids(const Map& map);
 
-// Fresh records for a character in play: player_array (named "Tester"), world_data, statistics,
-// and the settings' defaults when no settings are loaded.
+// Fresh records for a character in play that has seen its opening scene: player_array (named
+// "Tester"), world_data, statistics, and the settings' defaults when no settings are loaded.
 void prepare_records();
 
 // The whole way in: records, grids, the game scene sized to the map and gone to, and one
@@ -88,11 +93,12 @@ std::string enter_named(std::string_view name);
 // sets up, a lit campfire among them, each one terrain cell apart), "workshop" (the camp with a
 // workbench's leavings in place of its loose items), "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
-// grass, entered at night) and "famished" (the meadow, with a character about to starve),
-// "nightwatch" (40 x 24, entered just before midnight in the dark: a character with a longsword in
-// hand and a bow and arrows in the inventory, the bow on the first hotbar entry and the sword on
-// the second, a wolf in the cell east of it, and spent loose-item cells ('x') all along both sides,
-// out of view, where night creatures may appear).
+// grass, entered at night), "famished" (the meadow, with a character about to starve), "dying"
+// (the meadow, with a starving character whose next hunger pang is its last) and "nightwatch"
+// (40 x 24, entered just before midnight in the dark: a character with a longsword in hand and a
+// bow and arrows in the inventory, the bow on the first hotbar entry and the sword on the second, a
+// wolf in the cell east of it, and spent loose-item cells ('x') all along both sides, out of view,
+// where night creatures may appear).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);

@@ -137,6 +137,8 @@ void add_feedback_showcase_scene() {
     scene.on_start = [] {
         auto& rt = engine::runtime();
         rt.view() = engine::View{0, 0, 800, 480};
+        // A stand for the feedback, not a first entry: no opening scene.
+        globals().player_array[pa::intro_seen] = 1;
         auto* player = rt.create<obj_player>(showcase::player_x, showcase::player_y);
         player->sprite_index = spr::combat_dummy_walk;
         auto* creature = rt.create<showcase::obj_showcase_creature>(showcase::creature_x, showcase::creature_y);
