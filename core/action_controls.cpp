@@ -157,8 +157,9 @@ void obj_cancel_button::on_step() {
             return;
         }
     }
-    // Placing and removing have no kinds yet, so nothing in mode 0 keeps the button.
-    if (state == 0) engine::runtime().destroy(this);
+    if (state == 0 && engine::runtime().count(kinds::obj_place_item) == 0 &&
+        engine::runtime().count(kinds::obj_remove_detail) == 0)
+        engine::runtime().destroy(this);
 }
 
 void obj_cancel_button::on_draw_gui() {
@@ -172,9 +173,13 @@ void obj_cancel_button::on_draw_gui() {
 }
 
 void obj_cancel_button::on_destroy() {
-    // Mode 0 also ends placing and removing, whose kinds are still to come, and lets go of the slot
-    // they held; mode 1 ends the charged attack.
-    if (state == 0) globals().inv_holditemno = 0;
+    // Mode 0 ends placing and removing and lets go of the slot they held; mode 1 ends the charged
+    // attack.
+    engine::Runtime& rt = engine::runtime();
     if (state == 1)
-        for (engine::Instance* attack : engine::runtime().all(kinds::obj_handle_attack)) engine::runtime().destroy(attack);
+        for (engine::Instance* attack : rt.all(kinds::obj_handle_attack)) rt.destroy(attack);
+    if (state != 0) return;
+    for (int kind : {kinds::obj_place_item, kinds::obj_remove_detail})
+        for (engine::Instance* mode : rt.all(kind)) rt.destroy(mode);
+    globals().inv_holditemno = 0;
 }

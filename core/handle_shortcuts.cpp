@@ -20,7 +20,12 @@ void obj_handle_shortcuts::on_begin_step() {
         scr_toggle_gui(loop && loop->visible ? 0 : 1);
     }
     if (engine::key_released(bound_key(gd::key_pause))) {
-        if (rt.count<obj_game_menu>() > 0) {
+        // While a cell is being chosen for an item, the key ends that instead.
+        const bool choosing = rt.count(kinds::obj_place_item) > 0 || rt.count(kinds::obj_remove_detail) > 0;
+        if (choosing) {
+            for (int kind : {kinds::obj_place_item, kinds::obj_remove_detail})
+                for (engine::Instance* mode : rt.all(kind)) rt.destroy(mode);
+        } else if (rt.count<obj_game_menu>() > 0) {
             for (engine::Instance* menu : rt.all(obj_game_menu::kind_id)) rt.destroy(menu);
         } else {
             open_game_menu();

@@ -47,6 +47,9 @@ int scr_plant_seed(double item, double x, double y) {
     bool allowed = code == terrain_farm_soil;
     for (int field : {data::itd::place_terrain_0, data::itd::place_terrain_1, data::itd::place_terrain_2})
         allowed = allowed || data::item_data_get(item, field).real() == code;
+    // A crop never goes where something is: it would wipe a chest and its stacks, a tree, a detail.
+    const engine::Value& there = g.resource_grid.get(cell_x, cell_y);
+    if (there.is_row() && there[od::cell_kind].whole() != data::kind_empty) allowed = false;
     engine::Value crop = allowed ? data::scr_resource_template(data::item_data_get(item, data::itd::placed_record).real())
                                  : engine::Value(-1.0);
     if (!crop.is_row()) {

@@ -103,6 +103,11 @@ void examine(MapThing& thing, const engine::Value& record) {
 
 void board(obj_raft& raft) {
     const engine::Instance* player = runtime().first(kinds::obj_player);
+    // One raft at a time: a second boarding would leave the first carrying a rider who is gone.
+    if (runtime().exists(globals().player_array[pa::raft_ridden].whole())) {
+        log_line("You are already on a raft");
+        return;
+    }
     if (!player || engine::point_distance(player->x, player->y, raft.x, raft.y) > board_reach_px) {
         log_line("I am too far away...", color_alert);
         return;
@@ -113,7 +118,9 @@ void board(obj_raft& raft) {
     log_line("You hop onto the raft");
 }
 
-void unboard(obj_raft& raft) {
+}  // namespace
+
+void raft_unboard(obj_raft& raft) {
     Globals& g = globals();
     if (g.player_array[pa::raft_ridden].real() == 0) return;
     g.player_array[pa::raft_ridden] = 0;
@@ -122,6 +129,8 @@ void unboard(obj_raft& raft) {
     raft.activated = 0;
     log_line("You un-board the raft.");
 }
+
+namespace {
 
 void construction(obj_object_parent& object) {
     std::string missing;
@@ -240,6 +249,11 @@ int scr_handle_interact(int action, engine::InstanceId target) {
         log_line(interact_refused_text);
         return 0;
     }
+    interact_carry_out(action, target);
+    return 1;
+}
+
+void interact_carry_out(int action, engine::InstanceId target) {
     switch (action) {
         case interact_talk:
             if (auto* creature = target_as<obj_enemy_structure>(target)) talk(*creature);
@@ -254,7 +268,7 @@ int scr_handle_interact(int action, engine::InstanceId target) {
             if (auto* raft = target_as<obj_raft>(target)) board(*raft);
             break;
         case interact_unboard:
-            if (auto* raft = target_as<obj_raft>(target)) unboard(*raft);
+            if (auto* raft = target_as<obj_raft>(target)) raft_unboard(*raft);
             break;
         case interact_climb_down:
             if (auto* hole = target_as<obj_dungeon_entrance>(target)) hole->climb_down();
@@ -295,5 +309,4 @@ int scr_handle_interact(int action, engine::InstanceId target) {
             break;
         default: break;
     }
-    return 1;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/instance.hpp"
 
+class obj_raft;
+
 // The eighteen actions of the interaction menu, carried out on a target by scr_handle_interact:
 // examining, the raft, the ladders of caves, building in stages, destroying with salvage, sleep,
 // searching, harvesting, gates, the well's bucket and the strange statue. What a search or the
@@ -38,6 +40,11 @@ constexpr const char* sleep_rested_text = "I am already rested!";
 // Otherwise the result is 1, also for an action that does not apply to the target (a code outside
 // 1 to 18, a target of the wrong kind or one that is gone), which changes nothing.
 int scr_handle_interact(int action, engine::InstanceId target);
+// The same action without the dialogue box's gate: what a thing does to itself (a raft breaking on
+// the shore, and its rider put off) is not the player's choice and must not wait for a box.
+void interact_carry_out(int action, engine::InstanceId target);
+// Un-board: the rider steps off into the raft's water depth. Nothing while no raft is ridden.
+void raft_unboard(obj_raft& raft);
 
 // Why sleep is refused now: 0 it is not, 1 daylight (darkness below 0.7), 2 in combat, 3 already
 // rested; the last of the three tests that fails decides.

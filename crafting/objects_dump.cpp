@@ -10,6 +10,8 @@
 #include "engine/dump.hpp"
 #include "engine/runtime.hpp"
 #include "interface/chest_window.hpp"
+#include "items/chest_slots.hpp"
+#include "items/place_modes.hpp"
 
 namespace {
 
@@ -57,6 +59,15 @@ nlohmann::json objects() {
     if (const auto* flame = runtime().first<obj_torch_fire>())
         out["torch_flame"] = {{"x", flame->x}, {"y", flame->y}, {"intensity", flame->intensity}, {"light", lsys_light_valid(flame->light)}};
     out["fires_lit"] = globals().statistics[st::fires_lit].real();
+    for (int kind : {kinds::obj_place_item, kinds::obj_remove_detail})
+        if (const auto* mode = static_cast<const PlaceMode*>(runtime().first(kind))) {
+            nlohmann::json ring = nlohmann::json::array();
+            for (const ring::Cell& c : mode->place_grid) ring.push_back({c.x, c.y, c.state});
+            out["mode"] = {{"kind", kind}, {"item", mode->item}, {"activated", mode->activated},
+                           {"active_pos", mode->active_pos}, {"ring", ring}};
+        }
+    out["cancel_buttons"] = runtime().count(kinds::obj_cancel_button);
+    out["raft_ridden"] = globals().player_array[pa::raft_ridden].real();
     return out;
 }
 

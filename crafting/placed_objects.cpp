@@ -1,16 +1,24 @@
 #include "crafting/placed_objects.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "core/globals.hpp"
 #include "crafting/fires.hpp"
 #include "crafting/interact_buttons.hpp"
 #include "data/items.hpp"
 #include "data/placed_objects.hpp"
+#include "engine/collision.hpp"
+#include "engine/draw.hpp"
 #include "engine/math.hpp"
+#include "engine/motion_planning.hpp"
+#include "engine/sprites.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "interface/action_text.hpp"
 #include "interface/chest_window.hpp"
+#include "interface/draw_utilities.hpp"
 #include "interface/feedback_color.hpp"
 #include "interface/speech_bubble.hpp"
 #include "items/chest_slots.hpp"
@@ -97,9 +105,60 @@ void obj_object_generic::apply_record() {
     sprite_index = instance_data[static_cast<std::size_t>(field)].whole();
 }
 
+void obj_defensive_structure::apply_record() {
+    obj_object_parent::apply_record();
+    const int state = static_cast<int>(cell(od::cell_state));
+    const int field = state == 1 ? data::md::state1_sprite : state == 2 ? data::md::state2_sprite : data::md::base_sprite;
+    if (const int sprite = instance_data[static_cast<std::size_t>(field)].whole(); sprite >= 0) sprite_index = sprite;
+    mark_cells();
+}
+
+void obj_defensive_structure::mark_cells() {
+    engine::PathGrid* grid = globals().AI_grid.get();
+    const std::optional<engine::BBox> box = engine::instance_bbox(*this);
+    if (!grid || !box || last_x >= first_x) return;
+    // The box's right and bottom lie just outside it.
+    if (!grid->cell_at(box->left, box->top, first_x, first_y) ||
+        !grid->cell_at(std::max(box->left, box->right - 1), std::max(box->top, box->bottom - 1), last_x, last_y)) {
+        first_x = 0;
+        last_x = -1;
+        return;
+    }
+    for (int cy = first_y; cy <= last_y; ++cy)
+        for (int cx = first_x; cx <= last_x; ++cx) grid->mark_cell(cx, cy);
+}
+
 void obj_defensive_structure::on_timer(int n) {
     // autotile_object arms this so that a new join shows on the next frame.
     if (n == 0) show_frame(*this);
+}
+
+void obj_defensive_structure::on_draw() {
+    if (sprite_index < 0) return;
+    const double hp = cell(od::structure_hp), most = instance_data[data::md::base_hp].real();
+    const engine::SpriteInfo* info = engine::sprites().get(sprite_index);
+    if (hp < most && info) {
+        // Centred over the image, its top a little above the image's top edge.
+        const double left = x - info->xorigin + info->width / 2.0 - bar_width / 2;
+        const double top = y - info->yorigin - bar_yoffset;
+        draw_health_bar(left, top, bar_width, bar_height, hp, most);
+    }
+    engine::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                            image_alpha);
+}
+
+void obj_defensive_structure::on_destroy() {
+    engine::PathGrid* grid = globals().AI_grid.get();
+    if (!grid || last_x < first_x) return;
+    for (int cy = first_y; cy <= last_y; ++cy)
+        for (int cx = first_x; cx <= last_x; ++cx) grid->clear_cell(cx, cy);
+    // A neighbour's box may reach into the same cells.
+    for (engine::Instance* other : runtime().all(kinds::obj_defensive_structure)) {
+        const auto* s = static_cast<const obj_defensive_structure*>(other);
+        for (int cy = std::max(first_y, s->first_y); cy <= std::min(last_y, s->last_y); ++cy)
+            for (int cx = std::max(first_x, s->first_x); cx <= std::min(last_x, s->last_x); ++cx) grid->mark_cell(cx, cy);
+    }
+    last_x = first_x - 1;
 }
 
 // ---- the chest ----

@@ -69,12 +69,26 @@ public:
     void apply_record() override;
 };
 
-// Fences, wall blocks and gates.
+// Fences, wall blocks and gates. Solid for the character; for creatures each marks the AI_grid
+// cells under its own box once its image is on, and clears them as it goes (destroyed, broken or
+// freed out of view), leaving marked what another structure still covers. Damaged, it shows a
+// health bar over its image.
 class obj_defensive_structure : public obj_object_parent {
     ENGINE_KIND(obj_defensive_structure, obj_object_parent, kinds::obj_defensive_structure)
 
 public:
+    static constexpr double bar_width = 25, bar_height = 4, bar_yoffset = 10;
+
+    // The AI_grid cells it marked, inclusive; none while last_x < first_x.
+    int first_x = 0, first_y = 0, last_x = -1, last_y = -1;
+
+    void apply_record() override;
     void on_timer(int n) override;
+    void on_draw() override;
+    void on_destroy() override;
+
+private:
+    void mark_cells();
 };
 
 // Twelve stacks in its cell record. Search opens it (the lid up, the chest window shown) and
@@ -225,12 +239,47 @@ private:
     void go_cold();
 };
 
+// Put on water by the Raft item, boarded and left through its menu. Ridden, it carries the
+// character, never slower than half a pixel a frame, steered by the movement keys; left alone it
+// slows and drifts. It settles toward the water's depth and sinks out on land: driven onto a shore
+// it breaks there (its planks scatter) and puts its rider off. Only its cell record is saved.
 class obj_raft : public obj_object_parent {
     ENGINE_KIND(obj_raft, obj_object_parent, kinds::obj_raft)
 
 public:
-    int activated = 0;       // 1 while ridden
-    double water_depth = 0;  // how deep it sits: what a character stepping off takes over
+    static constexpr int drift_timer = 0;
+    static constexpr double start_depth = 10;
+    static constexpr double shallow_depth = 12, deep_depth = 20;
+    static constexpr double speed_step = 0.01, speed_max = 5, brake_step = 0.1, ridden_least_speed = 0.5;
+    static constexpr double settle_step = 0.1, land_sink_step = 0.5, settle_restart_depth = 2;
+    static constexpr double turn_step_deg = 1, drift_turn_deg = 0.2, drift_speed_most = 1;
+    static constexpr double drift_least_s = 1.5, drift_spread_s = 2;
+    static constexpr int bounce_delay = 10;
+    static constexpr double bounce_friction = 0.05, bounce_speed = 1;
+    static constexpr double push_share = 0.1, push_speed = 0.1;
+    static constexpr double rider_depth_below = 32;
+
+    int activated = 0;                // 1 while ridden
+    double water_depth = start_depth; // how deep it sits: what a character stepping off takes over
+    int water_active = 0;
+    int water_dir = 2;                // 0 turns clockwise, 1 anticlockwise, 2 straight
+    int bounce_step = 0;
+    double carry_x = 0, carry_y = 0;  // the fraction of a pixel the rounding took
+    bool Key_up = false, Key_down = false, Key_left = false, Key_right = false;
+
+    void on_create() override;
+    void on_begin_step() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_timer(int n) override;
+    void on_destroy() override;
+
+    // The terrain code under the raft: the 64-px cell of floor(x / 64), floor(y / 64), kept inside
+    // the map.
+    int terrain_below() const;
+
+private:
+    void bounce();
 };
 
 // Makes every placed-object kind known by number (create_kind).

@@ -90,6 +90,9 @@ void obj_inventory::on_step() {
     const int slot = cell_under(m_num);
     g.inv_select = slot;
     pressing_cell = slot > 0;
+    // Choosing another item ends the placing of this one.
+    if (slot > 0)
+        for (engine::Instance* mode : runtime().all(kinds::obj_place_item)) runtime().destroy(mode);
     if (slot > 0 && g.dbl_click == 0) {
         g.inv_holditemno = slot;
         if (!inventory_stack(slot).empty()) g.drag_attempt = 1;

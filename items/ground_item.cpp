@@ -18,6 +18,7 @@
 #include "items/drop_item.hpp"
 #include "items/inventory.hpp"
 #include "items/pickup_object.hpp"
+#include "items/place_modes.hpp"
 
 namespace {
 
@@ -114,4 +115,5 @@ void register_item_kinds() {
     engine::runtime().register_kind<obj_ground_item>();
     engine::runtime().register_kind<obj_drop_item>();
     engine::runtime().register_kind<obj_pickup_object>();
+    register_place_mode_kinds();
 }

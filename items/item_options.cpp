@@ -1,6 +1,7 @@
 #include "items/item_options.hpp"
 
 #include <string>
+#include <vector>
 
 #include "core/sound_controller.hpp"
 #include "data/creatures.hpp"
@@ -29,9 +30,11 @@ constexpr int bed_frame_record = 7;  // always tested for room, whatever its rec
 constexpr double bandage_bubble_s = 1;
 
 // Whether placing the item's object refuses occupied cells: the solid flag of the placed-object
-// record it names (seeds name a resource record, and the placed-object record of that number is
-// read all the same), off when there is no such record.
+// record it names, off when there is no such record. A seed names a resource record, and a crop
+// never goes where something is, so seeds always refuse occupied cells.
 int object_blocking(const data::ItemRecord& record) {
+    const std::vector<UseStep> steps = item_use_steps(record.self_id);
+    if (!steps.empty() && steps.front().type == use::plant) return 1;
     if (record.placed_record == bed_frame_record) return 1;
     const data::PlacedObjectRecord* object = data::placed_object_record(record.placed_record);
     return object ? object->solid_flag : 0;

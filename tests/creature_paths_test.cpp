@@ -189,9 +189,7 @@ TEST_F(Paths, AChasingWolfRunsRoundAWallOfFencesWithoutEverEnteringOne) {
         world_test::place_object(20, row, data::object_record::fence);
         scr_add_resource(20, row);
     }
-    frames(2);  // the fences take their images and solidity
-    for (engine::Instance* fence : runtime().all(kinds::obj_defensive_structure))
-        if (const auto box = engine::instance_bbox(*fence)) grid().mark_rect(box->left, box->top, box->right, box->bottom);
+    frames(2);  // the fences take their images and solidity, and mark their own cells
     engine::Instance* player = player_at(900, 560);
     obj_enemy_structure* wolf = spawn(kind::wolf, 400, 560);
     wolf->set_target(player->id());
@@ -221,7 +219,6 @@ TEST_F(Paths, AWolfCutOffByFencesBreaksTheNearestAndChasesOnceItIsGone) {
         if (world_test::cell_at(cx, cy).is_row()) continue;
         world_test::place_object(cx, cy, data::object_record::fence);
         scr_add_resource(cx, cy);
-        wall(cx, cy, cy);
     }
     frames(2);
     const int fences = runtime().count(kinds::obj_defensive_structure);
@@ -234,9 +231,6 @@ TEST_F(Paths, AWolfCutOffByFencesBreaksTheNearestAndChasesOnceItIsGone) {
     bool broke_in = false, chased_again = false;
     for (int f = 0; f < 90 * engine::room_speed && !chased_again; ++f) {
         frames(1);
-        // A fence that is gone no longer blocks the path grid.
-        for (auto [cx, cy] : ring)
-            if (!world_test::cell_at(cx, cy).is_row()) grid().clear_cell(cx, cy);
         broke_in = broke_in || runtime().count(kinds::obj_defensive_structure) < fences;
         chased_again = broke_in && wolf->state == data::ai_chase && wolf->target_id() == player->id();
         wolf->data(od::chase_origin_x) = wolf->x;

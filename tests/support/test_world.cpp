@@ -244,13 +244,21 @@ std::string enter_named(std::string_view name) {
     } else if (name == "grove") {
         // The grove's character comes with an axe in the main hand.
         g.plr_eq[0] = engine::Row{static_cast<double>(axe_item), 1.0, 100.0, -4.0, -4.0};
+    } else if (name == "yard") {
+        for (std::size_t i = 0; i < yard_stacks.size(); ++i) {
+            const auto& [item, count, durability] = yard_stacks[i];
+            g.inv_item[i + 1] = engine::Row{static_cast<double>(item), static_cast<double>(count), durability};
+        }
+        // Grass flowers to dig, and a cave hole to lower the ladder into, east of the far end.
+        g.resource_grid.set(yard_flowers_cell[0], yard_flowers_cell[1], data::scr_detail_template(flowers_record));
+        g.resource_grid.set(yard_hole_cell[0], yard_hole_cell[1], data::scr_object_template(cave_hole_record));
     }
     return "";
 }
 
 std::vector<std::string> names() {
-    return {"meadow",    "camp",      "armoury",  "grove",    "den",   "objects",
-            "workshop", "island250", "snowfield", "famished", "dying", "nightwatch"};
+    return {"meadow",   "camp",      "armoury",   "grove",    "den",   "objects",   "workshop",
+            "island250", "snowfield", "famished", "dying", "yard", "nightwatch"};
 }
 
 Map map_named(std::string_view name) {
@@ -383,6 +391,18 @@ Map map_named(std::string_view name) {
             "~~~~~~~~~~~~",
         };
     if (name == "famished" || name == "dying") return map_named("meadow");
+    if (name == "yard")
+        return {
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~------------------------~",
+            "~-...............-~~-...-~",
+            "~-...............-~~-...-~",
+            "~-....@..........-~~-...-~",
+            "~-...............-~~-...-~",
+            "~-...............-~~-...-~",
+            "~------------------------~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        };
     return {};
 }
 

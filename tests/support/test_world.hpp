@@ -33,6 +33,7 @@
 //     axes where i has its 4 rocks (one to a slot, they fill what the others leave of the inventory)
 //   @ the player's start, at the centre of its cell (the map's centre when there is none)
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,24 @@ constexpr int longsword_item = 38;
 constexpr int watch_arrows = 20;
 constexpr int watch_hour = 23, watch_minute = 50;
 
+// The yard's inventory, slot 1 on: {item, count, durability}.
+struct YardStack {
+    int item, count;
+    double durability;
+};
+constexpr std::array<YardStack, 10> yard_stacks{{{82, 6, 100},   // fence panels
+                                                         {83, 2, 100},   // stone blocks
+                                                         {121, 1, 100},  // a wooden gate
+                                                         {114, 1, 100},  // a small chest
+                                                         {25, 1, 100},   // a campfire
+                                                         {113, 1, 100},  // a shovel
+                                                         {3, 2, 100},    // tomato seeds
+                                                         {18, 1, 100},   // a ladder
+                                                         {131, 1, 100},  // a raft
+                                                         {10, 1, 100}}}; // flint
+constexpr int flowers_record = 7, cave_hole_record = 14;
+constexpr std::array<int, 2> yard_flowers_cell{32, 8}, yard_hole_cell{33, 8};
+
 // The terrain code of a legend character; false for a character the legend does not know.
 bool terrain_of(char c, int& code);
 
@@ -91,7 +110,10 @@ std::string enter_named(std::string_view name);
 // right of and below it, a stone just below it), "den" (20 x 13 with a wolf near the player, a
 // rabbit and a bee), "objects" (16 x 16 with every kind of placed object the world or the character
 // sets up, a lit campfire among them, each one terrain cell apart), "workshop" (the camp with a
-// workbench's leavings in place of its loose items), "island250" (a generated
+// workbench's leavings in place of its loose items), "yard" (26 x 9: a long field of grass, then a
+// strait of water and a far shore, the character at (416, 288) carrying what it places, digs,
+// plants and rides (yard_stacks), flowers to dig and a cave hole at the field's east end),
+// "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
 // grass, entered at night), "famished" (the meadow, with a character about to starve), "dying"
 // (the meadow, with a starving character whose next hunger pang is its last) and "nightwatch"
