@@ -33,17 +33,15 @@ constexpr int key_movement = 'M';
 constexpr int key_items = 'I';
 constexpr int key_switch_off = 'C';
 
-// The switch-off cycle: the kind each step destroys; "none" steps destroy nothing, and so do the
-// steps of kinds still to come into the game (the button bar, the hotbar, the crafting menu, the
-// window dragger).
+// The switch-off cycle: the kind each step destroys; "none" steps destroy nothing.
 constexpr std::array<int, obj_admin::switch_off_steps> switch_off_kinds{
     kinds::obj_lighting_control,  // 1
     kinds::none,                  // 2
     kinds::none,                  // 3
-    kinds::none,                  // 4 obj_button_bar
+    kinds::obj_button_bar,        // 4
     kinds::obj_action_click,      // 5
-    kinds::none,                  // 6 obj_hotbar
-    kinds::none,                  // 7 obj_crafting
+    kinds::obj_hotbar,            // 6
+    kinds::obj_crafting,          // 7
     kinds::obj_text_log,          // 8
     kinds::none,                  // 9
     kinds::obj_modifiers,         // 10
@@ -51,7 +49,7 @@ constexpr std::array<int, obj_admin::switch_off_steps> switch_off_kinds{
     kinds::obj_handle_click,      // 12
     kinds::obj_handle_shortcuts,  // 13
     kinds::obj_mouse,             // 14
-    kinds::none,                  // 15 obj_window_drag
+    kinds::obj_window_drag,       // 15
     kinds::obj_handle_world_time, // 16
     kinds::obj_handle_vitals,     // 17
     kinds::obj_action_button,     // 18

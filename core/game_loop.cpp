@@ -228,7 +228,7 @@ void game_loop_autosave() {
     if (const engine::Result r = write_player_file(); r)
         engine::debug_log("Autosave of the player file (slot " + std::to_string(slot) + ")");
     else
-        engine::debug_log("Autosave of slot " + std::to_string(slot) + " failed: " + r.error);
+        engine::log_warning("Autosave of slot " + std::to_string(slot) + " failed: " + r.error);
 }
 
 void game_loop_application_end() {
@@ -236,6 +236,6 @@ void game_loop_application_end() {
     const engine::Result saved = write_application_end_save();
     if (saved && whole) engine::debug_log("Application end: the slot's player, map and interface files are written");
     else if (saved) engine::debug_log("Application end: a load or a change of map is under way; the player file is written");
-    else engine::debug_log("Application end: the slot was not saved whole: " + saved.error);
+    else engine::log_warning("Application end: the slot was not saved whole: " + saved.error);
     scr_handle_free_memory();
 }

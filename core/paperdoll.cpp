@@ -103,6 +103,18 @@ bool draw_image_file(int target, const std::string& path, bool remove_background
     return true;
 }
 
+// Draws the preview cell of a look-part image onto a layer at the cell's place in the sheet.
+void draw_preview_cell(int target, const std::string& path) {
+    const int cell = engine::sprite_add_part(path, preview_cell_x, preview_cell_y, preview_cell_px, preview_cell_px,
+                                             true, 0, 0);
+    if (cell < 0) return;
+    if (engine::target_set(target)) {
+        engine::draw_sprite(cell, 0, preview_cell_x, preview_cell_y);
+        engine::target_reset();
+    }
+    engine::sprite_delete(cell);
+}
+
 int& layer(int slot, int z) {
     return globals().player_paperdoll[static_cast<std::size_t>(slot)][static_cast<std::size_t>(z)];
 }
@@ -239,7 +251,7 @@ void obj_body_part_reinit::on_timer(int n) {
                 set_timer(1, preview_step_frames);
                 return;
             }
-            draw_image_file(target, path, true);
+            draw_preview_cell(target, path);
         }
         engine::runtime().destroy(this);
     }

@@ -16,6 +16,10 @@ constexpr int sheet_width_px = 832;
 constexpr int sheet_height_px = 1344;
 constexpr int sheet_cell_px = 64;
 
+// The one cell of a look-part sheet that the creation preview shows: the walk row facing down,
+// first frame. The preview layers hold only that cell of their image, at its place in the sheet.
+constexpr int preview_cell_x = 0, preview_cell_y = 640, preview_cell_px = 64;
+
 // The two layers of a slot in player_paperdoll.
 constexpr int paperdoll_worn = 0;
 constexpr int paperdoll_attack = 1;
@@ -42,7 +46,8 @@ std::string look_part_path(int part);
 // (Re)composes the body sheet: ends a composition still running, makes the sheet when it does not
 // exist and starts a new obj_body_reinit.
 void scr_handle_player_sprite();
-// Redraws the creation preview layer of a look part (row `part`, layer 0 of player_paperdoll).
+// Redraws the creation preview layer of a look part (row `part`, layer 0 of player_paperdoll): the
+// preview cell of the part's image, loaded alone, since a whole sheet would stall the screen.
 void scr_handle_body_part_reinit(int part);
 // Rebuilds the layers of a slot 0..6, or of all for -1. A request ends the running equipment tasks
 // when the first of them is an all-slots one.

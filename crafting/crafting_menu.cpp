@@ -15,6 +15,7 @@
 #include "engine/draw.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
+#include "items/place_modes.hpp"
 
 namespace {
 
@@ -67,6 +68,7 @@ void obj_crafting::on_create() {
     panel_x = rows_x() + slot_width + panel_gap_px;
     panel_y = y;
     place_arrows();
+    placing_mode_end();
 }
 
 int obj_crafting::last_visible_row() const {

@@ -15,6 +15,7 @@
 #include "data/sprite_ids/interface.hpp"
 #include "engine/draw.hpp"
 #include "engine/input.hpp"
+#include "items/place_modes.hpp"
 #include "engine/math.hpp"
 #include "engine/runtime.hpp"
 #include "engine/sprites.hpp"
@@ -67,6 +68,7 @@ int item_icon(double item) {
 }  // namespace
 
 obj_crafting_window* open_recipe_window(const engine::Value& recipe) {
+    placing_mode_end();
     close_recipe_window();
     auto* w = runtime().create<obj_crafting_window>(0, 0);
     w->craft_data = recipe;

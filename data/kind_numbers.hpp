@@ -152,6 +152,8 @@ constexpr int obj_inventory = 309;
 constexpr int obj_hotbar = 310;
 constexpr int obj_item_info = 311;
 constexpr int obj_pause = 312;
+// The tutorial's steps, each a picture beside what it explains.
+constexpr int obj_tooltips = 313;
 // The equipment window of the HUD.
 constexpr int obj_equipment = 322;
 // The status strip and the body status window.

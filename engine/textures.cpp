@@ -244,6 +244,41 @@ int sprite_add(const std::string& path, int frames, bool remove_background, int 
     return sprite_create_from_pixels(name, p, frames, xorigin, yorigin);
 }
 
+int sprite_add_part(const std::string& path, int x, int y, int width, int height, bool remove_background,
+                    int xorigin, int yorigin) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return -1;
+    }
+    SDL_Surface* s = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return -1;
+    }
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + width, s->w), bottom = std::min(y + height, s->h);
+    if (right <= left || bottom <= top) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(s->pixels);
+    const std::uint8_t* background = bytes + static_cast<size_t>(s->h - 1) * s->pitch;
+    Pixels p(right - left, bottom - top);
+    for (int row = 0; row < p.height; ++row) {
+        std::uint8_t* out = &p.rgba[static_cast<size_t>(row) * p.width * 4];
+        std::memcpy(out, bytes + static_cast<size_t>(top + row) * s->pitch + static_cast<size_t>(left) * 4,
+                    static_cast<size_t>(p.width) * 4);
+        if (!remove_background) continue;
+        for (int i = 0; i < p.width * 4; i += 4)
+            if (out[i] == background[0] && out[i + 1] == background[1] && out[i + 2] == background[2]) out[i + 3] = 0;
+    }
+    SDL_FreeSurface(s);
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    return sprite_create_from_pixels(name, p, 1, xorigin, yorigin);
+}
+
 int sprite_create_from_target(int target, int x, int y, int width, int height, int xorigin, int yorigin) {
     Pixels p = target_read_pixels(target, x, y, width, height);
     if (p.width <= 0) return -1;

@@ -51,6 +51,13 @@ int sprite_create_from_pixels(const std::string& name, const Pixels& pixels, int
 // cannot be read.
 int sprite_add(const std::string& path, int frames, bool remove_background, int xorigin, int yorigin);
 
+// Loads only a rectangle of an image file as a one-frame sprite, with the same pixels sprite_add
+// would give there (the background colour is still the whole image's bottom-left pixel), without
+// the cost of a sprite of the whole image. The rectangle is cut to the image; -1 when the file
+// cannot be read or the rectangle misses the image.
+int sprite_add_part(const std::string& path, int x, int y, int width, int height, bool remove_background,
+                    int xorigin, int yorigin);
+
 // Copies a rectangle of a render target into a new one-frame sprite; -1 if the target is gone.
 int sprite_create_from_target(int target, int x, int y, int width, int height, int xorigin, int yorigin);
 

@@ -228,7 +228,7 @@ void obj_character_creation::layout_step() {
 }
 
 void obj_character_creation::rebuild_next_preview_part() {
-    // Each layer loads a whole sheet image: five in one frame would stall the screen as it opens.
+    // Each layer decodes an image file: five in one frame would stall the screen as it opens.
     if (next_preview_part >= look_part_count) return;
     scr_handle_body_part_reinit(next_preview_part++);
     if (next_preview_part < look_part_count) set_timer(preview_timer, 1);

@@ -49,8 +49,6 @@ public:
     static constexpr double confirm_right_of_centre_px = 115;
     // A label keeps this far from each of its arrows.
     static constexpr double label_margin_px = 3;
-    // The cell of the walk row facing down, first frame, in a look-part sheet.
-    static constexpr int preview_cell_x = 0, preview_cell_y = 640, preview_cell_px = 64;
 
     // [0] the current choice, [1] the choice last applied to the preview.
     std::array<int, 2> body_index{}, eye_index{}, ear_index{}, nose_index{};

@@ -110,7 +110,7 @@ void LeaderboardService::login_start() {
 
 int LeaderboardService::post_score(std::string_view board_id, double score) {
     const engine::Result r = store_score(board_id, score);
-    if (!r) engine::debug_log("Leaderboards: post to " + std::string(board_id) + " failed: " + r.error);
+    if (!r) engine::log_warning("Leaderboards: post to " + std::string(board_id) + " failed: " + r.error);
     posts_.push_back({now(), static_cast<bool>(r)});
     return static_cast<int>(posts_.size());
 }

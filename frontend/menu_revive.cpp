@@ -36,6 +36,6 @@ void scr_handle_menu_revive() {
     p[pa::energy] = full_vital;
     p[pa::warmth] = full_vital;
     if (const engine::Result r = write_player_file(); !r)
-        engine::debug_log("Revived character of slot " + std::to_string(g.player_slot) + " not saved: " + r.error);
+        engine::log_warning("Revived character of slot " + std::to_string(g.player_slot) + " not saved: " + r.error);
     menu_switch(menu_character_select);
 }

@@ -30,6 +30,7 @@
 #include "interface/game_menu.hpp"
 #include "interface/item_info.hpp"
 #include "interface/textbox.hpp"
+#include "interface/tutorial.hpp"
 #include "items/equipment.hpp"
 #include "world/map_streaming.hpp"
 
@@ -198,7 +199,7 @@ void button_action_run(obj_dynamic_button& b) {
         case act_dialogue_answer_0: choose_dialogue_answer(0); break;
         case act_dialogue_answer_1: choose_dialogue_answer(1); break;
         case act_tutorial_yes:
-            target_absent(code);
+            scr_create_tooltip(tip_ground_item);
             destroy_every(kinds::obj_activate_tutorial);
             break;
         case act_tutorial_no: destroy_every(kinds::obj_activate_tutorial); break;

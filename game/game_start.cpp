@@ -14,6 +14,7 @@
 #include "game/startup.hpp"
 #include "game/state_dump.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/tutorial.hpp"
 #include "items/ground_item.hpp"
 #include "world/world_kinds.hpp"
 
@@ -23,6 +24,8 @@ void register_map_kinds() {
     register_crafting_window_kinds();
     register_creature_kinds();
     register_item_kinds();
+    // The opening scene asks the tutorial question by its number.
+    register_tutorial_kinds();
 }
 
 void connect_game_hooks() {

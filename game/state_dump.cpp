@@ -22,6 +22,7 @@
 #include "items/items_dump.hpp"
 #include "crafting/objects_dump.hpp"
 #include "interface/textbox.hpp"
+#include "interface/tutorial.hpp"
 #include "world/levels.hpp"
 #include "world/weather.hpp"
 
@@ -88,5 +89,6 @@ void add_state_dump_sections() {
     add_vitals_dump_sections();
     add_weather_dump_section();
     add_textbox_dump_section();
+    add_tutorial_dump_section();
     add_gathering_dump_section();
 }

@@ -16,6 +16,7 @@
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/textbox.hpp"
 #include "items/inventory.hpp"
 #include "items/item_options.hpp"
 
@@ -92,7 +93,7 @@ void item_info_run_option(const obj_dynamic_button& button) {
 void obj_item_info::on_create() {
     for (engine::Instance* other : runtime().all(kinds::obj_item_info))
         if (other != this) runtime().destroy(other);
-    for (engine::Instance* box : runtime().all(kinds::obj_textbox)) runtime().destroy(box);
+    textbox_remove();
     // It stands where the interaction menu does, and the placing modes end as it opens.
     for (int kind : {kinds::obj_interact_buttons, kinds::obj_place_item, kinds::obj_remove_detail})
         for (engine::Instance* other : runtime().all(kind)) runtime().destroy(other);

@@ -27,6 +27,7 @@
 #include "interface/button_action.hpp"
 #include "interface/button_style.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/item_info.hpp"
 #include "interface/speaker.hpp"
 #include "interface/textbox_markup.hpp"
 
@@ -119,14 +120,6 @@ bool read_conversation(std::string_view name, int skip, std::vector<std::string>
 // Interface sounds of the box: straight through the audio player.
 void play_direct(int sound) {
     engine::audio_play_sound(sound, interface_sound_priority, false);
-}
-
-// The close sound at removal goes through the effects channel at full gain.
-void play_on_effects(int sound) {
-    if (auto* controller = runtime().first<obj_sound_controller>()) {
-        const int emitter = controller->emitters[obj_sound_controller::channel_effects];
-        if (engine::audio_emitter_exists(emitter)) engine::audio_play_sound_on(emitter, sound, false, interface_sound_priority);
-    }
 }
 
 // Whether the voice sounds after the typed character: at the normal speed every fourth character,
@@ -229,7 +222,7 @@ void textbox_loadbox(obj_textbox& box, std::string_view source, TextboxSource ki
             box.loaded_file = std::string(source);
             box.loaded_line = skip;
         } else {
-            engine::debug_log("Dialogue file " + std::string(source) + " cannot be read");
+            engine::log_warning("Dialogue file " + std::string(source) + " cannot be read");
         }
         // A file without lines from there on shows one empty box.
         if (box.input_text.empty()) box.input_text.emplace_back();
@@ -416,7 +409,8 @@ void obj_textbox::on_create() {
         player_y = p->y;
         has_player_position = true;
     }
-    // The item panel goes as a box opens; the panel is not in the game yet.
+    // The box and the item panel close each other: whichever opens last stays.
+    item_info_close();
     set_timer(load_timer, 1);
 }
 
@@ -589,7 +583,7 @@ void obj_textbox::on_destroy() {
     cmd_data_queue.clear();
     cmd_pos_queue.clear();
     remove_answer_buttons();
-    play_on_effects(snd::textbox_close);
+    src_sound_add(snd::textbox_close, 0, 0, 1, obj_sound_controller::channel_effects);
 }
 
 void add_textbox_dump_section() {

@@ -6,7 +6,7 @@
 
 // The HUD kinds that show and hide together. The game loop's visibility carries the cached HUD
 // layer. Each HUD kind joins the list, in its place, when it comes into the game.
-inline constexpr std::array<int, 17> hud_kinds{
+inline constexpr std::array<int, 18> hud_kinds{
     kinds::obj_inventory,
     kinds::obj_crafting,
     kinds::obj_button_bar,
@@ -24,6 +24,7 @@ inline constexpr std::array<int, 17> hud_kinds{
     kinds::obj_dynamic_button,
     kinds::obj_body_status,
     kinds::obj_activate_tutorial,
+    kinds::obj_tooltips,
 };
 
 // Shows (1) or hides (0) every instance of the HUD kinds.

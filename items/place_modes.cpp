@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/joystick.hpp"
 #include "core/sound_controller.hpp"
+#include "crafting/crafting_window.hpp"
 #include "data/items.hpp"
 #include "data/map_records.hpp"
 #include "data/sound_ids.hpp"
@@ -238,6 +239,10 @@ void place_modes_end() {
     end_kind(kinds::obj_remove_detail, nullptr);
 }
 
+void placing_mode_end() {
+    end_kind(kinds::obj_place_item, nullptr);
+}
+
 bool place_mode_running() {
     return runtime().count(kinds::obj_place_item) > 0 || runtime().count(kinds::obj_remove_detail) > 0;
 }
@@ -248,6 +253,8 @@ namespace {
 template <class Mode>
 Mode* start_mode(int kind, double item, double amount, int interaction, double seconds) {
     end_kind(Mode::kind_id, nullptr);
+    // The ring is chosen on the world: an open recipe window would cover it.
+    close_recipe_window();
     auto* mode = runtime().create<Mode>(0, 0);
     if (!mode->alive()) return nullptr;
     mode->object = kind;

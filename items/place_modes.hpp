@@ -114,6 +114,8 @@ protected:
 
 // Ends every placing and dig mode (the cancel button, Escape).
 void place_modes_end();
+// Ends the placing mode only: the crafting menu opening, or a recipe chosen in it.
+void placing_mode_end();
 bool place_mode_running();
 
 void register_place_mode_kinds();

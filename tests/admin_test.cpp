@@ -11,6 +11,7 @@
 #include "engine/input.hpp"
 #include "engine/keys.hpp"
 #include "engine/runtime.hpp"
+#include "interface/button_bar.hpp"
 #include "items/ground_item.hpp"
 #include "tests/game_core_fixture.hpp"
 #include "world/lighting.hpp"
@@ -84,14 +85,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdminZoom,
 
 TEST_F(Admin, TheSwitchOffCycleTakesOneKindAPressAndStartsAgainAfterTheJoystick) {
     enter(1);
+    request_tab_toggle(tab_crafting);  // the crafting menu is one of them
+    test_world::run_frames(2);
     for (int i = 0; i < 3; ++i) press('C');
     EXPECT_EQ(live(kinds::obj_lighting_control), 0);
     for (engine::KindId kind : {kinds::obj_action_click, kinds::obj_text_log, kinds::obj_mouse, kinds::obj_joystick,
                                 kinds::obj_handle_world_time, kinds::obj_game_loop})
         EXPECT_EQ(live(kind), 1) << kind;
-    for (int i = 3; i < 19; ++i) press('C');
+    // Each later step takes the kind it names, which the world has.
+    for (int i = 4; i < 20; ++i) {
+        const engine::KindId kind = admin_switch_off_kind(i);
+        if (kind == kinds::none) {
+            press('C');
+            continue;
+        }
+        EXPECT_GT(live(kind), 0) << i;
+        press('C');
+        EXPECT_EQ(live(kind), 0) << i;
+    }
     EXPECT_EQ(live(kinds::obj_joystick), 1);
-    EXPECT_EQ(live(kinds::obj_mouse), 0);
     press('C');
     EXPECT_EQ(live(kinds::obj_joystick), 0);
     EXPECT_EQ(runtime().first<obj_admin>()->index_type, 0);

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "You need a Hatchet equipped to do that!", "", false},
         RefusalCase{"NoToolAtAll", stone, 0, 0, 0, "You need a Pickaxe equipped to do that!", "", false},
         RefusalCase{"TheToolInAnySlotWillDo", tree, pickaxe, woodcutting_axe, 0, "", "", true}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.name); });
 
 TEST_F(Gathering, TheWearFallsOnTheMainHandWhateverSlotHoldsTheTool) {
     wear(0, pickaxe);
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"TakingTheToolOffMidSwing", Ending::tool_taken_off,
                                  "You need a Hatchet equipped to do that."},
                       EndingCase{"WalkingAwayMidSwing", Ending::walked_away, ""}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndingCase>& test) { return std::string(test.param.name); });
 
 TEST_F(Gathering, TheHeldActionKeyStartsTheNextBlowOnlyAfterTwoAndAHalfSeconds) {
     wear(0, woodcutting_axe);

@@ -9,10 +9,12 @@
 #include "core/key_bindings.hpp"
 #include "core/player.hpp"
 #include "core/records.hpp"
+#include "crafting/crafting_window.hpp"
 #include "crafting/handle_interact.hpp"
 #include "crafting/placed_objects.hpp"
 #include "data/details.hpp"
 #include "data/map_records.hpp"
+#include "data/recipes.hpp"
 #include "data/placed_objects.hpp"
 #include "engine/collision.hpp"
 #include "engine/input.hpp"
@@ -462,6 +464,27 @@ TEST_F(ItemUse, TheDigModeAndThePlacingModeNeverRunTogether) {
     frames(1);
     EXPECT_EQ(runtime().count(kinds::obj_place_item), 0);
     EXPECT_EQ(runtime().count(kinds::obj_remove_detail), 1);
+}
+
+TEST_F(ItemUse, APlacingModeAndTheCraftingWindowsNeverShowTogether) {
+    runtime().create_kind(kinds::obj_crafting, 0, 0);
+    open_recipe_window(data::crafting_recipe(data::craft_tab_materials, 0));
+    frames(1);
+    ASSERT_EQ(runtime().count(kinds::obj_crafting_window), 1);
+    handle_place_item(-4, chair, 1, 1, 1, 1);
+    frames(1);
+    EXPECT_EQ(runtime().count(kinds::obj_crafting_window), 0);
+    ASSERT_EQ(runtime().count(kinds::obj_place_item), 1);
+    open_recipe_window(data::crafting_recipe(data::craft_tab_materials, 0));
+    frames(1);
+    EXPECT_EQ(runtime().count(kinds::obj_place_item), 0);
+    handle_place_item(-4, chair, 1, 1, 1, 1);
+    for (engine::Instance* menu : runtime().all(kinds::obj_crafting)) runtime().destroy(menu);
+    frames(1);
+    ASSERT_EQ(runtime().count(kinds::obj_place_item), 1);
+    runtime().create_kind(kinds::obj_crafting, 0, 0);
+    frames(1);
+    EXPECT_EQ(runtime().count(kinds::obj_place_item), 0);
 }
 
 // ---- defences on the creatures' path grid ----

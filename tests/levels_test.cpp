@@ -393,7 +393,9 @@ TEST_P(MapWarp, GoesOnlyToAMapTheSlotHolds) {
     }
     EXPECT_EQ(scr_map_warp(c.code), c.result);
     EXPECT_EQ(live(kinds::obj_node_warp_delay) == 1, c.awaits_a_title);
-    if (c.awaits_a_title) EXPECT_EQ(thing<obj_node_warp_delay>()->name, "The Lost Fortress");
+    if (c.awaits_a_title) {
+        EXPECT_EQ(thing<obj_node_warp_delay>()->name, "The Lost Fortress");
+    }
     EXPECT_EQ(live(kinds::obj_fade_in) > 0, c.result == 1);
     if (c.result == 1) {
         ASSERT_TRUE(enter_play());

@@ -112,14 +112,16 @@ TEST_F(Paperdoll, TheBodySheetTakesOnePartEveryThreeFramesNoseLast) {
 
 TEST_F(Paperdoll, ACreationPreviewGrowsItsPlaceholderToTheSheet) {
     globals().player_array[pa::look_eyes] = 2;
-    image("eyes/gray.png", 832, 1344, blue, 100, 200, 2, 2);
+    // Inside the one cell the preview shows (the walk row facing down, first frame).
+    image("eyes/gray.png", 832, 1344, blue, preview_cell_x + 10, preview_cell_y + 10, 2, 2);
     int& preview = globals().player_paperdoll[part_eyes][paperdoll_worn];
     preview = engine::target_create(1, 1);
     scr_handle_body_part_reinit(part_eyes);
     frames(4);
     EXPECT_EQ(engine::target_width(preview), 832);
     EXPECT_EQ(engine::target_height(preview), 1344);
-    EXPECT_EQ(sheet_pixel(preview, 100, 200), engine::c_blue);
+    EXPECT_EQ(sheet_pixel(preview, preview_cell_x + 10, preview_cell_y + 10), engine::c_blue);
+    EXPECT_EQ(sheet_pixel(preview, preview_cell_x + 20, preview_cell_y + 20), -1);
     EXPECT_EQ(engine::runtime().count<obj_body_part_reinit>(), 0);
 }
 

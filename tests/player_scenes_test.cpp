@@ -173,6 +173,7 @@ TEST_F(Scenes, AFirstEntryPlaysTheOpeningSceneOnceAndHandsControlBackAfterThreeS
     EXPECT_TRUE(bar()->visible);
     frames(static_cast<int>(opening_tutorial_s * frames_per_s) + 2);
     EXPECT_EQ(runtime().first<obj_opening_scene>(), nullptr);
+    EXPECT_EQ(runtime().count(kinds::obj_activate_tutorial), 1);  // it ends on the tutorial question
     // Seen once: the next entry has none.
     ASSERT_EQ(test_world::enter_named("camp"), "");
     field(pa::intro_seen) = 1;

@@ -89,14 +89,18 @@ TEST_P(ResourceTick, CountsDownRegrowsAndDepletes) {
 
     EXPECT_EQ(r->cell(od::cell_state), c.want_state);
     EXPECT_EQ(r->cell(od::regrow_timer), c.want_timer_s * R);
-    if (c.want_frame >= 0) EXPECT_EQ(r->cell(od::current_frame), c.want_frame);
+    if (c.want_frame >= 0) {
+        EXPECT_EQ(r->cell(od::current_frame), c.want_frame);
+    }
     const double base = r->resource_data[data::md::base_hp].real();
     if (c.want_state == data::resource_normal) {
         EXPECT_GE(r->cell(od::resource_hp), 0);
         EXPECT_LE(r->cell(od::resource_hp), 2 * base);
     }
     const data::ResourceRecord* record = data::resource_record(c.record);
-    if (c.want_state == data::resource_depleted) EXPECT_EQ(r->cell(od::current_sprite), record->state2_sprite);
+    if (c.want_state == data::resource_depleted) {
+        EXPECT_EQ(r->cell(od::current_sprite), record->state2_sprite);
+    }
     // The grid cell says what the resource is.
     EXPECT_EQ(grid_cell(*r), r->object_data);
 }
@@ -112,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0, -1},
         TickCase{"ARockWhoseHitPointsRunOutFirstKeepsItsCrackFrame", stone, 0, 0, 0, 1, -1, -1, 1, 2, true, 180, 1},
         TickCase{"AStandingRockWithHitPointsLeftIsLeftAlone", stone, 0, 4, 0, 2, -1, -1, 2, 0, false, 0, 2}),
-    [](const ::testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TickCase>& test) { return std::string(test.param.name); });
 
 TEST_F(Resources, ARegrownRockShowsItsStartFrameAgain) {
     obj_resource_parent* r = resource(stone, data::resource_depleted, 0, 1, 3);

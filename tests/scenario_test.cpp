@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Script, ScriptRefuses,
                                            BadLine{"clock 24 0", "usage: clock"},
                                            BadLine{"clock 7", "usage: clock"},
                                            BadLine{"clock 7 60", "usage: clock"},
-                                           BadLine{"weather fog", "usage: weather"}));
+                                           BadLine{"weather fog", "usage: weather"},
+                                           BadLine{"tutorial now", "usage: tutorial"}));
 
 TEST(Script, ReadsAGenerationALookAndADeadCharacter) {
     playtest::Script s = parse_script("generate_world 2 Sir Walker\nlook 4800 4800.5 1600\ndead_character 1 4 5 6 Old Ysolde\n");

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"TapOnACropOpensItsMenuInsteadOfGathering", {K{res, tomato, 30, 10}}, true, 30, 0,
                    woodcutting_axe, 0, false, false, false},
         TargetCase{"TapOnNothingWithARodDoesNothing", {}, true, 30, 30, fishing_rod, -1, false, false, false}),
-    [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TargetCase>& test) { return std::string(test.param.name); });
 
 // ---- the search's parts ----
 
@@ -147,7 +147,9 @@ TEST_P(TerrainCellUnder, IsInsideTheMapOrNothing) {
     const CellCase& c = GetParam();
     const auto cell = terrain_cell_under(c.x, c.y);
     ASSERT_EQ(cell.has_value(), c.inside);
-    if (c.inside) EXPECT_EQ(*cell, (std::pair{c.tx, c.ty}));
+    if (c.inside) {
+        EXPECT_EQ(*cell, (std::pair{c.tx, c.ty}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TerrainCellUnder,
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TerrainCellUnder,
                                            CellCase{"PastTheBottomEdge", 10, 576, false, 0, 0},
                                            CellCase{"NotANumber", std::nan(""), 10, false, 0, 0},
                                            CellCase{"FarAway", 1e300, 1e300, false, 0, 0}),
-                         [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CellCase>& test) { return std::string(test.param.name); });
 
 // A pick-up detail is taken by a tap within 40 px, once; the action key never takes one.
 class PickUpDetails : public GatherTest {};

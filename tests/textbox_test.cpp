@@ -14,6 +14,7 @@
 #include "engine/runtime.hpp"
 #include "game/game_start.hpp"
 #include "interface/dynamic_button.hpp"
+#include "interface/item_info.hpp"
 #include "interface/speaker.hpp"
 #include "interface/textbox.hpp"
 #include "tests/feedback_fixture.hpp"
@@ -352,6 +353,16 @@ TEST_F(Textbox, ALiteralThatNamesAFileIsShownAsText) {
     ASSERT_TRUE(type_out(box));
     EXPECT_EQ(box->output_text, test_file);
     EXPECT_EQ(box->loaded_file, "");
+}
+
+TEST_F(Textbox, TheBoxAndTheItemPanelCloseEachOtherWhicheverOpensLastStays) {
+    constexpr double apple = 80;
+    ASSERT_NE(open("Hello there."), nullptr);
+    open_item_info(kinds::obj_inventory, apple, 1);
+    EXPECT_EQ(textbox_open(), nullptr);
+    ASSERT_TRUE(item_info_exists());
+    EXPECT_NE(open("Hello again."), nullptr);
+    EXPECT_FALSE(item_info_exists());
 }
 
 TEST_F(Textbox, TheSameSourceOpensNothingAnotherReplacesTheBox) {

@@ -47,6 +47,40 @@ TEST_F(MediaTest, ImageFileLoadsAsFramesWithItsBackgroundRemoved) {
     EXPECT_EQ(pixel(screen_read_pixels(), 15, 15), c_black);
 }
 
+TEST_F(MediaTest, APartOfAnImageFileHasThePixelsOfThatPartOfTheWholeImage) {
+    // Magenta all round a red square; the part cut is the square's lower half and the magenta right
+    // of it, whose own bottom-left pixel is red: the background is still the whole image's.
+    draw_clear(c_fuchsia);
+    set_color(c_red);
+    draw_rectangle(110, 10, 129, 29, false);
+    const std::string path = media_test::temp_dir() + "/sheet.png";
+    ASSERT_EQ(save_screenshot(path), "");
+
+    for (const bool remove : {true, false}) {
+        SCOPED_TRACE(remove);
+        const int part = sprite_add_part(path, 110, 20, 40, 10, remove, 0, 0);
+        ASSERT_GE(part, 100000);
+        EXPECT_EQ(sprites().get(part)->width, 40);
+        EXPECT_EQ(sprites().get(part)->height, 10);
+        draw_clear(c_lime);
+        draw_sprite(part, 0, 0, 0);
+        const Pixels p = screen_read_pixels();
+        EXPECT_EQ(pixel(p, 0, 9), c_red);
+        EXPECT_EQ(pixel(p, 19, 0), c_red);
+        EXPECT_EQ(pixel(p, 20, 5), remove ? c_lime : c_fuchsia);
+        EXPECT_EQ(pixel(p, 41, 5), c_lime);  // nothing beyond the part
+        sprite_delete(part);
+    }
+    // Cut to the image at its edge; nothing where it misses the image.
+    const int corner = sprite_add_part(path, 190, 110, 64, 64, true, 0, 0);
+    ASSERT_GE(corner, 100000);
+    EXPECT_EQ(sprites().get(corner)->width, 10);
+    EXPECT_EQ(sprites().get(corner)->height, 10);
+    sprite_delete(corner);
+    EXPECT_EQ(sprite_add_part(path, 200, 0, 64, 64, true, 0, 0), -1);
+    EXPECT_EQ(sprite_add_part(media_test::temp_dir() + "/none.png", 0, 0, 8, 8, true, 0, 0), -1);
+}
+
 TEST_F(MediaTest, MissingOrBrokenImageGivesNoSprite) {
     EXPECT_EQ(sprite_add(media_test::temp_dir() + "/none.png", 1, true, 0, 0), -1);
     EXPECT_EQ(sprite_create_from_pixels("empty", Pixels{}, 1, 0, 0), -1);

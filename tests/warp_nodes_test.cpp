@@ -37,7 +37,9 @@ TEST_P(NodeWarp, MovesTheCharacterOntoAPlacedMarkerOnly) {
     EXPECT_EQ(player->x == 300 && player->y == 120, c.moved);
     const auto* title = rt.first<obj_area_name>();
     EXPECT_EQ(title != nullptr, c.titled);
-    if (title) EXPECT_EQ(title->area_name, "The Greenwood");
+    if (title) {
+        EXPECT_EQ(title->area_name, "The Greenwood");
+    }
     const auto* waiting = rt.first<obj_node_warp_delay>();
     EXPECT_EQ(waiting != nullptr, c.waiting);
     if (waiting) {

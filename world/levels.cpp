@@ -54,7 +54,7 @@ bool save_before_change() {
         }
         return true;
     }
-    engine::debug_log("Change of map refused, the map could not be saved: " + saved.error);
+    engine::log_warning("Change of map refused, the map could not be saved: " + saved.error);
     scr_text_log_add("The game could not be saved!", font_default_tiny, color_alert);
     return false;
 }
@@ -98,7 +98,7 @@ void descend(int code, int from) {
     g.player_array[pa::pos_x] = arrival.x;
     g.player_array[pa::pos_y] = arrival.y;
     if (const engine::Result saved = write_full_save(); !saved) {
-        engine::debug_log("The new level could not be saved: " + saved.error);
+        engine::log_warning("The new level could not be saved: " + saved.error);
         reload_map_left(from);
         return;
     }

@@ -31,12 +31,7 @@ constexpr std::array<double, 10> line_alphas{0, 0, 0.1, 0.3, 0.5, 1.0, 0.8, 0.6,
 
 // The thunder on the effects channel at its own gain; nothing while no sound controller exists.
 engine::SoundHandle play_thunder() {
-    const auto* controller = runtime().first<obj_sound_controller>();
-    if (!controller) return engine::no_sound;
-    const engine::SoundHandle s = engine::audio_play_sound_on(
-        controller->emitters[obj_sound_controller::channel_effects], snd::thunder, false, 1);
-    engine::audio_sound_gain(s, obj_lightning::thunder_gain, 0);
-    return s;
+    return src_sound_add(snd::thunder, 0, 0, obj_lightning::thunder_gain, obj_sound_controller::channel_effects);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "interface/dynamic_button.hpp"
 #include "interface/speaker.hpp"
 #include "interface/textbox.hpp"
+#include "interface/tutorial.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/playtest/harness_scenes.hpp"
 #include "tools/playtest/harness_view.hpp"
@@ -366,6 +367,7 @@ int main(int argc, char** argv) {
                     textbox_new_instance("", c.arg, c.flag ? TextboxSource::file : TextboxSource::literal,
                                          speaker_player, -4);
                     break;
+                case C::tutorial: ask_tutorial_question(); break;
                 case C::dead_character:
                     if (std::string error = store_dead_character(static_cast<int>(c.count), c.numbers, c.arg);
                         !error.empty())

@@ -200,6 +200,10 @@ std::string parse_line(std::string_view line, Command& c) {
         c.flag = w[1] == "snow";
         return "";
     }
+    if (name == "tutorial") {
+        c.type = Command::tutorial;
+        return args(0) ? "" : "usage: tutorial";
+    }
     if (name == "quit") {
         c.type = Command::quit;
         return args(0) ? "" : "usage: quit";

@@ -40,6 +40,7 @@
 //   dialogue file NAME     opens the dialogue box on a dialogue file of the game's data, or on a
 //   dialogue text "..."    literal text (escapes as for text), with the character as speaker, the
 //                          way examining a thing will
+//   tutorial               asks the tutorial question, as a character's first entry does
 //   dead_character SLOT NIGHTS KILLS FIRES NAME
 //                          writes slot SLOT's player file as a death leaves it: the character NAME,
 //                          dead, with those nights survived, creatures killed and fires lit (its
@@ -55,7 +56,7 @@
 namespace playtest {
 
 struct Command {
-    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue, dead_character, clock, weather };
+    enum Type { wait, tap, touch_down, touch_move, touch_up, press, release, hold, text, seed, data_dir, focus, shot, dump, quit, test_world, generate_world, look, button, dialogue, dead_character, clock, weather, tutorial };
     Type type = wait;
     int line = 0;
     long count = 0;  // frames (wait, hold), the seed or a button code

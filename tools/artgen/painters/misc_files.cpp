@@ -99,25 +99,30 @@ Canvas you_have_died() {
     return out.scaled2();
 }
 
-enum class Pointer { bottom_left, top_left, bottom, top };
+enum class Pointer { bottom_left, top_left, bottom, top, right };
 
 struct Tip {
     const char* text;
     Pointer pointer;
-    int pointer_x;  // along the edge, px of the picture
+    int pointer_at;  // along the edge, px of the picture
+    int width = 192, body_height = 72;
 };
 
-// A note on parchment with a pointer to what it explains. The pointers follow where each step places
-// its picture relative to its target.
+// A note on parchment with a pointer to what it explains. Each step puts its picture's corner at a
+// fixed place beside its target, so the size and the pointer of each note are chosen to reach the
+// target from there without covering it.
 Canvas tooltip(const Tip& tip) {
-    constexpr int w = 192, body_h = 72, tail = 14;
-    Canvas art(w / 2, (body_h + 2 * tail) / 2);
+    constexpr int tail = 14;
+    const int w = tip.width, body_h = tip.body_height;
+    const bool right = tip.pointer == Pointer::right;
+    Canvas art((w + (right ? tail : 0)) / 2, (body_h + 2 * tail) / 2);
     const int top = tail / 2;
     const Ramp& paper = pal::cloth;
     Canvas body = panel(w / 2, body_h / 2, make_ramp(paper[3], paper[4], paper[5], 5), pal::wood);
     art.blit(body, 0, top);
-    const int px = tip.pointer_x / 2;
+    const int p = tip.pointer_at / 2;
     const int bottom = top + body_h / 2;
+    const double edge = w / 2 - 1.0;
     switch (tip.pointer) {
     case Pointer::bottom_left:
         art.polygon({{3, bottom - 1.0}, {12, bottom - 1.0}, {0, bottom + 6.0}}, pal::wood[3]);
@@ -126,10 +131,13 @@ Canvas tooltip(const Tip& tip) {
         art.polygon({{3, top + 1.0}, {12, top + 1.0}, {0, top - 6.0}}, pal::wood[3]);
         break;
     case Pointer::bottom:
-        art.polygon({{px - 4.0, bottom - 1.0}, {px + 4.0, bottom - 1.0}, {px + 0.0, bottom + 6.0}}, pal::wood[3]);
+        art.polygon({{p - 4.0, bottom - 1.0}, {p + 4.0, bottom - 1.0}, {p + 0.0, bottom + 6.0}}, pal::wood[3]);
         break;
     case Pointer::top:
-        art.polygon({{px - 4.0, top + 1.0}, {px + 4.0, top + 1.0}, {px + 0.0, top - 6.0}}, pal::wood[3]);
+        art.polygon({{p - 4.0, top + 1.0}, {p + 4.0, top + 1.0}, {p + 0.0, top - 6.0}}, pal::wood[3]);
+        break;
+    case Pointer::right:
+        art.polygon({{edge, p - 4.0}, {edge, p + 4.0}, {edge + 7.0, p + 0.0}}, pal::wood[3]);
         break;
     }
     outline(art, pal::outline_dark);
@@ -152,14 +160,17 @@ void add_misc_files(Registry& r) {
     r.file_writers.push_back([](FileSink& sink) {
         sink.save_png("misc/score_screen.png", score_screen());
         sink.save_png("misc/you_have_died.png", you_have_died());
+        // Where each lands (800 x 480 interface): 1 over the bar's foot, pointing down at the
+        // inventory tab; 2 over the inventory's first row; 3 and 4 left of the bar's tabs; 5 left of
+        // the crafting tab, pointing at it; 7 centred over the hotbar.
         static constexpr Tip tips[8] = {
             {"Things lie about everywhere. Tap one, or stand by it and press the action key, to pick it up.",
              Pointer::bottom_left, 0},
-            {"Open your inventory from the button bar.", Pointer::top_left, 0},
-            {"Tap an item to see what it is and what you can do with it.", Pointer::bottom, 90},
+            {"Open your inventory from the button bar.", Pointer::bottom, 139, 170, 36},
+            {"Tap an item to see what it is and what you can do with it.", Pointer::bottom, 114, 192, 50},
             {"The button bar opens your windows: inventory, equipment, crafting and more.", Pointer::top, 75},
             {"Drag a window by its top edge to put it where you like it.", Pointer::top, 75},
-            {"Open crafting from the button bar, then pick a category.", Pointer::top_left, 0},
+            {"Open crafting from the button bar, then pick a category.", Pointer::right, 53, 150, 72},
             {"Pick a recipe: when you have its parts, craft it.", Pointer::top_left, 0},
             {"Your hotbar: items placed here are one tap away.", Pointer::bottom, 96},
         };
