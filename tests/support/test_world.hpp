@@ -63,6 +63,10 @@ constexpr int dagger_item = 37, helmet_item = 36;
 constexpr int axe_item = 2;  // the Woodcutting axe
 constexpr int bow_item = 1;
 constexpr int tree_branch_item = 24;
+constexpr int longsword_item = 38;
+// The night watch: the character's arrows, and the minute before midnight it starts at.
+constexpr int watch_arrows = 20;
+constexpr int watch_hour = 23, watch_minute = 50;
 
 // The yard's inventory, slot 1 on: {item, count, durability}.
 struct YardStack {
@@ -111,8 +115,12 @@ std::string enter_named(std::string_view name);
 // plants and rides (yard_stacks), flowers to dig and a cave hole at the field's east end),
 // "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
-// grass, entered at night), "famished" (the meadow, with a character about to starve) and "dying"
-// (the meadow, with a starving character whose next hunger pang is its last).
+// grass, entered at night), "famished" (the meadow, with a character about to starve), "dying"
+// (the meadow, with a starving character whose next hunger pang is its last) and "nightwatch"
+// (40 x 24, entered just before midnight in the dark: a character with a longsword in hand and a
+// bow and arrows in the inventory, the bow on the first hotbar entry and the sword on the second, a
+// wolf in the cell east of it, and spent loose-item cells ('x') all along both sides, out of view,
+// where night creatures may appear).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
