@@ -175,8 +175,10 @@ void obj_cancel_button::on_draw_gui() {
 void obj_cancel_button::on_destroy() {
     // Mode 0 ends placing and removing and lets go of the slot they held; mode 1 ends the charged
     // attack.
-    if (state != 0) return;
     engine::Runtime& rt = engine::runtime();
+    if (state == 1)
+        for (engine::Instance* attack : rt.all(kinds::obj_handle_attack)) rt.destroy(attack);
+    if (state != 0) return;
     for (int kind : {kinds::obj_place_item, kinds::obj_remove_detail})
         for (engine::Instance* mode : rt.all(kind)) rt.destroy(mode);
     globals().inv_holditemno = 0;

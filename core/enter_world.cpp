@@ -16,6 +16,7 @@
 #include "core/records.hpp"
 #include "core/window_drag.hpp"
 #include "core/world_time.hpp"
+#include "creatures/night_spawner.hpp"
 #include "data/map_records.hpp"
 #include "data/resources.hpp"
 #include "engine/log.hpp"
@@ -60,7 +61,7 @@ struct Essential {
 constexpr std::array<Essential, 17> essentials{{
     {"obj_game_loop", false, create_if_missing<obj_game_loop>},
     {"obj_lighting_control", false, create_if_missing<obj_lighting_control>},
-    {"obj_spawn_phantoms", false, nullptr},
+    {"obj_spawn_phantoms", false, create_if_missing<obj_spawn_phantoms>},
     {"obj_button_bar", false, create_if_missing<obj_button_bar>},
     {"obj_action_click", false, create_if_missing<obj_action_click>},
     {"obj_hotbar", false, create_if_missing<obj_hotbar>},

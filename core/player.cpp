@@ -14,6 +14,8 @@
 #include "core/player_scenes.hpp"
 #include "core/player_services.hpp"
 #include "core/records.hpp"
+#include "creatures/player_attack.hpp"
+#include "creatures/projectiles.hpp"
 #include "engine/collision.hpp"
 #include "engine/input.hpp"
 #include "engine/math.hpp"
@@ -43,9 +45,9 @@ constexpr double water_depth_step = 0.1;  // px per frame
 // From this depth on the character swims.
 constexpr double swim_depth = 6;
 
-// Lava: 3 plus a draw of 0..4 damage to a leg.
+// Lava: 3 plus a uniform draw from 0 to 4 rounded (0 and 4 half as likely as the rest) to a leg.
 constexpr double lava_damage_base = 3;
-constexpr int lava_damage_spread = 4;
+constexpr double lava_damage_spread = 4;
 
 // The feet: what the character collides with (px around its position).
 constexpr int mask_half_width = 8;
@@ -359,7 +361,7 @@ void scr_detect_environment(obj_player& p, double x, double y) {
     }
 
     if (code == terrain_lava && pa[pa::overall_health].real() >= 1 && g.bounce_cooldown <= 0) {
-        const double damage = lava_damage_base + engine::random_int(lava_damage_spread);
+        const double damage = lava_damage_base + engine::round(engine::random_real(lava_damage_spread));
         const int leg = engine::random_int(1) == 0 ? limb_left_leg : limb_right_leg;
         scr_damage_bounce(p, damage, "Lava", leg);
     }
@@ -367,4 +369,15 @@ void scr_detect_environment(obj_player& p, double x, double y) {
 
 void obj_player_main_hand::on_create() {
     visible = false;
+}
+
+void obj_player_main_hand::on_step() {
+    Globals& g = globals();
+    if (g.player_array[pa::action_flags][af::is_acting].whole() != 1) return;
+    for (engine::Instance* creature : engine::runtime().all(kinds::obj_enemy_structure)) {
+        if (!engine::instances_overlap(*this, *creature)) continue;
+        if (std::find(g.damage_list.begin(), g.damage_list.end(), creature->id()) != g.damage_list.end()) continue;
+        if (scr_ammo_check() <= 0) return;
+        attack_enemy(creature->id(), -1);
+    }
 }

@@ -67,12 +67,14 @@ int scr_round_dir(double degrees);
 void scr_detect_environment(obj_player& player, double x, double y);
 
 // The hit box of the main-hand swing: made at the scene's origin when an item goes into the main
-// hand and when the player is revived, ended when the main-hand item breaks; never moved. It strikes
-// each creature it overlaps once per swing.
+// hand and when the player is revived, ended when the main-hand item breaks; never moved. While the
+// character acts it strikes each creature it overlaps once per swing (damage_list), when the
+// ammunition check lets it.
 class obj_player_main_hand : public engine::Instance {
     ENGINE_KIND(obj_player_main_hand, engine::Instance, kinds::obj_player_main_hand)
 public:
     void on_create() override;
+    void on_step() override;
     void on_draw() override {}
 };
 

@@ -6,6 +6,7 @@
 #include "core/player_health.hpp"
 #include "core/records.hpp"
 #include "core/sound_controller.hpp"
+#include "creatures/creature_parent.hpp"
 #include "data/item_codes.hpp"
 #include "data/items.hpp"
 #include "data/sound_ids.hpp"
@@ -14,13 +15,6 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "interface/text_log.hpp"
-
-namespace {
-
-constexpr double knock_back_speed = 8;  // px per frame
-constexpr double knock_back_friction = 1.2;
-
-}  // namespace
 
 std::string item_paperdoll_path(int item, int layer) {
     const data::ItemRecord* record = data::item_record(item);
@@ -36,9 +30,17 @@ void scr_damage_bounce(engine::Instance& target, double damage, const std::strin
     damage_player(damage, limb, "alt");
     src_sound_add(snd::hurt, 0, 0, 1, obj_sound_controller::channel_effects);
     scr_text_log_add("You take " + engine::number_to_text(damage) + " damage from the " + source, font_default_tiny,
-                     color_damage_taken);
-    target.friction = knock_back_friction;
-    target.motion_set(engine::random_real(360), knock_back_speed);
-    if (target.is_a(kinds::obj_player)) g.player_array[pa::action_flags][af::is_knocked_back] = 1;
+                     color_neutral);
+    scr_bounce_back(target, -1);
     g.bounce_cooldown = static_cast<int>(engine::room_speed * g.delta);
+}
+
+void scr_bounce_back(engine::Instance& target, double source) {
+    target.friction = knockback_friction;
+    target.motion_set(engine::random_int(360), knockback_speed);
+    if (target.is_a(kinds::obj_player)) {
+        globals().player_array[pa::action_flags][af::is_knocked_back] = 1;
+    } else if (auto* creature = dynamic_cast<obj_enemy_structure*>(&target)) {
+        creature->bounce = 1;
+    }
 }

@@ -15,6 +15,14 @@ std::string item_paperdoll_path(int item, int layer);
 
 // ---- combat ----
 // Contact damage (lava, a lit campfire, cacti): the character takes the damage to the body part
-// (damage_player) with the hurt sound and a log line naming the source, is knocked back in a random
-// direction at 8 px per frame with friction 1.2, and the next contact is blocked for a second.
+// (damage_player, armour applied, no log line of its own) with the hurt sound and a white log line
+// naming the source, is knocked back (scr_bounce_back), and the next contact is blocked for a second
+// of frames (bounce_cooldown). The callers check that cool-down themselves.
 void scr_damage_bounce(engine::Instance& target, double damage, const std::string& source, int limb);
+
+// Knocks an instance back in a random whole-degree direction at 8 px per frame, slowed by 1.2 px per
+// frame: the player's knock-back flag, or a creature's bounce, runs until it stands still. The
+// source is not used.
+constexpr double knockback_speed = 8;  // px per frame
+constexpr double knockback_friction = 1.2;
+void scr_bounce_back(engine::Instance& target, double source);

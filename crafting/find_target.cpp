@@ -12,6 +12,7 @@
 #include "crafting/placed_objects.hpp"
 #include "crafting/target_actions.hpp"
 #include "creatures/creature_parent.hpp"
+#include "creatures/player_attack.hpp"
 #include "data/details.hpp"
 #include "data/item_codes.hpp"
 #include "data/items.hpp"

@@ -9,7 +9,10 @@
 #include "core/globals.hpp"
 #include "core/records.hpp"
 #include "creatures/combat_effects.hpp"
+#include "creatures/night_spawner.hpp"
 #include "creatures/path_planning.hpp"
+#include "creatures/player_attack.hpp"
+#include "creatures/projectiles.hpp"
 #include "data/creatures.hpp"
 #include "engine/collision.hpp"
 #include "engine/draw.hpp"
@@ -121,16 +124,8 @@ void obj_enemy_structure::on_create() {
 
 void obj_enemy_structure::apply_record() {
     depth = -y;
-    if (!has_records() || cell(od::fade_mode) < data::spawn_fade_in) return;
-    // A night creature rebuilt from a loaded map: the night list held its record with no live
-    // creature, so the first listed record of its kind that names none takes this one.
-    for (engine::Value& entry : globals().spawn_list) {
-        if (!entry.is_row() || entry.size() <= od::live_instance || entry[od::record_index].real() != cell(od::record_index))
-            continue;
-        if (creature_of_record(entry)) continue;
-        entry[od::live_instance] = id();
-        break;
-    }
+    // A night creature rebuilt from a loaded map takes its place in the night list at once.
+    if (has_records() && cell(od::fade_mode) >= data::spawn_fade_in) relink_spawn_list();
 }
 
 void obj_enemy_structure::appear() {
@@ -366,9 +361,13 @@ void register_creature_kinds() {
     rt.register_kind<ai_combat_dummy>();
     rt.register_kind<ai_type_pet>();
     register_combat_effect_kinds();
+    register_projectile_kinds();
+    register_night_spawner_kind();
+    rt.register_kind<obj_handle_attack>();
     register_path_planning_kinds();
     // One pair for everything an animal touches, sorted out by its handler: one query a frame
     // instead of one for each kind it answers.
     rt.declare_collision(kinds::ai_type_animal, engine::Instance::kind_id);
     engine::add_dump_section("creatures", creatures_section);
+    register_combat_dump();
 }

@@ -218,6 +218,11 @@ constexpr int obj_blood = 619;
 constexpr int obj_particle_remains = 620;
 // The waypoint of a scheme of the creatures that nothing in the game runs.
 constexpr int obj_Alert_Node = 621;
+// The player's running attack, its arrows and thrown bombs, and the night spawner.
+constexpr int obj_handle_attack = 625;
+constexpr int obj_arrow = 626;
+constexpr int obj_grenade = 627;
+constexpr int obj_spawn_phantoms = 628;
 
 // Front end 700-799: the menu screens, their persistent object and the menu scenery.
 constexpr int obj_menu_controller = 700;

@@ -14,6 +14,7 @@
 #include "creatures/combat_effects.hpp"
 #include "creatures/creature_parent.hpp"
 #include "creatures/damage.hpp"
+#include "creatures/player_attack.hpp"
 #include "data/creatures.hpp"
 #include "data/placed_objects.hpp"
 #include "engine/particles.hpp"
@@ -47,7 +48,10 @@ protected:
 
 // ---- the damage rules ----
 
+// A rule's spread over many draws: its lowest and highest values come close to its bounds.
 struct SpreadCase {
+    const char* name;
+    double (*rule)(double);
     double base, low, high;
 };
 
@@ -58,7 +62,7 @@ TEST_P(Spread, ABlowSpreadsRoundItsBaseAndNeverFallsBelowOne) {
     const SpreadCase& c = GetParam();
     double lowest = 1e9, highest = -1e9;
     for (int k = 0; k < 4000; ++k) {
-        const double d = calculate_damage(c.base);
+        const double d = c.rule(c.base);
         lowest = std::min(lowest, d);
         highest = std::max(highest, d);
     }
@@ -69,8 +73,15 @@ TEST_P(Spread, ABlowSpreadsRoundItsBaseAndNeverFallsBelowOne) {
     EXPECT_NEAR(highest, c.high, 0.06 * c.base);
 }
 
+// A critical hit on d spreads from 1 to 2 d + 1.
 INSTANTIATE_TEST_SUITE_P(Bases, Spread,
-                         ::testing::Values(SpreadCase{1.5, 1, 3}, SpreadCase{0.5, 1, 1.0001}, SpreadCase{5, 1, 10}));
+                         ::testing::Values(SpreadCase{"blow_1_5", calculate_damage, 1.5, 1, 3},
+                                           SpreadCase{"blow_0_5", calculate_damage, 0.5, 1, 1.0001},
+                                           SpreadCase{"blow_5", calculate_damage, 5, 1, 10},
+                                           SpreadCase{"critical_1", critical_damage, 1, 1, 3},
+                                           SpreadCase{"critical_2_5", critical_damage, 2.5, 1, 6},
+                                           SpreadCase{"critical_5", critical_damage, 5, 1, 11}),
+                         [](const ::testing::TestParamInfo<SpreadCase>& p) { return std::string(p.param.name); });
 
 struct ArmourCase {
     double damage, armour, taken;

@@ -104,7 +104,7 @@ struct ActionCase {
     int control_down;
     double speed;
     int action_wait, action_active;
-    double acting_after;
+    bool searched;  // the search ran: it found nothing, so the character swung at nothing
 };
 
 class ActionKey : public GameLoop, public ::testing::WithParamInterface<ActionCase> {};
@@ -121,15 +121,17 @@ TEST_P(ActionKey, SearchesOnlyWhileHeldStandingAndFree) {
     const double x = player()->x;
     test_world::run_frames(1);
     player()->x = x;
-    EXPECT_EQ(acting().real(), a.acting_after);
+    // The swing's cooldown (a second at least) starts afresh only when the search ran.
+    EXPECT_EQ(g.action_wait > a.action_wait, a.searched);
+    EXPECT_EQ(acting().real(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ActionKey,
-                         ::testing::Values(ActionCase{"HeldAndStanding", 1, 0, 0, 0, 0},
-                                           ActionCase{"NotHeld", 0, 0, 0, 0, 1},
-                                           ActionCase{"Walking", 1, 3, 0, 0, 1},
-                                           ActionCase{"CoolingDown", 1, 0, 10, 0, 1},
-                                           ActionCase{"AnActionRuns", 1, 0, 0, 1, 1}),
+                         ::testing::Values(ActionCase{"HeldAndStanding", 1, 0, 0, 0, true},
+                                           ActionCase{"NotHeld", 0, 0, 0, 0, false},
+                                           ActionCase{"Walking", 1, 3, 0, 0, false},
+                                           ActionCase{"CoolingDown", 1, 0, 10, 0, false},
+                                           ActionCase{"AnActionRuns", 1, 0, 0, 1, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GameLoop, AnEndedGatheringBlocksTheActionKeyForTwoAndAHalfSeconds) {
@@ -142,8 +144,9 @@ TEST_F(GameLoop, AnEndedGatheringBlocksTheActionKeyForTwoAndAHalfSeconds) {
     test_world::run_frames(75);
     EXPECT_EQ(acting().real(), 1);
     EXPECT_EQ(globals().action_wait, 0);
+    // Then the search runs at once: it finds nothing, and the swing at nothing holds the key back.
     test_world::run_frames(1);
-    EXPECT_EQ(acting().real(), 0);
+    EXPECT_GE(globals().action_wait, engine::room_speed - 1);
 }
 
 TEST_F(GameLoop, ARedrawRequestYieldsExactlyOneFrameOfRedrawing) {

@@ -88,8 +88,11 @@ protected:
         globals().plr_eq[static_cast<std::size_t>(slot)] = engine::Row{static_cast<double>(item), 1.0, 100.0, -4.0, -4.0};
     }
     static double worn_durability(int slot) { return globals().plr_eq[static_cast<std::size_t>(slot)][2].real(); }
+    // A swing is an attack under way (a melee one holds the key back once it ends) or one that
+    // has ended and holds it back.
     static bool swung() {
-        return globals().action_wait > 0 && globals().player_array[pa::action_flags][af::is_acting].real() == 1;
+        const bool attack = globals().action_wait > 0 || engine::runtime().count(kinds::obj_handle_attack) > 0;
+        return attack && globals().player_array[pa::action_flags][af::is_acting].real() == 1;
     }
     static std::string speech() {
         const auto* bubble = engine::runtime().first<obj_speech_bubble>();

@@ -98,9 +98,10 @@ TEST(PlacingPlay, TheShovelDigsTheFlowersAndWears) {
     for (const auto& line : d["gathering"]["log"]) logged |= line == "You use the shovel to destroy the plant!";
     EXPECT_TRUE(logged);
     EXPECT_EQ(count_of(d, shovel), 1);
-    for (const auto& s : d["items"]["inventory"]) {
-        if (s[0] == shovel) EXPECT_LT(s[2].get<double>(), 100);
-    }
+    for (const auto& s : d["items"]["inventory"])
+        if (s[0] == shovel) {
+            EXPECT_LT(s[2].get<double>(), 100);
+        }
 }
 
 TEST(PlacingPlay, ASeedIsPlantedAndTheLadderGoesIntoTheHole) {
@@ -111,9 +112,10 @@ TEST(PlacingPlay, ASeedIsPlantedAndTheLadderGoesIntoTheHole) {
     for (const auto& r : d["gathering"]["resources"]) crop |= r["record"] == tomato_plant && r["cell"] == nlohmann::json{32, 10};
     EXPECT_TRUE(crop);
     ASSERT_EQ(placed(d, hole_kind).size(), 1u);
-    for (const auto& o : d["objects"]["placed"]) {
-        if (o["kind"] == hole_kind) EXPECT_EQ(o["frame"], 2);
-    }
+    for (const auto& o : d["objects"]["placed"])
+        if (o["kind"] == hole_kind) {
+            EXPECT_EQ(o["frame"], 2);
+        }
 }
 
 TEST(PlacingPlay, EverythingPlacedComesBackWhereItWasAfterASaveAndALoad) {

@@ -165,6 +165,8 @@ protected:
         enter(test_world::map_named("meadow"));
         Globals& g = globals();
         g.damage_list = {100200};
+        // At dusk, when the night spawner neither adds to its list nor sends the listed away.
+        g.world_data[wd::darkness] = 0.7;
         g.spawn_list = {engine::Value(1.0)};
         g.temp_data = {engine::Value(2.0)};
         g.drawn_list = {"7_7"};

@@ -10,6 +10,7 @@
 #include "data/creatures.hpp"
 #include "data/map_records.hpp"
 #include "interface/gui_reinit.hpp"
+#include "items/inventory.hpp"
 #include "engine/runtime.hpp"
 #include "game/game_start.hpp"
 #include "game/scenes.hpp"
@@ -35,7 +36,7 @@ constexpr int grass = 6;
 constexpr double terrain_cell_px = 64;
 // The top-left corner of the camp's loose-stacks cell (7, 8).
 constexpr double camp_stand_x = 7 * terrain_cell_px, camp_stand_y = 8 * terrain_cell_px;
-constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZm";
+constexpr std::string_view thing_chars = "tdopPBie@khHuaqEwWbsFRZmx";
 
 // The stacks of an 'i' cell, at these offsets from the cell's corner: {dx, dy, item, count,
 // durability}. Under a player standing in the cell above, all four lie within its reach.
@@ -121,6 +122,8 @@ engine::Value thing_record(char c, int x, int y) {
         case 'F': return data::scr_npc_template(data::creature_kind::wolf);
         case 'R': return data::scr_npc_template(data::creature_kind::rabbit);
         case 'Z': return data::scr_npc_template(data::creature_kind::bee);
+        // A loose-item cell whose items were laid out long ago.
+        case 'x': return engine::Row{-1.0, static_cast<double>(data::kind_items), -4.0, ""};
         default: return 0.0;
     }
 }
@@ -223,6 +226,15 @@ std::string enter_named(std::string_view name) {
         g.player_array[pa::pos_y] = camp_stand_y;
     } else if (name == "famished") {
         g.player_array[pa::hunger] = famished_hunger;
+    } else if (name == "nightwatch") {
+        g.world_data[wd::hour] = watch_hour;
+        g.world_data[wd::minute] = watch_minute;
+        g.world_data[wd::darkness] = 1;
+        g.plr_eq[0] = engine::Row{static_cast<double>(longsword_item), 1.0, 100.0, -4.0, -4.0};
+        inventory_add(bow_item, 1, 100);
+        inventory_add(arrow_item, watch_arrows, 100);
+        hotbar_set_item(0, bow_item);
+        hotbar_set_item(1, longsword_item);
     } else if (name == "dying") {
         g.player_array[pa::hunger] = 0;
         g.player_array[pa::limb_health] = engine::make_row(limb_count, 0.0);
@@ -251,8 +263,8 @@ std::string enter_named(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-    return {"meadow", "camp",      "armoury",  "grove",    "den",  "objects",
-            "workshop", "island250", "snowfield", "famished", "dying", "yard", "field"};
+    return {"meadow",   "camp",      "armoury",   "grove",    "den",   "objects",   "workshop",
+            "island250", "snowfield", "famished", "dying", "yard", "nightwatch", "field"};
 }
 
 Map map_named(std::string_view name) {
@@ -373,6 +385,16 @@ Map map_named(std::string_view name) {
             "~------------------~",
             "~~~~~~~~~~~~~~~~~~~~",
         };
+    if (name == "nightwatch") {
+        Map map;
+        const std::string edge(40, '~');
+        map.push_back(edge);
+        for (int row = 1; row < 23; ++row) map.push_back("~" + std::string(9, 'x') + std::string(20, '.') + std::string(9, 'x') + "~");
+        map.push_back(edge);
+        map[12][20] = '@';
+        map[12][21] = 'F';
+        return map;
+    }
     if (name == "island250") return island(250);
     if (name == "snowfield")
         return {

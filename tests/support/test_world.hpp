@@ -65,6 +65,10 @@ constexpr int bow_item = 1;
 constexpr int hoe_item = 132, fishing_rod_item = 7, raw_meat_item = 11, tomato_seed_item = 3;
 constexpr double field_meat_count = 2, field_seed_count = 3;
 constexpr int tree_branch_item = 24;
+constexpr int longsword_item = 38;
+// The night watch: the character's arrows, and the minute before midnight it starts at.
+constexpr int watch_arrows = 20;
+constexpr int watch_hour = 23, watch_minute = 50;
 
 // The yard's inventory, slot 1 on: {item, count, durability}.
 struct YardStack {
@@ -113,11 +117,14 @@ std::string enter_named(std::string_view name);
 // plants and rides (yard_stacks), flowers to dig and a cave hole at the field's east end),
 // "island250" (a generated
 // 250 x 250 island for benchmarks), "snowfield" (a field of snow inside its rim and a ring of
-// grass, entered at night), "famished" (the meadow, with a character about to starve) and "dying"
-// (the meadow, with a starving character whose next hunger pang is its last), "field" (12 x 12, a
-// character with a hoe in the main hand, a fishing rod, 2 raw meat and 3 tomato seeds in inventory
-// slots 1 to 3, facing right on open grass, a lit campfire just below it and a shallow pond two
-// tiles to its right).
+// grass, entered at night), "famished" (the meadow, with a character about to starve), "dying"
+// (the meadow, with a starving character whose next hunger pang is its last), "nightwatch"
+// (40 x 24, entered just before midnight in the dark: a character with a longsword in hand and a
+// bow and arrows in the inventory, the bow on the first hotbar entry and the sword on the second, a
+// wolf in the cell east of it, and spent loose-item cells ('x') all along both sides, out of view,
+// where night creatures may appear) and "field" (12 x 12, a character with a hoe in the main hand,
+// a fishing rod, 2 raw meat and 3 tomato seeds in inventory slots 1 to 3, facing right on open
+// grass, a lit campfire just below it and a shallow pond two tiles to its right).
 std::vector<std::string> names();
 // Empty for an unknown name.
 Map map_named(std::string_view name);
