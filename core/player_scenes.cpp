@@ -114,10 +114,9 @@ void ask_status_strip_to_clear() {
     runtime().each<obj_modifiers>([](obj_modifiers& strip) { strip.set_timer(obj_modifiers::reset_timer, 1); });
 }
 
-// The attack of one step of the spin. The character's attack is not in the game yet: the step is
-// noted and the spin goes on turning.
+// The attack of one step of the spin, made by number: the attack belongs to the creatures' side.
 void spin_attack_strike() {
-    engine::debug_log("Spin attack: no attack to start");
+    runtime().create_kind(kinds::obj_handle_attack, 0, 0);
 }
 
 // ---- the world's reactions ----

@@ -269,12 +269,19 @@ TEST_F(Facilities, TheSpinAttackTurnsAQuarterAtATimeFromTheRoundedFacingBackToIt
     const auto* spin = runtime().create<obj_player_spin_attack>(0, 0);
     EXPECT_EQ(spin->facings, (std::vector<double>{90, 180, 270, 0, 90}));
     std::vector<double> turned{player->direction()};
-    for (int f = 0; f < 60 && runtime().first<obj_player_spin_attack>(); ++f) {
+    int attacks = 0;
+    // Each turn waits for the swing of the one before to play out.
+    for (int f = 0; f < 600 && runtime().first<obj_player_spin_attack>(); ++f) {
         frames(1);
-        if (turned.back() != player->direction()) turned.push_back(player->direction());
+        if (turned.back() != player->direction()) {
+            turned.push_back(player->direction());
+            attacks += runtime().count(kinds::obj_handle_attack) > 0 || globals().player_array[pa::action_flags][af::is_acting].real() == 1;
+        }
     }
     EXPECT_EQ(runtime().first<obj_player_spin_attack>(), nullptr);
     EXPECT_EQ(turned, (std::vector<double>{100, 90, 180, 270, 0, 90}));
+    // The first four steps strike; the last only turns back.
+    EXPECT_GE(attacks, 4);
 }
 
 }  // namespace
